@@ -1,0 +1,92 @@
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/PlayerSeatItem.h"
+#include "model/PlayerTeamEnumSO.h"
+#include "model/RoundEndInformationContainerSO.h"
+#include "model/TableSideEnumSO.h"
+#include "model/TurnOrderRecordSO.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+bool PlayerTeamEnumSO::TeamMembersContainSeat(const PlayerSeatEnumSO* playerSeat) const {
+    for (PlayerSeatEnumSO* member : teamMembers)
+        if (member == playerSeat) return true;
+    return false;
+}
+
+void TableSideEnumSO::ResetValues() {
+    tableSideValue.SetValue(-1);
+    numberOfTurnsPerformed = 0;
+    numberOfBeyondLimitsValuesPlacements = 0;
+}
+
+PlayerSeatEnumSO* TurnOrderRecordSO::GetNextPlayerOnTurnAfterCurrentTurnPlayer() const {
+    const auto& order = FixedArrayOfTurnOrderedSeatsForConsulting;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == currentTurnPlayer) return order[(i + 1) % 4 < order.size() ? (i + 1) % 4 : 0];
+    GetWorld().GetLog().Error("No match found for current turn player on the players list array. (TurnOrderRecordSO");
+    return nullptr;
+}
+
+PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* firstPlayer,
+                                                             PlayerSeatEnumSO* secondPlayer) const {
+    const auto& order = FixedArrayOfTurnOrderedSeatsForConsulting;
+    const int n = static_cast<int>(order.size());
+    int firstAt = -1, secondAt = -1, currentAt = -1;
+    for (int i = 0; i < n; ++i) {
+        if (firstAt < 0 && order[i] == firstPlayer)
+            firstAt = i;
+        else if (secondAt < 0 && order[i] == secondPlayer)
+            secondAt = i;
+        if (currentAt < 0 && order[i] == currentTurnPlayer) currentAt = i;
+    }
+    if (n == 0) return firstPlayer;
+    // With no current player in the order the walk starts at the first seat.
+    const int start = currentAt < 0 ? 0 : currentAt;
+    for (int step = 0; step < n; ++step) {
+        const int at = (start + step) % n;
+        if (at == firstAt) return firstPlayer;
+        if (at == secondAt) return secondPlayer;
+    }
+    return firstPlayer;
+}
+
+void PlayerSeatEnumSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<PlayerSeatEnumSO>("PlayerSeatEnumSO")
+        .Field("referenceDominoesHand", &PlayerSeatEnumSO::referenceDominoesHand);
+}
+
+void PlayerTeamEnumSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<PlayerTeamEnumSO>("PlayerTeamEnumSO")
+        .Field("teamMembers", &PlayerTeamEnumSO::teamMembers)
+        .Field("teamScore", &PlayerTeamEnumSO::teamScore);
+}
+
+void TableSideEnumSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<TableSideEnumSO>("TableSideEnumSO")
+        .Field("tableSideValue", &TableSideEnumSO::tableSideValue)
+        .Field("sidePlayedDominoes", &TableSideEnumSO::sidePlayedDominoes)
+        .Operation("ResetValues", &TableSideEnumSO::ResetValues);
+}
+
+void PlayerSeatItem::Register(engine::TypeRegistry& registry) {
+    registry.Record<PlayerSeatItem>("PlayerSeatItem")
+        .Field("playerSeat", &PlayerSeatItem::playerSeat)
+        .Field("playerHand", &PlayerSeatItem::playerHand)
+        .Field("playerTurnStartEvent", &PlayerSeatItem::playerTurnStartEvent);
+}
+
+void RoundEndInformationContainerSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<RoundEndInformationContainerSO>("RoundEndInformationContainerSO")
+        .Field("roundWinnerPlayerSeat", &RoundEndInformationContainerSO::roundWinnerPlayerSeat)
+        .Field("roundWinningTeam", &RoundEndInformationContainerSO::roundWinningTeam);
+}
+
+void TurnOrderRecordSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<TurnOrderRecordSO>("TurnOrderRecordSO")
+        .Field("FixedArrayOfTurnOrderedSeatsForConsulting", &TurnOrderRecordSO::FixedArrayOfTurnOrderedSeatsForConsulting)
+        .Field("currentTurnPlayer", &TurnOrderRecordSO::currentTurnPlayer)
+        .Operation("RecordCurrentTurnPlayer", &TurnOrderRecordSO::RecordCurrentTurnPlayer);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+
+#include "model/Variables.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace detail_refs {
+inline int& Slot(IntVariableSO* v) { return v->value; }
+inline float& Slot(FloatVariableSO* v) { return v->value; }
+inline bool& Slot(BoolVariableSO* v) { return v->value; }
+inline engine::Rgba& Slot(ColorVariableSO* v) { return v->value; }
+inline engine::Vec3& Slot(Vector3VariableSO* v) { return v->value; }
+}  // namespace detail_refs
+
+// A value reference: either its own constant or a shared variable, chosen by
+// useConstant. Each owning field has its own record.
+template <class T, class VariableSO>
+class ValueReference {
+public:
+    ValueReference() = default;
+    explicit ValueReference(T constantValue) : constant(constantValue), useConstant(true) {}
+    explicit ValueReference(VariableSO* shared) : variable(shared), useConstant(false) {}
+
+    T Value() const { return useConstant ? constant : detail_refs::Slot(variable); }
+    // Writes the own constant, or the variable that every holder shares.
+    void SetValue(T v) {
+        if (useConstant)
+            constant = v;
+        else
+            detail_refs::Slot(variable) = v;
+    }
+    VariableSO* Variable() const { return variable; }
+    bool UsesConstant() const { return useConstant; }
+
+    // Configuration forms: a plain value or {"constant": value} uses the
+    // record's constant; "@id" points at a shared variable.
+    template <class Self>
+    static engine::Setter ParseAs(const engine::Json& v, engine::LoadContext& c, const std::string& path,
+                                  const std::string& variableType) {
+        if (engine::codec::IsAssetName(v)) {
+            engine::Object* o = engine::codec::AssetRef(
+                v, c, path, variableType, [](engine::Object* x) { return dynamic_cast<VariableSO*>(x) != nullptr; });
+            auto* shared = dynamic_cast<VariableSO*>(o);
+            if (!shared) return nullptr;
+            return [shared](void* field, engine::BuildContext&) {
+                auto* r = static_cast<Self*>(field);
+                r->variable = shared;
+                r->useConstant = false;
+            };
+        }
+        const engine::Json* inner = engine::codec::OnlyMember(v, "constant", c, path);
+        engine::Setter s = engine::ParseField<T>(inner ? *inner : v, c, inner ? path + "/constant" : path);
+        if (!s) return nullptr;
+        return [s](void* field, engine::BuildContext& b) {
+            auto* r = static_cast<Self*>(field);
+            s(&r->constant, b);
+            r->useConstant = true;
+        };
+    }
+
+protected:
+    T constant{};
+    VariableSO* variable = nullptr;
+    bool useConstant = false;
+};
+
+class BoolReference : public ValueReference<bool, BoolVariableSO> {
+public:
+    using ValueReference::ValueReference;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+        return ParseAs<BoolReference>(v, c, path, "BoolVariableSO");
+    }
+};
+
+class IntReference : public ValueReference<int, IntVariableSO> {
+public:
+    using ValueReference::ValueReference;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+        return ParseAs<IntReference>(v, c, path, "IntVariableSO");
+    }
+};
+
+class FloatReference : public ValueReference<float, FloatVariableSO> {
+public:
+    using ValueReference::ValueReference;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+        return ParseAs<FloatReference>(v, c, path, "FloatVariableSO");
+    }
+};
+
+// A new colour reference holds opaque white.
+class ColorReference : public ValueReference<engine::Rgba, ColorVariableSO> {
+public:
+    ColorReference() { constant = engine::Rgba{1, 1, 1, 1}; }
+    using ValueReference::ValueReference;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+        return ParseAs<ColorReference>(v, c, path, "ColorVariableSO");
+    }
+};
+
+class Vector3Reference : public ValueReference<engine::Vec3, Vector3VariableSO> {
+public:
+    using ValueReference::ValueReference;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+        return ParseAs<Vector3Reference>(v, c, path, "Vector3VariableSO");
+    }
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+class World;
+class SceneObject;
+
+// A scene or an object template compiled from configuration: which objects
+// and components to make and the setters of every configured field. Built
+// once at load; building a scene from it parses nothing.
+struct ComponentBlueprint {
+    const ClassInfo* cls = nullptr;
+    std::string id;
+    int slot = -1;
+    bool enabled = true;
+    std::vector<std::pair<const FieldInfo*, Setter>> fields;
+};
+
+struct ObjectBlueprint {
+    std::string id;
+    int slot = -1;
+    std::string name;
+    std::string tag = "Untagged";
+    std::string layer = "Default";
+    bool active = true;
+    bool persistent = false;
+    Vec3 position{};
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    std::vector<ComponentBlueprint> components;
+    std::vector<ObjectBlueprint> children;
+};
+
+struct BlueprintGroup {
+    std::vector<ObjectBlueprint> roots;
+    int componentSlots = 0;
+    int objectSlots = 0;
+};
+
+struct SceneBlueprint {
+    std::string name;
+    BlueprintGroup group;
+};
+
+// Makes the objects of a group under `parent`, sets every field, then runs
+// Awake of all new components and OnEnable of the enabled ones, in
+// declaration order. Returns the root objects.
+// With `placeFirstRoot` the first root is put at that world position and
+// rotation before any hook runs.
+struct RootPlacement {
+    Vec3 position;
+    float rotationDegrees;
+};
+std::vector<SceneObject*> BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
+                                     const RootPlacement* placeFirstRoot = nullptr);
+
+// A configured scene object cloned at run time (an "object template").
+class ObjectTemplate : public DataAsset {
+public:
+    BlueprintGroup group;  // exactly one root
+
+    // Clones the template at a world position and rotation under `parent`.
+    SceneObject* Instantiate(World& world, Vec3 position, float rotationDegrees, SceneObject* parent = nullptr) const;
+};
+
+// A field naming an object template by the component its root carries; the
+// loader checks that the root has a component of type T.
+template <class T>
+class Prefab {
+public:
+    const ObjectTemplate* Template() const { return template_; }
+    explicit operator bool() const { return template_ != nullptr; }
+
+    // Clones the template and returns its root's T.
+    T* Instantiate(World& world, Vec3 position = {}, float rotationDegrees = 0, SceneObject* parent = nullptr) const;
+
+    static Setter ParseFrom(const Json& v, LoadContext& c, const std::string& path) {
+        Object* o = codec::AssetRef(v, c, path, "an object template", [&c](Object* x) {
+            if (!dynamic_cast<ObjectTemplate*>(x)) return false;
+            for (const ClassInfo* cls : c.TemplateRootClasses(x))
+                if (dynamic_cast<T*>(c.Prototype(cls))) return true;
+            return false;
+        });
+        Prefab p;
+        p.template_ = dynamic_cast<const ObjectTemplate*>(o);
+        return [p](void* field, BuildContext&) { *static_cast<Prefab*>(field) = p; };
+    }
+
+    void SetTemplate(const ObjectTemplate* t) { template_ = t; }
+
+private:
+    const ObjectTemplate* template_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+template <class T>
+T* Prefab<T>::Instantiate(World& world, Vec3 position, float rotationDegrees, SceneObject* parent) const {
+    if (!template_) return nullptr;
+    SceneObject* root = template_->Instantiate(world, position, rotationDegrees, parent);
+    return root ? root->GetComponent<T>() : nullptr;
+}
+}  // namespace engine

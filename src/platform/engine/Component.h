@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Handle.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+class Collider2D;
+
+// A behaviour on a scene object.
+//
+// Lifecycle, in this order for each component:
+//   Awake       once, right after the component and its scene or template
+//               were built and every configured field was set;
+//   OnEnable    each time it becomes enabled while its object is active
+//               (first time right after Awake of the whole scene);
+//   Start       once, before its first Update, in the first frame in which it
+//               is enabled; all components of a freshly loaded scene get Start
+//               before any of them gets Update;
+//   FixedUpdate every fixed physics step (default 0.02 s), before the frame's
+//               Start and Update calls;
+//   Update      every frame while enabled and active;
+//   OnDisable   each time it stops being enabled or its object is deactivated,
+//               and before OnDestroy;
+//   OnDestroy   once, when its object is destroyed (objects die at the end of
+//               the frame in which they are destroyed, or with their scene).
+// Disabling a component inside one of its hooks takes effect at once: no
+// further Update or FixedUpdate call reaches it. Routines and delayed calls
+// started by a component end with its object.
+class Component : public Object {
+public:
+    SceneObject& Owner() const { return *owner_; }
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    // Runs `call` after `seconds` of game time, unless this object dies first.
+    void Invoke(double seconds, std::function<void()> call);
+
+    template <class Self>
+    ComponentRef<Self> RefTo(Self* self) const {
+        return ComponentRef<Self>(OwnerRef(), self);
+    }
+    ObjectRef OwnerRef() const;
+
+    // Physics notifications of a trigger collider on this object (see
+    // platform/physics): the other collider started or stopped overlapping.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,841 @@
+#include "platform/engine/ConfigLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/engine/Blueprint.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+std::string ConfigError::ToString() const {
+    std::string s = file;
+    if (!path.empty()) s += ": " + path;
+    return s + ": " + message;
+}
+
+namespace {
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Describe(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::string: return "the string " + Quote(v.get<std::string>());
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::number_float: return "the number " + v.dump();
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "the integer " + v.dump();
+        default: return "an unsupported value";
+    }
+}
+
+void Expected(LoadContext& c, const std::string& path, const std::string& what, const Json& v) {
+    c.Error(path, "expected " + what + ", found " + Describe(v));
+}
+
+bool FloatsOf(const Json& v, size_t minCount, size_t maxCount, float* out) {
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        out[i] = v[i].get<float>();
+    }
+    return true;
+}
+
+// Splits "@id.Operation" / "#id.Operation".
+bool SplitCall(const std::string& call, char& prefix, std::string& id, std::string& op) {
+    if (call.size() < 4 || (call[0] != '@' && call[0] != '#')) return false;
+    const size_t dot = call.rfind('.');
+    if (dot == std::string::npos || dot < 2 || dot + 1 >= call.size()) return false;
+    prefix = call[0];
+    id = call.substr(1, dot - 1);
+    op = call.substr(dot + 1);
+    return true;
+}
+
+std::string FieldNames(const ClassInfo& cls) {
+    std::string s;
+    for (auto& f : cls.fields) s += (s.empty() ? "" : ", ") + f.name;
+    return s.empty() ? "none" : s;
+}
+
+std::string OperationNames(const ClassInfo& cls) {
+    std::string s;
+    for (auto& o : cls.operations) s += (s.empty() ? "" : ", ") + o.name;
+    return s.empty() ? "none" : s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Leaf codecs
+
+namespace codec {
+
+Setter Bool(const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_boolean()) {
+        Expected(c, path, "true or false", v);
+        return nullptr;
+    }
+    return detail::Assign<bool>(v.get<bool>());
+}
+
+Setter Int(const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+        Expected(c, path, "a whole number", v);
+        return nullptr;
+    }
+    return detail::Assign<int>(static_cast<int>(v.get<int64_t>()));
+}
+
+Setter Float(const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_number()) {
+        Expected(c, path, "a number", v);
+        return nullptr;
+    }
+    return detail::Assign<float>(v.get<float>());
+}
+
+Setter String(const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_string()) {
+        Expected(c, path, "a string", v);
+        return nullptr;
+    }
+    return detail::Assign<std::string>(v.get<std::string>());
+}
+
+Setter StringList(const Json& v, LoadContext& c, const std::string& path) {
+    std::vector<std::string> out;
+    if (!v.is_array()) {
+        Expected(c, path, "an array of strings", v);
+        return nullptr;
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_string()) {
+            Expected(c, path + "/" + std::to_string(i), "a string", v[i]);
+            return nullptr;
+        }
+        out.push_back(v[i].get<std::string>());
+    }
+    return detail::Assign(std::move(out));
+}
+
+Setter Vector2(const Json& v, LoadContext& c, const std::string& path) {
+    float f[2] = {0, 0};
+    if (!FloatsOf(v, 2, 2, f)) {
+        Expected(c, path, "[x, y]", v);
+        return nullptr;
+    }
+    return detail::Assign(engine::Vec2{f[0], f[1]});
+}
+
+Setter Vector3(const Json& v, LoadContext& c, const std::string& path) {
+    float f[3] = {0, 0, 0};
+    if (!FloatsOf(v, 2, 3, f)) {
+        Expected(c, path, "[x, y] or [x, y, z]", v);
+        return nullptr;
+    }
+    return detail::Assign(engine::Vec3{f[0], f[1], f[2]});
+}
+
+Setter Color(const Json& v, LoadContext& c, const std::string& path) {
+    float f[4] = {1, 1, 1, 1};
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (ok) {
+            for (size_t i = 0; i * 2 + 1 < s.size(); ++i)
+                f[i] = static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
+            return detail::Assign(engine::Rgba{f[0], f[1], f[2], f[3]});
+        }
+    } else if (FloatsOf(v, 3, 4, f)) {
+        return detail::Assign(engine::Rgba{f[0], f[1], f[2], f[3]});
+    }
+    Expected(c, path, "a colour as [r, g, b, a] from 0 to 1 or \"#rrggbb[aa]\"", v);
+    return nullptr;
+}
+
+bool IsNull(const Json& v) { return v.is_null(); }
+
+bool IsAssetName(const Json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '@'; }
+
+const Json* OnlyMember(const Json& v, const char* key, LoadContext& c, const std::string& path) {
+    if (!v.is_object()) return nullptr;
+    const Json* found = nullptr;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() == key)
+            found = &it.value();
+        else
+            c.Error(path + "/" + it.key(), "unknown key " + Quote(it.key()) + " (expected " + Quote(key) + ")");
+    }
+    if (!found) c.Error(path, std::string("expected {\"") + key + "\": value}");
+    return found;
+}
+
+int ArraySize(const Json& v, LoadContext& c, const std::string& path, const std::string& expected) {
+    if (!v.is_array()) {
+        Expected(c, path, expected, v);
+        return -1;
+    }
+    return static_cast<int>(v.size());
+}
+
+const Json& ArrayAt(const Json& v, int index) { return v[static_cast<size_t>(index)]; }
+
+Object* AssetRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
+                 const std::function<bool(Object*)>& fits) {
+    if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '@') {
+        Expected(c, path, "\"@id\" of " + expected, v);
+        return nullptr;
+    }
+    const std::string id = v.get<std::string>().substr(1);
+    Object* o = c.FindAsset(id);
+    if (!o) {
+        c.Error(path, "unknown asset \"@" + id + "\" (expected " + expected + ")");
+        return nullptr;
+    }
+    if (!fits(o)) {
+        c.Error(path, "\"@" + id + "\" is " + (o->Class() ? "a " + o->Class()->name : "of another type") +
+                          ", expected " + expected);
+        return nullptr;
+    }
+    return o;
+}
+
+int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
+                      const std::function<bool(Object*)>& fits) {
+    if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '#') {
+        Expected(c, path, "\"#id\" of a " + expected + " component", v);
+        return -1;
+    }
+    const std::string id = v.get<std::string>().substr(1);
+    if (!c.InScene()) {
+        c.Error(path, "\"#" + id + "\": data assets cannot refer to scene components");
+        return -1;
+    }
+    const LoadContext::SceneId* sid = c.FindSceneId(id);
+    if (!sid) {
+        c.Error(path, "unknown id \"#" + id + "\" in this scene (expected a " + expected + " component)");
+        return -1;
+    }
+    if (sid->isObject) {
+        c.Error(path, "\"#" + id + "\" is an object, expected a " + expected + " component");
+        return -1;
+    }
+    if (!fits(c.Prototype(sid->cls))) {
+        c.Error(path, "\"#" + id + "\" is a " + sid->cls->name + ", expected a " + expected);
+        return -1;
+    }
+    return sid->slot;
+}
+
+int SceneObjectRef(const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '#') {
+        Expected(c, path, "\"#id\" of a scene object", v);
+        return -1;
+    }
+    const std::string id = v.get<std::string>().substr(1);
+    if (!c.InScene()) {
+        c.Error(path, "\"#" + id + "\": data assets cannot refer to scene objects");
+        return -1;
+    }
+    const LoadContext::SceneId* sid = c.FindSceneId(id);
+    if (!sid || !sid->isObject) {
+        c.Error(path, "unknown object id \"#" + id + "\" in this scene");
+        return -1;
+    }
+    return sid->slot;
+}
+
+Setter Record(const ClassInfo& cls, const Json& v, LoadContext& c, const std::string& path) {
+    if (!v.is_object()) {
+        Expected(c, path, "an object with the fields of " + cls.name, v);
+        return nullptr;
+    }
+    std::vector<std::pair<const FieldInfo*, Setter>> fields;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const FieldInfo* f = cls.FindField(it.key());
+        if (!f) {
+            c.Error(path + "/" + it.key(),
+                    "unknown field " + Quote(it.key()) + " of " + cls.name + " (fields: " + FieldNames(cls) + ")");
+            continue;
+        }
+        fields.emplace_back(f, f->parse(it.value(), c, path + "/" + it.key()));
+    }
+    return [fields = std::move(fields)](void* record, BuildContext& b) {
+        for (auto& [f, setter] : fields)
+            if (setter) setter(f->access(record), b);
+    };
+}
+
+Setter Connections(std::type_index argument, const std::string& argumentName, const Json& v, LoadContext& c,
+                   const std::string& path) {
+    struct Entry {
+        const OperationInfo* op = nullptr;
+        Object* asset = nullptr;
+        const ClassInfo* cls = nullptr;
+        int slot = -1;
+        Setter fixed;
+    };
+    if (!v.is_array()) {
+        Expected(c, path, "an array of connections", v);
+        return nullptr;
+    }
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string at = path + "/" + std::to_string(i);
+        const Json& item = v[i];
+        const Json* call = nullptr;
+        const Json* arg = nullptr;
+        if (item.is_string()) {
+            call = &item;
+        } else if (item.is_object()) {
+            for (auto it = item.begin(); it != item.end(); ++it) {
+                if (it.key() == "call")
+                    call = &it.value();
+                else if (it.key() == "arg")
+                    arg = &it.value();
+                else
+                    c.Error(at + "/" + it.key(), "unknown key " + Quote(it.key()) + " (expected \"call\" or \"arg\")");
+            }
+        }
+        char prefix = 0;
+        std::string id, opName;
+        if (!call || !call->is_string() || !SplitCall(call->get<std::string>(), prefix, id, opName)) {
+            c.Error(at, "expected a connection \"@id.Operation\" or {\"call\": \"#id.Operation\", \"arg\": value}");
+            continue;
+        }
+        const std::string callPath = item.is_object() ? at + "/call" : at;
+        Entry e;
+        if (prefix == '@') {
+            e.asset = c.FindAsset(id);
+            if (!e.asset) {
+                c.Error(callPath, "unknown asset \"@" + id + "\"");
+                continue;
+            }
+            e.cls = e.asset->Class();
+        } else {
+            if (!c.InScene()) {
+                c.Error(callPath, "a data asset's callback list cannot call the scene component \"#" + id +
+                                      "\"; connect it through an event channel");
+                continue;
+            }
+            const LoadContext::SceneId* sid = c.FindSceneId(id);
+            if (!sid || sid->isObject) {
+                c.Error(callPath, "unknown component id \"#" + id + "\" in this scene");
+                continue;
+            }
+            e.cls = sid->cls;
+            e.slot = sid->slot;
+        }
+        if (!e.cls) {
+            c.Error(callPath, Quote(std::string(1, prefix) + id) + " has no registered class");
+            continue;
+        }
+        e.op = e.cls->FindOperation(opName);
+        if (!e.op) {
+            c.Error(callPath, "unknown operation " + Quote(opName) + " of " + e.cls->name +
+                                  " (operations: " + OperationNames(*e.cls) + ")");
+            continue;
+        }
+        if (!e.op->hasArgument) {
+            if (arg) {
+                c.Error(at + "/arg", e.cls->name + "." + opName + " takes no argument");
+                continue;
+            }
+        } else if (arg) {
+            e.fixed = e.op->parseArgument(*arg, c, at + "/arg");
+            if (!e.fixed) continue;
+        } else if (argument != e.op->argumentType) {
+            c.Error(callPath, e.cls->name + "." + opName + " takes " + e.op->argumentTypeName + " but this list passes " +
+                                  argumentName + "; give a fixed \"arg\"");
+            continue;
+        }
+        entries.push_back(std::move(e));
+    }
+    return [entries = std::move(entries)](void* field, BuildContext& b) {
+        auto& calls = *static_cast<std::vector<Callback>*>(field);
+        calls.clear();
+        calls.reserve(entries.size());
+        for (const Entry& e : entries) {
+            CallTarget target;
+            if (e.asset) {
+                target.self = e.cls->fromObject(e.asset);
+            } else {
+                Object* o = b.components[e.slot];
+                if (!o) continue;
+                target.self = e.cls->fromObject(o);
+                target.owner = static_cast<Component*>(o)->OwnerRef();
+                target.scene = true;
+            }
+            calls.push_back(e.op->bind(target, e.fixed ? &e.fixed : nullptr, b));
+        }
+    };
+}
+
+}  // namespace codec
+
+// ---------------------------------------------------------------------------
+// The loader
+
+namespace {
+
+struct ParsedDocument {
+    std::string file;
+    Json json;
+};
+
+class Loader : public LoadContext {
+public:
+    Loader(World& world, std::vector<ConfigError>& errors) : world_(world), errors_(errors) {}
+
+    TypeRegistry& Registry() override { return world_.Registry(); }
+    void Error(const std::string& path, const std::string& what) override { errors_.push_back({file_, path, what}); }
+    Object* FindAsset(const std::string& id) override { return world_.FindAsset(id); }
+    const SceneId* FindSceneId(const std::string& id) override {
+        if (!scope_) return nullptr;
+        auto it = scope_->ids.find(id);
+        return it == scope_->ids.end() ? nullptr : &it->second;
+    }
+    bool InScene() const override { return scope_ != nullptr; }
+    Object* Prototype(const ClassInfo* cls) override {
+        auto& slot = prototypes_[cls];
+        if (!slot && cls && cls->create) slot = cls->create();
+        return slot.get();
+    }
+    std::vector<const ClassInfo*> TemplateRootClasses(Object* templateAsset) override {
+        std::vector<const ClassInfo*> out;
+        auto it = templateObjects_.find(templateAsset);
+        if (it == templateObjects_.end()) return out;
+        const Json& obj = *it->second;
+        if (obj.is_object() && obj.contains("components") && obj["components"].is_array())
+            for (const Json& comp : obj["components"])
+                if (comp.is_object() && comp.contains("type") && comp["type"].is_string())
+                    if (const ClassInfo* cls = Registry().Find(comp["type"].get<std::string>())) out.push_back(cls);
+        return out;
+    }
+
+    void Run(const std::vector<ConfigDocument>& documents);
+
+private:
+    struct Scope {
+        std::unordered_map<std::string, SceneId> ids;
+        int componentSlots = 0;
+        int objectSlots = 0;
+    };
+    struct PendingAsset {
+        const ParsedDocument* doc;
+        const Json* json;
+        std::string path;
+        Object* asset;
+    };
+
+    bool CheckDocument(ParsedDocument& doc);
+    void CreateAssets(const ParsedDocument& doc);
+    void SetAssetFields(const PendingAsset& pending);
+    void CollectIds(const Json& obj, const std::string& path, Scope& scope);
+    void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
+                       int& nextComponent);
+    void CompileGroup(const std::vector<std::pair<const Json*, std::string>>& roots, BlueprintGroup& group);
+
+    World& world_;
+    std::vector<ConfigError>& errors_;
+    std::string file_;
+    Scope* scope_ = nullptr;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<Object>> prototypes_;
+    std::unordered_map<Object*, const Json*> templateObjects_;
+    std::vector<PendingAsset> pendingAssets_;
+    std::vector<std::pair<const ParsedDocument*, ObjectTemplate*>> pendingTemplates_;
+};
+
+bool Loader::CheckDocument(ParsedDocument& doc) {
+    file_ = doc.file;
+    const Json& j = doc.json;
+    if (!j.is_object()) {
+        Error("", "expected a JSON object at the top, found " + Describe(j));
+        return false;
+    }
+    bool ok = true;
+    if (!j.contains("format") || j["format"] != 1) {
+        Error("/format", "expected \"format\": 1");
+        ok = false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "format") continue;
+        if (k != "assets" && k != "templates" && k != "scenes") {
+            Error("/" + k, "unknown section " + Quote(k) + " (expected \"assets\", \"templates\" or \"scenes\")");
+            ok = false;
+        } else if (!it.value().is_array()) {
+            Expected(*this, "/" + k, "an array", it.value());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void Loader::CreateAssets(const ParsedDocument& doc) {
+    file_ = doc.file;
+    auto create = [&](const Json& def, const std::string& path, bool isTemplate) -> Object* {
+        if (!def.is_object()) {
+            Expected(*this, path, "an object", def);
+            return nullptr;
+        }
+        if (!def.contains("id") || !def["id"].is_string() || def["id"].get<std::string>().empty()) {
+            Error(path + "/id", "expected a non-empty string id");
+            return nullptr;
+        }
+        const std::string id = def["id"].get<std::string>();
+        if (id.find_first_of("@#.") != std::string::npos) {
+            Error(path + "/id", "ids may not contain '@', '#' or '.'");
+            return nullptr;
+        }
+        if (world_.FindAsset(id)) {
+            Error(path + "/id", "duplicate asset id \"@" + id + "\"");
+            return nullptr;
+        }
+        std::unique_ptr<Object> made;
+        const ClassInfo* cls = nullptr;
+        if (isTemplate) {
+            cls = Registry().Find<ObjectTemplate>();
+            made = std::make_unique<ObjectTemplate>();
+        } else {
+            if (!def.contains("type") || !def["type"].is_string()) {
+                Error(path + "/type", "expected the asset's type name");
+                return nullptr;
+            }
+            const std::string type = def["type"].get<std::string>();
+            cls = Registry().Find(type);
+            if (!cls || cls->kind != ClassKind::Asset) {
+                Error(path + "/type", "unknown data asset type " + Quote(type));
+                return nullptr;
+            }
+            if (!cls->create) {
+                Error(path + "/type", Quote(type) + " is abstract; name one of its concrete types");
+                return nullptr;
+            }
+            made = cls->create();
+        }
+        made->SetClass(cls);
+        made->SetId(id);
+        auto* asset = static_cast<DataAsset*>(made.release());
+        world_.AddAsset(std::unique_ptr<DataAsset>(asset));
+        return asset;
+    };
+    const Json& j = doc.json;
+    if (j.contains("assets"))
+        for (size_t i = 0; i < j["assets"].size(); ++i) {
+            const std::string path = "/assets/" + std::to_string(i);
+            if (Object* a = create(j["assets"][i], path, false)) pendingAssets_.push_back({&doc, &j["assets"][i], path, a});
+        }
+    if (j.contains("templates"))
+        for (size_t i = 0; i < j["templates"].size(); ++i) {
+            const std::string path = "/templates/" + std::to_string(i);
+            const Json& def = j["templates"][i];
+            if (Object* a = create(def, path, true)) {
+                if (!def.contains("object")) {
+                    Error(path + "/object", "expected the template's object");
+                    continue;
+                }
+                templateObjects_[a] = &def["object"];
+                pendingTemplates_.emplace_back(&doc, static_cast<ObjectTemplate*>(a));
+            }
+        }
+}
+
+void Loader::SetAssetFields(const PendingAsset& pending) {
+    file_ = pending.doc->file;
+    const ClassInfo* cls = pending.asset->Class();
+    BuildContext none;
+    for (auto it = pending.json->begin(); it != pending.json->end(); ++it) {
+        if (it.key() == "id" || it.key() == "type") continue;
+        const std::string path = pending.path + "/" + it.key();
+        const FieldInfo* f = cls->FindField(it.key());
+        if (!f) {
+            Error(path, "unknown field " + Quote(it.key()) + " of " + cls->name + " (fields: " + FieldNames(*cls) + ")");
+            continue;
+        }
+        Setter s = f->parse(it.value(), *this, path);
+        if (s) s(f->access(cls->fromObject(pending.asset)), none);
+    }
+}
+
+void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) {
+    if (!obj.is_object()) return;
+    const int objectSlot = scope.objectSlots++;
+    if (obj.contains("id")) {
+        if (!obj["id"].is_string() || obj["id"].get<std::string>().empty()) {
+            Error(path + "/id", "expected a non-empty string id");
+        } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr}).second) {
+            Error(path + "/id", "duplicate id \"#" + obj["id"].get<std::string>() + "\" in this scene");
+        }
+    }
+    if (obj.contains("components") && obj["components"].is_array()) {
+        const Json& comps = obj["components"];
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const int slot = scope.componentSlots++;
+            const Json& comp = comps[i];
+            const std::string cpath = path + "/components/" + std::to_string(i);
+            if (!comp.is_object() || !comp.contains("id")) continue;
+            if (!comp["id"].is_string() || comp["id"].get<std::string>().empty()) {
+                Error(cpath + "/id", "expected a non-empty string id");
+                continue;
+            }
+            const ClassInfo* cls = comp.contains("type") && comp["type"].is_string()
+                                       ? Registry().Find(comp["type"].get<std::string>())
+                                       : nullptr;
+            if (!cls || cls->kind != ClassKind::Component) continue;  // reported when compiled
+            if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls}).second)
+                Error(cpath + "/id", "duplicate id \"#" + comp["id"].get<std::string>() + "\" in this scene");
+        }
+    }
+    if (obj.contains("children") && obj["children"].is_array())
+        for (size_t i = 0; i < obj["children"].size(); ++i)
+            CollectIds(obj["children"][i], path + "/children/" + std::to_string(i), scope);
+}
+
+void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
+                           int& nextComponent) {
+    out.slot = nextObject++;
+    if (!obj.is_object()) {
+        Expected(*this, path, "a scene object", obj);
+        return;
+    }
+    BuildContext none;
+    auto read = [&](const Setter& s, void* target) {
+        if (s) s(target, none);
+    };
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const std::string& k = it.key();
+        const Json& v = it.value();
+        const std::string at = path + "/" + k;
+        if (k == "id") {
+            if (v.is_string()) out.id = v.get<std::string>();
+        } else if (k == "name") {
+            read(codec::String(v, *this, at), &out.name);
+        } else if (k == "tag") {
+            read(codec::String(v, *this, at), &out.tag);
+        } else if (k == "layer") {
+            read(codec::String(v, *this, at), &out.layer);
+        } else if (k == "active") {
+            read(codec::Bool(v, *this, at), &out.active);
+        } else if (k == "persistent") {
+            read(codec::Bool(v, *this, at), &out.persistent);
+        } else if (k == "position") {
+            read(codec::Vector3(v, *this, at), &out.position);
+        } else if (k == "rotation") {
+            read(codec::Float(v, *this, at), &out.rotation);
+        } else if (k == "scale") {
+            if (v.is_number()) {
+                const float s = v.get<float>();
+                out.scale = {s, s, s};
+            } else {
+                read(codec::Vector3(v, *this, at), &out.scale);
+            }
+        } else if (k != "components" && k != "children") {
+            Error(at, "unknown key " + Quote(k) +
+                          " of a scene object (expected id, name, tag, layer, active, persistent, position, "
+                          "rotation, scale, components, children)");
+        }
+    }
+    if (out.name.empty()) out.name = out.id.empty() ? "Object" : out.id;
+
+    if (obj.contains("components")) {
+        const Json& comps = obj["components"];
+        if (!comps.is_array()) {
+            Expected(*this, path + "/components", "an array of components", comps);
+        } else {
+            for (size_t i = 0; i < comps.size(); ++i) {
+                const std::string cpath = path + "/components/" + std::to_string(i);
+                const Json& comp = comps[i];
+                ComponentBlueprint cb;
+                cb.slot = nextComponent++;
+                if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string()) {
+                    Error(cpath + "/type", "expected the component's type name");
+                    continue;
+                }
+                const std::string type = comp["type"].get<std::string>();
+                cb.cls = Registry().Find(type);
+                if (!cb.cls || cb.cls->kind != ClassKind::Component) {
+                    Error(cpath + "/type", "unknown component type " + Quote(type));
+                    continue;
+                }
+                if (!cb.cls->create) {
+                    Error(cpath + "/type", Quote(type) + " is abstract; name one of its concrete types");
+                    continue;
+                }
+                for (auto it = comp.begin(); it != comp.end(); ++it) {
+                    const std::string& k = it.key();
+                    const std::string at = cpath + "/" + k;
+                    if (k == "type") continue;
+                    if (k == "id") {
+                        if (it.value().is_string()) cb.id = it.value().get<std::string>();
+                        continue;
+                    }
+                    if (k == "enabled") {
+                        read(codec::Bool(it.value(), *this, at), &cb.enabled);
+                        continue;
+                    }
+                    const FieldInfo* f = cb.cls->FindField(k);
+                    if (!f) {
+                        Error(at, "unknown field " + Quote(k) + " of " + cb.cls->name + " (fields: " +
+                                      FieldNames(*cb.cls) + ")");
+                        continue;
+                    }
+                    cb.fields.emplace_back(f, f->parse(it.value(), *this, at));
+                }
+                out.components.push_back(std::move(cb));
+            }
+        }
+    }
+    if (obj.contains("children")) {
+        const Json& children = obj["children"];
+        if (!children.is_array()) {
+            Expected(*this, path + "/children", "an array of scene objects", children);
+        } else {
+            for (size_t i = 0; i < children.size(); ++i) {
+                out.children.emplace_back();
+                CompileObject(children[i], path + "/children/" + std::to_string(i), out.children.back(), nextObject,
+                              nextComponent);
+            }
+        }
+    }
+}
+
+void Loader::CompileGroup(const std::vector<std::pair<const Json*, std::string>>& roots, BlueprintGroup& group) {
+    Scope scope;
+    for (auto& [json, path] : roots) CollectIds(*json, path, scope);
+    scope_ = &scope;
+    int nextObject = 0, nextComponent = 0;
+    for (auto& [json, path] : roots) {
+        group.roots.emplace_back();
+        CompileObject(*json, path, group.roots.back(), nextObject, nextComponent);
+    }
+    scope_ = nullptr;
+    group.objectSlots = nextObject;
+    group.componentSlots = nextComponent;
+}
+
+void Loader::Run(const std::vector<ConfigDocument>& documents) {
+    std::vector<std::unique_ptr<ParsedDocument>> docs;
+    for (const ConfigDocument& d : documents) {
+        file_ = d.file;
+        auto doc = std::make_unique<ParsedDocument>();
+        doc->file = d.file;
+        try {
+            doc->json = Json::parse(d.text, nullptr, true, true);
+        } catch (const Json::parse_error& e) {
+            std::string what = e.what();
+            const size_t cut = what.find("] ");
+            Error("", "not valid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+            continue;
+        }
+        if (CheckDocument(*doc)) docs.push_back(std::move(doc));
+    }
+    for (auto& doc : docs) CreateAssets(*doc);
+    for (auto& pending : pendingAssets_) SetAssetFields(pending);
+    for (auto& [doc, tmpl] : pendingTemplates_) {
+        file_ = doc->file;
+        const Json* obj = templateObjects_[tmpl];
+        std::string path;
+        const Json& list = doc->json["templates"];
+        for (size_t i = 0; i < list.size(); ++i)
+            if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
+        CompileGroup({{obj, path}}, tmpl->group);
+    }
+    for (auto& doc : docs) {
+        file_ = doc->file;
+        if (!doc->json.contains("scenes")) continue;
+        const Json& scenes = doc->json["scenes"];
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            const std::string path = "/scenes/" + std::to_string(i);
+            const Json& def = scenes[i];
+            if (!def.is_object() || !def.contains("name") || !def["name"].is_string()) {
+                Error(path + "/name", "expected the scene's name");
+                continue;
+            }
+            auto scene = std::make_shared<SceneBlueprint>();
+            scene->name = def["name"].get<std::string>();
+            if (world_.HasScene(scene->name)) {
+                Error(path + "/name", "duplicate scene " + Quote(scene->name));
+                continue;
+            }
+            for (auto it = def.begin(); it != def.end(); ++it)
+                if (it.key() != "name" && it.key() != "objects")
+                    Error(path + "/" + it.key(), "unknown key " + Quote(it.key()) + " of a scene");
+            std::vector<std::pair<const Json*, std::string>> roots;
+            if (def.contains("objects")) {
+                if (!def["objects"].is_array()) {
+                    Expected(*this, path + "/objects", "an array of scene objects", def["objects"]);
+                } else {
+                    for (size_t k = 0; k < def["objects"].size(); ++k)
+                        roots.emplace_back(&def["objects"][k], path + "/objects/" + std::to_string(k));
+                }
+            }
+            CompileGroup(roots, scene->group);
+            world_.AddScene(std::move(scene));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::vector<ConfigDocument>& documents) {
+    std::vector<ConfigError> errors;
+    if (!world.Registry().Find<ObjectTemplate>()) world.Registry().Asset<ObjectTemplate>("ObjectTemplate");
+    Loader loader(world, errors);
+    loader.Run(documents);
+    return errors;
+}
+
+std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::path& directory,
+                                                        const std::vector<std::string>& skipFolders,
+                                                        std::vector<ConfigError>& errors) {
+    namespace fs = std::filesystem;
+    std::vector<ConfigDocument> docs;
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) {
+        errors.push_back({directory.string(), "", "not a configuration folder"});
+        return docs;
+    }
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(directory, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        const std::string rel = fs::relative(it->path(), directory).generic_string();
+        const bool skipped = std::any_of(skipFolders.begin(), skipFolders.end(), [&](const std::string& f) {
+            return rel.rfind(f + "/", 0) == 0;
+        });
+        if (!skipped) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            errors.push_back({f.string(), "", "cannot be read"});
+            continue;
+        }
+        docs.push_back({f.string(), text.str()});
+    }
+    return docs;
+}
+
+std::vector<ConfigError> ConfigLoader::LoadDirectory(World& world, const std::filesystem::path& directory,
+                                                     const std::vector<std::string>& skipFolders) {
+    std::vector<ConfigError> errors;
+    std::vector<ConfigDocument> docs = ReadDirectory(directory, skipFolders, errors);
+    if (!errors.empty()) return errors;
+    return LoadDocuments(world, docs);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+struct ConfigError {
+    std::string file;
+    std::string path;  // JSON pointer into the file, "" for the whole file
+    std::string message;
+    std::string ToString() const;
+};
+
+// One configuration text and the name it is reported under.
+struct ConfigDocument {
+    std::string file;
+    std::string text;
+};
+
+// Reads the game's configuration into a world whose types are registered.
+//
+// A document is a JSON object (comments allowed) with "format": 1 and any of
+//   "assets":    [{"id": "fullSet", "type": "DominoesRuntimeSetSO", <fields>}]
+//   "templates": [{"id": "dominoTile", "object": <object>}]
+//   "scenes":    [{"name": "Game", "objects": [<object>, ...]}]
+// An object is {"id", "name", "tag", "layer", "active", "persistent",
+// "position": [x, y, z], "rotation": degrees, "scale": s or [x, y, z],
+// "components": [{"type", "id", "enabled", <fields>}], "children": [...]}.
+// Field values: plain JSON for numbers, strings, booleans and vectors;
+// "@id" names a data asset or template, "#id" an object or component of the
+// same scene or template; value references take a constant or "@variable";
+// callback lists are arrays of {"call": "@id.Operation" | "#id.Operation",
+// "arg": fixed argument} or the plain string "@id.Operation".
+//
+// Everything is checked before anything runs; on errors the world must not be
+// used. Assets are created but not enabled (World::EnableAssets does that).
+class ConfigLoader {
+public:
+    static std::vector<ConfigError> LoadDocuments(World& world, const std::vector<ConfigDocument>& documents);
+    // Every *.json under `directory`, recursively, in path order. Files under
+    // a folder named in `skipFolders` (relative paths) are left out.
+    static std::vector<ConfigError> LoadDirectory(World& world, const std::filesystem::path& directory,
+                                                  const std::vector<std::string>& skipFolders = {});
+    static std::vector<ConfigDocument> ReadDirectory(const std::filesystem::path& directory,
+                                                     const std::vector<std::string>& skipFolders,
+                                                     std::vector<ConfigError>& errors);
+};
+
+}  // namespace engine

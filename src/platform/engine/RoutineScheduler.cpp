@@ -1,0 +1,145 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    const Time& t = p.scheduler->GetTime();
+    p.wait = {RoutineWait::Kind::Seconds, t.SinceStart() + seconds, t.FrameCount(), 0};
+}
+
+void WaitForNextFrame::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = {RoutineWait::Kind::Frame, 0, p.scheduler->GetTime().FrameCount(), 0};
+}
+
+void WaitForPhysicsStep::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = {RoutineWait::Kind::PhysicsStep, 0, p.scheduler->GetTime().PhysicsStepCount(), 0};
+}
+
+bool WaitForRoutine::await_ready() const noexcept { return other.id == 0; }
+
+void WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = {RoutineWait::Kind::Routine, 0, p.scheduler->GetTime().FrameCount(), other.id};
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& e : entries_) e.handle.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    h.promise().scheduler = this;
+    const uint64_t id = nextId_++;
+    entries_.push_back({id, h, owner});
+    Resume(entries_.size() - 1);
+    Sweep();
+    return {id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e.id == handle.id) e.stopped = true;
+    Sweep();
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+    for (auto& e : entries_)
+        if (e.owner == owner) e.stopped = true;
+    Sweep();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.id && !e.stopped && !e.handle.done(); });
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
+}
+
+void RoutineScheduler::Invoke(ComponentRef<Component> owner, double delay, std::function<void()> call) {
+    invocations_.push_back({owner, time_.SinceStart() + delay, time_.FrameCount(), std::move(call)});
+}
+
+bool RoutineScheduler::Ready(const RoutineWait& wait, bool physicsPhase) const {
+    switch (wait.kind) {
+        case RoutineWait::Kind::Nothing:
+            return !physicsPhase;
+        case RoutineWait::Kind::Frame:
+            return !physicsPhase && time_.FrameCount() > wait.sinceFrame;
+        case RoutineWait::Kind::Seconds:
+            return !physicsPhase && time_.FrameCount() > wait.sinceFrame && time_.SinceStart() + 1e-9 >= wait.until;
+        case RoutineWait::Kind::PhysicsStep:
+            return physicsPhase && time_.PhysicsStepCount() > wait.sinceFrame;
+        case RoutineWait::Kind::Routine:
+            return !physicsPhase && !IsRunning({wait.routineId});
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(size_t index) {
+    Routine::Handle h = entries_[index].handle;
+    ++running_;
+    h.resume();
+    --running_;
+}
+
+void RoutineScheduler::RunFrame() {
+    // Routines started during this pass begin their waits in this frame and
+    // are not resumed again until the next one.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped || e.handle.done()) continue;
+        if (Ready(e.handle.promise().wait, false)) Resume(i);
+    }
+    const size_t invocationCount = invocations_.size();
+    for (size_t i = 0; i < invocationCount; ++i) {
+        Invocation& inv = invocations_[i];
+        if (!inv.call) continue;
+        if (!inv.owner) {
+            inv.call = nullptr;
+            continue;
+        }
+        if (time_.FrameCount() > inv.sinceFrame && time_.SinceStart() + 1e-9 >= inv.due) {
+            auto call = std::move(inv.call);
+            inv.call = nullptr;
+            call();  // may append to invocations_, so `inv` is not used after this
+        }
+    }
+    std::erase_if(invocations_, [](const Invocation& inv) { return !inv.call; });
+    Sweep();
+}
+
+void RoutineScheduler::RunPhysicsStep() {
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.stopped || e.handle.done()) continue;
+        if (Ready(e.handle.promise().wait, true)) Resume(i);
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (running_ > 0) return;
+    std::erase_if(entries_, [](Entry& e) {
+        if (e.stopped || e.handle.done()) {
+            e.handle.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace engine

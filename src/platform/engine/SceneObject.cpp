@@ -1,0 +1,104 @@
+#include "platform/engine/SceneObject.h"
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+ObjectRef MakeObjectRef(SceneObject* object) { return object ? object->Ref() : ObjectRef{}; }
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+ObjectRef SceneObject::Ref() const {
+    return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_));
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active_ == active) return;
+    const bool before = ActiveInHierarchy();
+    active_ = active;
+    const bool after = ActiveInHierarchy();
+    if (before != after) PropagateActive(after);
+}
+
+void SceneObject::PropagateActive(bool nowActive) {
+    for (auto& c : components_) {
+        if (nowActive) {
+            if (c->enabled_) world_->EnableComponent(c.get());
+        } else {
+            world_->DisableComponent(c.get());
+            world_->Routines().StopAllOf(c.get());
+        }
+    }
+    for (SceneObject* child : children_)
+        if (child->active_) child->PropagateActive(nowActive);
+}
+
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    const Vec3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+    const Vec3 inParent = localPosition_ + RotateZ(scaled, localRotation_);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 unrotated = RotateZ(inParent - localPosition_, -localRotation_);
+    auto safe = [](float v) { return v == 0 ? 1.0f : v; };
+    return {unrotated.x / safe(localScale_.x), unrotated.y / safe(localScale_.y), unrotated.z / safe(localScale_.z)};
+}
+
+Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void SceneObject::SetPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+
+void SceneObject::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+}
+
+Vec3 SceneObject::LossyScale() const {
+    if (!parent_) return localScale_;
+    const Vec3 p = parent_->LossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
+    if (parent == parent_ || parent == this) return;
+    const Vec3 worldPosition = Position();
+    const float worldRotation = Rotation();
+    const Vec3 worldScale = LossyScale();
+    const bool wasActive = ActiveInHierarchy();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldTransform) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vec3 p = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+        auto safe = [](float v) { return v == 0 ? 1.0f : v; };
+        localScale_ = {worldScale.x / safe(p.x), worldScale.y / safe(p.y), worldScale.z / safe(p.z)};
+    }
+    const bool isActive = ActiveInHierarchy();
+    if (wasActive != isActive) PropagateActive(isActive);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    world_->RegisterComponent(raw);
+    if (runHooks) world_->RunAwakeAndEnable({raw});
+    return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class World;
+
+// An object in a scene: name, tag, layer, active flag, a transform and
+// components. The transform keeps a local position, a rotation in degrees
+// about the axis perpendicular to the table and a local scale relative to the
+// parent. Made and destroyed only through the World.
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    World& GetWorld() const { return *world_; }
+    ObjectRef Ref() const;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& Layer() const { return layer_; }
+    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    // Activating or deactivating enables or disables the components of this
+    // object and of its active descendants.
+    void SetActive(bool active);
+    // Objects marked persistent survive scene changes.
+    void SetPersistent(bool persistent) { persistent_ = persistent; }
+    bool Persistent() const { return persistent_; }
+    bool Destroyed() const { return destroyRequested_ || dead_; }
+
+    // Transform, local to the parent.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Quat LocalRotationQuat() const { return Quat::FromZDegrees(localRotation_); }
+    void SetLocalRotation(Quat q) { localRotation_ = q.ZDegrees(); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(float uniform) { localScale_ = {uniform, uniform, uniform}; }
+
+    // Transform in world space.
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec3 LossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    SceneObject* Parent() const { return parent_; }
+    const std::vector<SceneObject*>& Children() const { return children_; }
+    // Re-parents; with keepWorldTransform the object stays where it is on
+    // screen (position, rotation and scale are recomputed as local values).
+    void SetParent(SceneObject* parent, bool keepWorldTransform = true);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : children_)
+            if (auto* t = child->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    // Adds a component; it gets Awake and OnEnable at once (the world is
+    // running), Start before its first Update.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component), true);
+        return raw;
+    }
+    // Adds a component without running any hook: the builder runs them once
+    // the whole scene or template is built.
+    Component* AttachBuilt(std::unique_ptr<Component> component) { return Attach(std::move(component), false); }
+
+private:
+    friend class World;
+    SceneObject(World& world, std::string name);
+    Component* Attach(std::unique_ptr<Component> component, bool runHooks);
+    void PropagateActive(bool nowActive);
+
+    World* world_;
+    uint32_t slot_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string layer_ = "Default";
+    bool active_ = true;
+    bool persistent_ = false;
+    bool destroyRequested_ = false;
+    bool dead_ = false;  // destroyed, memory released at the end of the frame
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+
+#include "platform/engine/Blueprint.h"
+
+namespace engine {
+
+World::World(uint64_t seed) : random_(seed) {}
+
+World::~World() {
+    // Scene objects go first (their hooks may still read assets), assets after.
+    UnloadScene();
+    std::vector<SceneObject*> rest;
+    for (auto& o : objects_) rest.push_back(o.get());
+    for (SceneObject* o : rest)
+        if (!o->Parent()) DestroyNow(o);
+    CompactComponents();
+}
+
+DataAsset* World::AddAsset(std::unique_ptr<DataAsset> asset) {
+    DataAsset* raw = asset.get();
+    raw->SetWorld(*this);
+    if (!raw->Id().empty()) assetsById_[raw->Id()] = raw;
+    assets_.push_back(std::move(asset));
+    return raw;
+}
+
+DataAsset* World::FindAsset(const std::string& id) const {
+    auto it = assetsById_.find(id);
+    return it == assetsById_.end() ? nullptr : it->second;
+}
+
+void World::EnableAssets() {
+    for (auto& a : assets_) a->OnEnable();
+}
+
+void World::AddScene(std::shared_ptr<const SceneBlueprint> scene) { scenes_[scene->name] = std::move(scene); }
+
+bool World::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+void World::LoadScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log_.Error("No scene named \"" + name + "\" in the configuration.");
+        return;
+    }
+    currentScene_ = name;
+    std::shared_ptr<const SceneBlueprint> keep = it->second;
+    BuildGroup(*this, keep->group, nullptr);
+}
+
+void World::ChangeToScene(const std::string& name) { pendingScene_ = name; }
+
+void World::UnloadScene() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (!o->dead_ && !o->Parent() && !o->Persistent()) roots.push_back(o.get());
+    // Disable everything first, then destroy, so no OnDestroy sees a half-torn scene.
+    for (SceneObject* r : roots)
+        if (r->ActiveInHierarchy()) r->PropagateActive(false);
+    for (SceneObject* r : roots) DestroyNow(r);
+    toDestroy_.clear();
+    CompactComponents();
+}
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = object.get();
+    raw->slot_ = table_.Acquire(raw);
+    objects_.push_back(std::move(object));
+    if (parent) raw->SetParent(parent, false);
+    return raw;
+}
+
+SceneObject* World::Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
+                                SceneObject* parent) {
+    ObjectTemplate t;
+    t.group.roots.push_back(blueprint);
+    return t.Instantiate(*this, position, rotationDegrees, parent);
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    toDestroy_.push_back(object);
+}
+
+std::vector<SceneObject*> World::AllObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (!o->dead_) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* World::FindObject(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->dead_ && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+void World::RegisterComponent(Component* component) { components_.push_back(component); }
+
+void World::RunAwakeAndEnable(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (Component* c : components)
+        if (c->IsActiveAndEnabled()) EnableComponent(c);
+}
+
+void World::EnableComponent(Component* component) {
+    if (!component->awoken_ || component->enabledCalled_) return;
+    component->enabledCalled_ = true;
+    component->OnEnable();
+}
+
+void World::DisableComponent(Component* component) {
+    if (!component->enabledCalled_) return;
+    component->enabledCalled_ = false;
+    component->OnDisable();
+}
+
+void World::DestroyNow(SceneObject* object) {
+    if (object->dead_) return;
+    // Children first, then the object itself. Memory is released only in
+    // CompactComponents, so OnDestroy may still look at other dying objects.
+    while (!object->children_.empty()) DestroyNow(object->children_.back());
+    for (auto& c : object->components_) DisableComponent(c.get());
+    for (auto& c : object->components_) {
+        routines_.StopAllOf(c.get());
+        c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    if (object->parent_) std::erase(object->parent_->children_, object);
+    object->parent_ = nullptr;
+    object->dead_ = true;
+    table_.Release(object->slot_);
+    componentsDirty_ = true;
+}
+
+void World::FlushDestroyed() {
+    while (!toDestroy_.empty()) {
+        std::vector<ObjectRef> batch;
+        for (SceneObject* o : toDestroy_) batch.push_back(o->Ref());
+        toDestroy_.clear();
+        for (ObjectRef& r : batch)
+            if (SceneObject* o = r.Get()) DestroyNow(o);
+    }
+}
+
+void World::CompactComponents() {
+    if (!componentsDirty_) return;
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::vector<std::unique_ptr<SceneObject>> dead;
+    std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
+        if (!o->dead_) return false;
+        dead.push_back(std::move(o));
+        return true;
+    });
+    componentsDirty_ = false;
+}
+
+void World::Step(float deltaTime) {
+    ++time_.frameCount_;
+    time_.deltaTime_ = deltaTime;
+    time_.sinceStart_ += deltaTime;
+    for (auto& hook : frameStartHooks_) hook();
+
+    time_.physicsAccumulator_ += deltaTime;
+    while (time_.physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime_) {
+        time_.physicsAccumulator_ -= time_.fixedDeltaTime_;
+        ++time_.physicsSteps_;
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c->destroyed_ && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (auto& hook : physicsHooks_) hook();
+        routines_.RunPhysicsStep();
+    }
+
+    // Start of every component due this frame, before any Update.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c->destroyed_ && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c->destroyed_ && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    routines_.RunFrame();
+    for (auto& hook : frameEndHooks_) hook();
+
+    FlushDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        UnloadScene();
+        LoadScene(next);
+    }
+    CompactComponents();
+}
+
+}  // namespace engine

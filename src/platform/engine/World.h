@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+
+struct ObjectBlueprint;
+struct SceneBlueprint;
+
+// One running game: its objects, data assets, scenes, clock, random numbers,
+// log and platform services. Nothing is global, so several worlds can run
+// side by side (one per thread in the arena).
+//
+// A frame (Step) runs, in order: the fixed physics steps due (FixedUpdate of
+// every component, then the physics service, then routines waiting for a
+// step), Start of the components not yet started, Update, routines and
+// delayed invocations that are due, the frame-end hooks (rendering), and last
+// the destruction of objects destroyed during the frame and a scene change
+// requested during it.
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Log& GetLog() { return log_; }
+    Random& GetRandom() { return random_; }
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    TypeRegistry& Registry() { return registry_; }
+    RoutineScheduler& Routines() { return routines_; }
+    ObjectTable& Objects() { return table_; }
+
+    // Data assets live as long as the world; ids are unique.
+    DataAsset* AddAsset(std::unique_ptr<DataAsset> asset);
+    DataAsset* FindAsset(const std::string& id) const;
+    template <class T>
+    T* Asset(const std::string& id) const {
+        return dynamic_cast<T*>(FindAsset(id));
+    }
+    const std::vector<std::unique_ptr<DataAsset>>& Assets() const { return assets_; }
+    // Enables every asset in the order they were added, as at program start.
+    void EnableAssets();
+
+    // Scenes are built from blueprints registered by the configuration.
+    void AddScene(std::shared_ptr<const SceneBlueprint> scene);
+    bool HasScene(const std::string& name) const;
+    // Builds the scene at once (used at start); ChangeToScene at frame end.
+    void LoadScene(const std::string& name);
+    void ChangeToScene(const std::string& name);
+    const std::string& CurrentScene() const { return currentScene_; }
+    // Destroys every non-persistent object now, running their hooks.
+    void UnloadScene();
+
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Builds an object (with children) from a blueprint; hooks run at once.
+    SceneObject* Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
+                             SceneObject* parent = nullptr);
+    // Destroys the object and its children at the end of the frame.
+    void Destroy(SceneObject* object);
+    // Every live object, in creation order.
+    std::vector<SceneObject*> AllObjects() const;
+    SceneObject* FindObject(const std::string& name) const;
+
+    // Advances one frame of `deltaTime` seconds.
+    void Step(float deltaTime);
+
+    // Backends hang per-frame work after Update (rendering, input polling).
+    using Hook = std::function<void()>;
+    void AddFrameEndHook(Hook hook) { frameEndHooks_.push_back(std::move(hook)); }
+    void AddFrameStartHook(Hook hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void AddPhysicsStepHook(Hook hook) { physicsHooks_.push_back(std::move(hook)); }
+
+    // Platform services by interface type; a world has at most one of each.
+    template <class T>
+    void SetService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Called by SceneObject and Component to keep the frame lists in step.
+    void RegisterComponent(Component* component);
+    void RunAwakeAndEnable(const std::vector<Component*>& components);
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+
+private:
+    friend class SceneObject;
+    void DestroyNow(SceneObject* object);
+    void FlushDestroyed();
+    void CompactComponents();
+
+    Log log_;
+    Random random_;
+    Time time_;
+    TypeRegistry registry_;
+    ObjectTable table_;
+    RoutineScheduler routines_{time_};
+
+    std::vector<std::unique_ptr<DataAsset>> assets_;
+    std::unordered_map<std::string, DataAsset*> assetsById_;
+    std::map<std::string, std::shared_ptr<const SceneBlueprint>> scenes_;
+    std::string currentScene_;
+    std::string pendingScene_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<SceneObject*> toDestroy_;
+    bool componentsDirty_ = false;
+
+    std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+};
+
+}  // namespace engine
