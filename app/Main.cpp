@@ -1,1 +1,36 @@
-int main() { return 0; }
+// The dominoes program: the game in a window, the same game headless, and
+// its tools (arena, settings).
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "HeadlessRunner.h"
+#include "game/GameWorld.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Partnership dominoes with the double-six set: you and your partner against two computer players."};
+    app.set_help_flag("-h,--help", "Show this help and exit");
+
+    HeadlessOptions headless;
+    bool runHeadless = false;
+    std::string configDir;
+    app.add_flag("--headless", runHeadless, "Play with no window on a virtual clock");
+    app.add_option("--config", configDir, "Configuration folder (default: the game's config/)");
+    app.add_option("--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
+    app.add_option("--frames", headless.frames, "Headless: stop after this many frames");
+    app.add_option("--trace", headless.tracePath, "Headless: write one JSON object per game event to FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s\n\n%s", e.what(), app.help().c_str());
+        return 2;
+    }
+
+    headless.configDirectory = configDir.empty() ? DefaultConfigDirectory(argv[0]) : std::filesystem::path(configDir);
+    (void)runHeadless;  // the window backend comes with the table display
+    return RunHeadless(headless);
+}

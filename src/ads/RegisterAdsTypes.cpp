@@ -1,0 +1,6 @@
+#include "ads/RegisterAdsTypes.h"
+
+
+void RegisterAdsTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,6 @@
+#include "ai/RegisterAiTypes.h"
+
+
+void RegisterAiTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}

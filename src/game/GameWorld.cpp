@@ -1,0 +1,34 @@
+#include "game/GameWorld.h"
+
+#include "game/RegisterGameTypes.h"
+
+std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& configDirectory, uint64_t seed,
+                                               std::vector<engine::ConfigError>& errors,
+                                               const std::vector<engine::ConfigDocument>& extraDocuments) {
+    auto world = std::make_unique<engine::World>(seed);
+    RegisterGameTypes(world->Registry());
+    std::vector<engine::ConfigDocument> docs = engine::ConfigLoader::ReadDirectory(configDirectory, {}, errors);
+    if (!errors.empty()) return nullptr;
+    docs.insert(docs.end(), extraDocuments.begin(), extraDocuments.end());
+    errors = engine::ConfigLoader::LoadDocuments(*world, docs);
+    if (!errors.empty()) return nullptr;
+    world->EnableAssets();
+    return world;
+}
+
+std::filesystem::path DefaultConfigDirectory(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::canonical(argv0 ? fs::path(argv0) : fs::path(), ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "config" / "scenes", ec)) return dir / "config";
+            if (fs::is_directory(dir / "share" / "dominoes" / "config", ec)) return dir / "share" / "dominoes" / "config";
+        }
+    }
+#ifdef DOMINOES_DEFAULT_CONFIG
+    return DOMINOES_DEFAULT_CONFIG;
+#else
+    return "config";
+#endif
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ConfigLoader.h"
+#include "platform/engine/World.h"
+
+// Makes a world ready to play: every game type registered, the configuration
+// folder loaded and validated, the data assets enabled. Returns null with the
+// errors filled when the configuration is broken.
+std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& configDirectory, uint64_t seed,
+                                               std::vector<engine::ConfigError>& errors,
+                                               const std::vector<engine::ConfigDocument>& extraDocuments = {});
+
+// The checked-out configuration folder, found next to the program or from the
+// build's source tree.
+std::filesystem::path DefaultConfigDirectory(const char* argv0);

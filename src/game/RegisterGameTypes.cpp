@@ -1,0 +1,23 @@
+#include "game/RegisterGameTypes.h"
+
+#include "ads/RegisterAdsTypes.h"
+#include "ai/RegisterAiTypes.h"
+#include "flow/RegisterFlowTypes.h"
+#include "game/MatchTraceSO.h"
+#include "input/RegisterInputTypes.h"
+#include "model/RegisterModelTypes.h"
+#include "settings/RegisterSettingsTypes.h"
+#include "table/RegisterTableTypes.h"
+#include "ui/RegisterUiTypes.h"
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterModelTypes(registry);
+    RegisterFlowTypes(registry);
+    RegisterAiTypes(registry);
+    RegisterTableTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterSettingsTypes(registry);
+    RegisterAdsTypes(registry);
+    MatchTraceSO::Register(registry);
+}

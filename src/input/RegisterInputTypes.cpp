@@ -1,0 +1,6 @@
+#include "input/RegisterInputTypes.h"
+
+
+void RegisterInputTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,6 @@
+#include "settings/RegisterSettingsTypes.h"
+
+
+void RegisterSettingsTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}

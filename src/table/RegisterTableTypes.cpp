@@ -1,0 +1,6 @@
+#include "table/RegisterTableTypes.h"
+
+
+void RegisterTableTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,6 @@
+#include "ui/RegisterUiTypes.h"
+
+
+void RegisterUiTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+}
