@@ -6,11 +6,13 @@
 #include "game/MatchTraceSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
+#include "platform/render/RegisterPlatformTypes.h"
 #include "settings/RegisterSettingsTypes.h"
 #include "table/RegisterTableTypes.h"
 #include "ui/RegisterUiTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
+    engine::RegisterPlatformTypes(registry);
     RegisterModelTypes(registry);
     RegisterFlowTypes(registry);
     RegisterAiTypes(registry);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/TurnPlayStrategySO.h"
+#include "model/DominoValues.h"
+
+class HandTilesHighlighterSO;
+class TableSideEnumSO;
+
+// The human seat's strategy: marks the hand, asks the input for a move and
+// leaves the turn open until processTurnPlay completes it.
+class HumanTurnPlayStrategySO : public TurnPlayStrategySO {
+public:
+    TurnPlayDecisionEvent onTurnPlayDecided;
+
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                        GameEventSO* turnEndEvent) override;
+    // Completes the pending turn with the hand's tile `domino` (normalised)
+    // on `tableSide`. Called by the drag input, only during a human turn.
+    void processTurnPlay(DominoValues domino, TableSideEnumSO* tableSide);
+
+    DominoesRuntimeSetSO* StandByPlayerHand() const { return standByPlayerHand; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    const TurnPlayDecisionEvent& OnTurnPlayDecided() const override { return onTurnPlayDecided; }
+
+    GameEventSO* humanInputHandlingRequestEvent = nullptr;
+    HandTilesHighlighterSO* handTilesTurnHighlighter = nullptr;
+    DominoesRuntimeSetSO* standByPlayerHand = nullptr;
+    GameEventSO* standByTurnEndEvent = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/Channels.h"
+#include "platform/engine/DataAsset.h"
+
+class DominoesRuntimeSetSO;
+class SeatedPlayerMemorySO;
+class GameEventSO;
+
+// How a seat plays a turn in which a tile fits. Called only then; the turn
+// ends once the strategy has announced exactly one decision, taken the tile
+// out of the hand and raised the turn-end channel it was given.
+class TurnPlayStrategySO : public engine::DataAsset {
+public:
+    virtual void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                                GameEventSO* turnEndEvent) = 0;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    virtual const TurnPlayDecisionEvent& OnTurnPlayDecided() const = 0;
+};
