@@ -1,7 +1,5 @@
 #include "settings/PlayerDataFile.h"
 
-#include "settings/PlayerDataFormat.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +10,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "settings/PlayerDataFormat.h"
+
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
 
-std::string SystemError(int error) { return std::strerror(error); }
+std::string SystemError(int error) {
+    return std::strerror(error);
+}
 
 // Closes a descriptor on every way out of a function.
 class FileDescriptor {
@@ -133,7 +137,8 @@ PlayerDataFile::SaveResult PlayerDataFile::Save(const std::string& path, const P
     const auto failed = [&](const std::string& step, int error) {
         file.Close();
         ::unlink(temporary.c_str());
-        return SaveResult{false, "cannot save settings to " + Quoted(path) + ": " + step + ": " + SystemError(error)};
+        return SaveResult{
+            false, "cannot save settings to " + Quoted(path) + ": " + step + ": " + SystemError(error)};
     };
 
     // mkostemp creates the file private to the owner; a settings file is
@@ -142,7 +147,8 @@ PlayerDataFile::SaveResult PlayerDataFile::Save(const std::string& path, const P
         const int error = errno;
         return failed("cannot set the mode of " + Quoted(temporary), error);
     }
-    if (const int error = WriteAll(file.Get(), bytes)) return failed("cannot write " + Quoted(temporary), error);
+    if (const int error = WriteAll(file.Get(), bytes))
+        return failed("cannot write " + Quoted(temporary), error);
     // The data must be on disk before the rename makes it the settings file.
     if (::fsync(file.Get()) != 0) {
         const int error = errno;

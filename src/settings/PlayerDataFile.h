@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/PlayerDataStructure.h"
-
 #include <string>
+
+#include "settings/PlayerDataStructure.h"
 
 // Reads and replaces the settings file on disk. Reading never changes the
 // file; saving writes a temporary file next to it, flushes it to disk and
@@ -13,7 +13,7 @@ public:
     enum class ReadStatus {
         Missing,  // no file at the path: the first start, not an error
         Loaded,
-        Failed,   // the file exists but cannot be read or understood
+        Failed,  // the file exists but cannot be read or understood
     };
 
     struct ReadResult {

@@ -140,8 +140,11 @@ public:
         for (int group = 0;; ++group) {
             uint8_t byte = 0;
             if (!ReadByte(what, byte)) return false;
-            if (group == 4 && byte > 0x07) return Fail(at, std::string("the length of ") + std::string(what) + " is out of range");
-            if (group > 0 && byte == 0) return Fail(at, std::string("the length of ") + std::string(what) + " is not minimally encoded");
+            if (group == 4 && byte > 0x07)
+                return Fail(at, std::string("the length of ") + std::string(what) + " is out of range");
+            if (group > 0 && byte == 0)
+                return Fail(at,
+                            std::string("the length of ") + std::string(what) + " is not minimally encoded");
             length |= static_cast<uint32_t>(byte & 0x7F) << (7 * group);
             if ((byte & 0x80) == 0) break;
         }
@@ -171,7 +174,9 @@ private:
     std::string error_;
 };
 
-PlayerDataFormat::ParseResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+PlayerDataFormat::ParseResult Failure(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
 
 }  // namespace
 
@@ -257,7 +262,8 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         size_t slot = 0;
         while (slot < kMembers.size() && kMembers[slot].name != name) ++slot;
         if (slot == kMembers.size()) {
-            const std::string shown = IsValidUtf8(name) ? "\"" + std::string(name) + "\"" : "that is not UTF-8";
+            const std::string shown =
+                IsValidUtf8(name) ? "\"" + std::string(name) + "\"" : "that is not UTF-8";
             return Failure(At(at, "unknown member name " + shown));
         }
         if (seen[slot]) {
@@ -267,12 +273,15 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         slotOf[i] = slot;
     }
     for (size_t i = 0; i < kMembers.size(); ++i) {
-        if (!in.ExpectByte("member binary type (primitive)", kBinaryTypePrimitive)) return Failure(in.Error());
+        if (!in.ExpectByte("member binary type (primitive)", kBinaryTypePrimitive))
+            return Failure(in.Error());
     }
     for (size_t i = 0; i < kMembers.size(); ++i) {
-        if (!in.ExpectByte("member primitive type (boolean)", kPrimitiveTypeBoolean)) return Failure(in.Error());
+        if (!in.ExpectByte("member primitive type (boolean)", kPrimitiveTypeBoolean))
+            return Failure(in.Error());
     }
-    if (!in.ExpectInt32("class library id equal to the library record's", libraryId)) return Failure(in.Error());
+    if (!in.ExpectInt32("class library id equal to the library record's", libraryId))
+        return Failure(in.Error());
 
     PlayerDataStructure data;
     for (size_t i = 0; i < kMembers.size(); ++i) {
@@ -281,8 +290,8 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         at = in.Offset();
         if (!in.ReadByte("member values", value)) return Failure(in.Error());
         if (value > 1) {
-            return Failure(At(at, "the value of " + std::string(member.name) + " is " + std::to_string(value) +
-                                      ", not 0 or 1"));
+            return Failure(At(at, "the value of " + std::string(member.name) + " is " +
+                                      std::to_string(value) + ", not 0 or 1"));
         }
         data.*member.field = value == 1;
     }

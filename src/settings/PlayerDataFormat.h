@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/PlayerDataStructure.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/PlayerDataStructure.h"
 
 // The settings file's bytes: one PlayerDataStructure as a .NET binary
 // serialisation stream (MS-NRBF) of exactly five records: stream header,
