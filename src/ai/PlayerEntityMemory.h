@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ai/PlayedTilesTallyMap.h"
+#include "ai/PlayerPriorityList.h"
+
+class PlayerSeatEnumSO;
+
+// What a computer seat remembers about one seat (itself included).
+class PlayerEntityMemory {
+public:
+    explicit PlayerEntityMemory(PlayerSeatEnumSO* assignedSeatedPlayerIdentifier);
+
+    // `number` is this seat's top or second number.
+    bool NumberIsWithinPrioritiesForAssignedPlayer(int number) const;
+
+    PlayerSeatEnumSO* assignedSeatedPlayerIdentifier = nullptr;
+    PlayedTilesTallyMap playedTilesMap;
+    PlayerPriorityList prioritiesList;
+};

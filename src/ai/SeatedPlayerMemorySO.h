@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "ai/PlayerEntityMemory.h"
+#include "model/TurnPlayDecision.h"
+#include "platform/engine/DataAsset.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class DominoTileValues;
+class DominoesRuntimeSetSO;
+class LeadObserverSO;
+class PlayerSeatEnumSO;
+class PlayerStateSO;
+class SeatedPlayerMemoryAnalizerSO;
+class TableSideEnumSO;
+
+// One computer seat's memory of the round (an entry per seat: favoured
+// numbers and possible tiles) and the current state of its decision machine.
+// Entries are rebuilt when the asset is enabled; the state is not.
+class SeatedPlayerMemorySO : public engine::DataAsset {
+public:
+    // The four seat fields name the four seats of the table.
+    PlayerSeatEnumSO* identifyingPlayerSeat = nullptr;
+    PlayerSeatEnumSO* partnerPlayerSeat = nullptr;
+    PlayerSeatEnumSO* immediateNextOpponentPlayerSeat = nullptr;
+    PlayerSeatEnumSO* furtherOpponentPlayerSeat = nullptr;
+
+    // The configured value is the starting state; it carries over rounds.
+    PlayerStateSO* stateMachineCurrentState = nullptr;
+    // Owner, partner, next opponent, further opponent, in that order.
+    std::vector<PlayerEntityMemory> playersMemory;
+
+    void OnEnable() override;
+
+    // The owner's dealt hand: counts its numbers for the owner and clears its
+    // tiles from the other three entries. Adds again when called again.
+    void SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSetSO* playerHand);
+    // A play of `targetPlayer`, before the table applies it.
+    void ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
+                                  TableSideEnumSO* unplayedTableSide);
+    // `targetPlayer` passed with `tableSides` open: it lacks both numbers.
+    void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer, const std::vector<TableSideEnumSO*>& tableSides);
+
+    // Null for a seat that is not one of the four.
+    PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat);
+    PlayerEntityMemory* GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat);
+
+    // Keeps the current state when `nextState` is the remain marker.
+    void TransitionToState(PlayerStateSO* nextState);
+
+    PlayerStateSO* RemainInStateState() const { return remainInStateState; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    PlayerSeatEnumSO* GetPartnerPlayerSeatForPlayerSeat(PlayerSeatEnumSO* playerSeat) const;
+    bool ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer);
+    void ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
+                                      TableSideEnumSO* unplayedTableSide);
+    void RemoveDominoFromMemoryMaps(DominoTileValues* domino);
+
+    PlayerStateSO* remainInStateState = nullptr;
+    LeadObserverSO* leadObserver = nullptr;
+    SeatedPlayerMemoryAnalizerSO* memoryAnalizer = nullptr;
+};
