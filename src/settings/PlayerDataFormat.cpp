@@ -140,11 +140,12 @@ public:
         for (int group = 0;; ++group) {
             uint8_t byte = 0;
             if (!ReadByte(what, byte)) return false;
-            if (group == 4 && byte > 0x07)
-                return Fail(at, std::string("the length of ") + std::string(what) + " is out of range");
-            if (group > 0 && byte == 0)
-                return Fail(at,
-                            std::string("the length of ") + std::string(what) + " is not minimally encoded");
+            if (group == 4 && byte > 0x07) {
+                return Fail(at, "the length of " + std::string(what) + " is out of range");
+            }
+            if (group > 0 && byte == 0) {
+                return Fail(at, "the length of " + std::string(what) + " is not minimally encoded");
+            }
             length |= static_cast<uint32_t>(byte & 0x7F) << (7 * group);
             if ((byte & 0x80) == 0) break;
         }
