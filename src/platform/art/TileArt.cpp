@@ -37,7 +37,7 @@ void DrawTileBody(Image& image, Color top, Color bottom, Color edge, Color inner
     const float w = static_cast<float>(image.Width());
     const float h = static_cast<float>(image.Height());
     const float corner = kTileCorner * w;
-    const float rim = std::max(1.0f, 0.03f * w);
+    const float rim = std::max(1.0f, 0.022f * w);
     image.FillRoundedRectGradient(0, 0, w, h, corner, top, bottom);
     image.StrokeRoundedRect(rim * 0.5f, rim * 0.5f, w - rim * 0.5f, h - rim * 0.5f, corner - rim * 0.5f, rim,
                             edge);
@@ -179,14 +179,16 @@ Image DrawFelt(int width, int height, uint32_t seed) {
     return image;
 }
 
+// The guidance sprites keep every edge and glow within 0.47 of their size from
+// the centre, so nothing is cut off at the square's border.
 Image DrawPlayableArea(int size) {
     if (size <= 0) return {};
     Image image(size, size);
     const float s = static_cast<float>(size);
     const float c = 0.5f * s;
-    image.FillCircle(c, c, 0.40f * s, WithAlpha(kWhite, 0.35f), std::max(1.0f, 0.16f * s));
-    image.FillCircle(c, c, 0.38f * s, WithAlpha(kWhite, 0.25f));
-    image.StrokeCircle(c, c, 0.40f * s, std::max(1.0f, 0.045f * s), WithAlpha(kWhite, 0.95f));
+    image.FillCircle(c, c, 0.38f * s, WithAlpha(kWhite, 0.35f), std::max(1.0f, 0.15f * s));
+    image.FillCircle(c, c, 0.37f * s, WithAlpha(kWhite, 0.25f));
+    image.StrokeCircle(c, c, 0.39f * s, std::max(1.0f, 0.045f * s), WithAlpha(kWhite, 0.95f));
     return image;
 }
 
@@ -195,7 +197,7 @@ Image DrawInputMarker(int size) {
     Image image(size, size);
     const float s = static_cast<float>(size);
     const float c = 0.5f * s;
-    image.StrokeCircle(c, c, 0.36f * s, 0.14f * s, WithAlpha(kWhite, 0.3f), std::max(1.0f, 0.1f * s));
+    image.StrokeCircle(c, c, 0.36f * s, 0.12f * s, WithAlpha(kWhite, 0.3f), std::max(1.0f, 0.06f * s));
     image.FillCircle(c, c, 0.34f * s, WithAlpha(kWhite, 0.2f));
     image.StrokeCircle(c, c, 0.36f * s, std::max(1.0f, 0.07f * s), kWhite);
     image.FillCircle(c, c, 0.14f * s, kWhite);
@@ -217,9 +219,9 @@ Image DrawTurnIndicator(int size) {
     Image image(size, size);
     const float s = static_cast<float>(size);
     const float c = 0.5f * s;
-    image.StrokeCircle(c, c, 0.38f * s, 0.2f * s, WithAlpha(kWhite, 0.35f), std::max(1.0f, 0.1f * s));
-    image.StrokeCircle(c, c, 0.38f * s, std::max(1.0f, 0.09f * s), kWhite);
-    image.StrokeCircle(c, c, 0.26f * s, std::max(1.0f, 0.025f * s), WithAlpha(kWhite, 0.5f));
+    image.StrokeCircle(c, c, 0.36f * s, 0.14f * s, WithAlpha(kWhite, 0.35f), std::max(1.0f, 0.08f * s));
+    image.StrokeCircle(c, c, 0.36f * s, std::max(1.0f, 0.09f * s), kWhite);
+    image.StrokeCircle(c, c, 0.25f * s, std::max(1.0f, 0.025f * s), WithAlpha(kWhite, 0.5f));
     return image;
 }
 
@@ -234,6 +236,22 @@ Image DrawRoundedPanel(int width, int height, float cornerRadius, Color fill, Co
                                 border);
     }
     return image;
+}
+
+std::optional<Image> DrawPicture(std::string_view name, int width, int height) {
+    constexpr std::string_view kFace = "face:";
+    if (name.size() == kFace.size() + 3 && name.substr(0, kFace.size()) == kFace) {
+        const char a = name[kFace.size()], dash = name[kFace.size() + 1], b = name[kFace.size() + 2];
+        if (a < '0' || a > '6' || dash != '-' || b < '0' || b > '6') return std::nullopt;
+        return DrawTileFace(a - '0', b - '0', width);
+    }
+    if (name == "back") return DrawTileBack(width);
+    if (name == "felt") return DrawFelt(width, height);
+    if (name == "playableArea") return DrawPlayableArea(width);
+    if (name == "inputMarker") return DrawInputMarker(width);
+    if (name == "lineDot") return DrawLineDot(width);
+    if (name == "turnIndicator") return DrawTurnIndicator(width);
+    return std::nullopt;
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/art/Image.h"
@@ -56,5 +58,12 @@ Image DrawTurnIndicator(int size);
 // A rounded panel for screens and buttons; the border is drawn inside the
 // panel's outline and left out when `borderWidth` is 0 or less.
 Image DrawRoundedPanel(int width, int height, float cornerRadius, Color fill, Color border, float borderWidth);
+
+// The picture with the given name, for sprites that name what they show:
+// "face:A-B" (A and B from 0 to 6, in either order), "back", "felt",
+// "playableArea", "inputMarker", "lineDot", "turnIndicator". Tiles are drawn
+// `width` pixels wide (and twice as tall), the square sprites `width` on a
+// side, the felt at `width` × `height`. An unknown name gives nothing.
+std::optional<Image> DrawPicture(std::string_view name, int width, int height);
 
 }  // namespace art
