@@ -15,10 +15,3 @@ public:
 
     static void Register(engine::TypeRegistry& registry);
 };
-
-// Highlighting switched off.
-class NoHighlightHandTilesHighlighterSO : public HandTilesHighlighterSO {
-public:
-    void highlightHandTiles(DominoesRuntimeSetSO*) override {}
-    void disableHandTilesHighlight(DominoesRuntimeSetSO*) override {}
-};

@@ -15,10 +15,15 @@ public:
     void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
     // Completes the pending turn with the hand's tile `domino` (normalised)
-    // on `tableSide`. Called by the drag input, only during a human turn.
+    // on `tableSide`. Called by the drag input, only during a human turn;
+    // the caller checks that the tile fits the end. Outside a pending turn,
+    // or for a tile the hand lacks, nothing happens.
     void processTurnPlay(DominoValues domino, TableSideEnumSO* tableSide);
 
+    // The stand-by values keep their values after the turn; TurnPending
+    // tells whether a turn is waiting for its move.
     DominoesRuntimeSetSO* StandByPlayerHand() const { return standByPlayerHand; }
+    bool TurnPending() const { return turnPending; }
 
     static void Register(engine::TypeRegistry& registry);
 
@@ -29,4 +34,5 @@ protected:
     HandTilesHighlighterSO* handTilesTurnHighlighter = nullptr;
     DominoesRuntimeSetSO* standByPlayerHand = nullptr;
     GameEventSO* standByTurnEndEvent = nullptr;
+    bool turnPending = false;
 };

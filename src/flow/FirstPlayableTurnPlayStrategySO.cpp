@@ -1,0 +1,27 @@
+#include "flow/FirstPlayableTurnPlayStrategySO.h"
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+                                                     GameEventSO* turnEndEvent) {
+    for (TableSideEnumSO* side : tableSides) {
+        for (DominoTileValues* tile : playerHand->items) {
+            if (!tile->hasValue(side->tableSideValue.Value())) continue;
+            onTurnPlayDecided.Invoke(TurnPlayDecision(tile, side));
+            playerHand->Remove(tile);
+            turnEndEvent->Raise();
+            return;
+        }
+    }
+}
+
+void FirstPlayableTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
+    using Self = FirstPlayableTurnPlayStrategySO;
+    registry.Asset<Self>("FirstPlayableTurnPlayStrategySO")
+        .Base<TurnPlayStrategySO>()
+        .Field("tableSides", &Self::tableSides)
+        .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
+}

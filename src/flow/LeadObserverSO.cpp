@@ -1,0 +1,52 @@
+#include "flow/LeadObserverSO.h"
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/TurnOrderRecordSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
+    if (playerSeatItems.empty()) return nullptr;
+    int fewest = playerSeatItems.front().playerHand->ItemsCount();
+    for (const PlayerSeatItem& item : playerSeatItems)
+        if (item.playerHand->ItemsCount() < fewest) fewest = item.playerHand->ItemsCount();
+
+    const PlayerSeatItem* best = nullptr;
+    for (const PlayerSeatItem& item : playerSeatItems) {
+        if (item.playerHand->ItemsCount() != fewest) continue;
+        if (!best) {
+            best = &item;
+            continue;
+        }
+        if (turnOrderRecord->GetClosestTurnPlayerSeat(best->playerSeat, item.playerSeat) == item.playerSeat)
+            best = &item;
+    }
+    return best->playerSeat;
+}
+
+PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
+                                                        PlayerSeatEnumSO* secondPlayer) const {
+    const PlayerSeatItem* first = FindRecord(firstPlayer);
+    const PlayerSeatItem* second = FindRecord(secondPlayer);
+    // A seat missing from the table is a configuration error; answering with
+    // the turn order keeps the caller going instead of reading a null record.
+    if (first && second) {
+        const int firstCount = first->playerHand->ItemsCount();
+        const int secondCount = second->playerHand->ItemsCount();
+        if (firstCount < secondCount) return firstPlayer;
+        if (secondCount < firstCount) return secondPlayer;
+    }
+    return turnOrderRecord->GetClosestTurnPlayerSeat(firstPlayer, secondPlayer);
+}
+
+const PlayerSeatItem* LeadObserverSO::FindRecord(const PlayerSeatEnumSO* seat) const {
+    for (const PlayerSeatItem& item : playerSeatItems)
+        if (item.playerSeat == seat) return &item;
+    return nullptr;
+}
+
+void LeadObserverSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<LeadObserverSO>("LeadObserverSO")
+        .Field("playerSeatItems", &LeadObserverSO::playerSeatItems)
+        .Field("turnOrderRecord", &LeadObserverSO::turnOrderRecord);
+}

@@ -1,0 +1,25 @@
+#include "flow/PlayerTurnHandler.h"
+
+#include "flow/PlayerTurnPlayProcessorSO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+void PlayerTurnHandler::HandleTurn() { StartRoutine(delayFor2Seconds()); }
+
+engine::Routine PlayerTurnHandler::delayFor2Seconds() {
+    // Read before the first suspension, that is within HandleTurn.
+    const double delay = delayTimeInSecondsBeforePlay.Value();
+    co_await engine::WaitForSeconds{delay};
+    playerTurnProcessor->ProcessTurn(playerDominoHand, playerMemory, onTurnEndEvent);
+}
+
+void PlayerTurnHandler::Register(engine::TypeRegistry& registry) {
+    using Self = PlayerTurnHandler;
+    registry.Component<Self>("PlayerTurnHandler")
+        .Field("playerDominoHand", &Self::playerDominoHand)
+        .Field("onTurnEndEvent", &Self::onTurnEndEvent)
+        .Field("playerTurnProcessor", &Self::playerTurnProcessor)
+        .Field("delayTimeInSecondsBeforePlay", &Self::delayTimeInSecondsBeforePlay)
+        .Operation("HandleTurn", &Self::HandleTurn);
+}

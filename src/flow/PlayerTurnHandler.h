@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/ValueReferences.h"
+#include "platform/engine/Component.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class DominoesRuntimeSetSO;
+class GameEventSO;
+class PlayerTurnPlayProcessorSO;
+class SeatedPlayerMemorySO;
+
+// One seat's turn: waits the configured delay after the turn start, then has
+// the processor play or pass for the seat.
+class PlayerTurnHandler : public engine::Component {
+public:
+    // Starts the wait and returns at once; each call waits on its own.
+    void HandleTurn();
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    // Named after its first use; the wait is delayTimeInSecondsBeforePlay.
+    engine::Routine delayFor2Seconds();
+
+    DominoesRuntimeSetSO* playerDominoHand = nullptr;
+    // Passed through to the strategy; the human strategy ignores it.
+    SeatedPlayerMemorySO* playerMemory = nullptr;
+    GameEventSO* onTurnEndEvent = nullptr;
+    PlayerTurnPlayProcessorSO* playerTurnProcessor = nullptr;
+    // Seconds of game time, read when the turn starts.
+    FloatReference delayTimeInSecondsBeforePlay;
+};

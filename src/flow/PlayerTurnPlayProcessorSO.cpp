@@ -1,0 +1,35 @@
+#include "flow/PlayerTurnPlayProcessorSO.h"
+
+#include "flow/TurnPlayStrategySO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+void PlayerTurnPlayProcessorSO::ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                                            GameEventSO* onTurnEndEvent) {
+    if (CheckForPlayableTurn(playerHand)) {
+        turnPlayAlgorithm->handleTurnPlay(playerHand, playerMemory, onTurnEndEvent);
+        return;
+    }
+    onTurnPassed.Invoke();
+    onTurnEndEvent->Raise();
+}
+
+bool PlayerTurnPlayProcessorSO::CheckForPlayableTurn(const DominoesRuntimeSetSO* playerHand) const {
+    for (const TableSideEnumSO* side : tableSides) {
+        const int number = side->tableSideValue.Value();
+        for (const DominoTileValues* tile : playerHand->items)
+            if (tile->hasValue(number)) return true;
+    }
+    return false;
+}
+
+void PlayerTurnPlayProcessorSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayerTurnPlayProcessorSO;
+    registry.Asset<Self>("PlayerTurnPlayProcessorSO")
+        .Field("tableSides", &Self::tableSides)
+        .Field("turnPlayAlgorithm", &Self::turnPlayAlgorithm)
+        .Event("onTurnPassed", &Self::onTurnPassed)
+        .Operation("SetTurnPlayAlgorithm", &Self::SetTurnPlayAlgorithm);
+}

@@ -1,0 +1,98 @@
+#include "flow/RoundEndChecker.h"
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/PlayerTeamEnumSO.h"
+#include "model/RoundEndInformationContainerSO.h"
+#include "model/TableSideEnumSO.h"
+#include "model/TurnOrderRecordSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RoundEndChecker::receiveTurnPlayDecisionToStore(TurnPlayDecision turnPlayDecision) {
+    storedLastPlay = turnPlayDecision;
+}
+
+void RoundEndChecker::checkForRoundEnd() {
+    for (const DominoesRuntimeSetSO* hand : playerHands) {
+        if (hand->ItemsCount() == 0) {
+            ProcessNormalEnd();
+            return;
+        }
+    }
+    for (const TableSideEnumSO* side : tableSides) {
+        const int number = side->tableSideValue.Value();
+        for (const DominoesRuntimeSetSO* hand : playerHands) {
+            for (const DominoTileValues* tile : hand->items) {
+                if (tile->hasValue(number)) {
+                    onRoundWillNormallyContinue.Invoke();
+                    return;
+                }
+            }
+        }
+    }
+    ProcessLockedEnd();
+}
+
+void RoundEndChecker::ProcessNormalEnd() {
+    PlayerSeatEnumSO* winner = turnOrderRecord->currentTurnPlayer;
+    roundEndInformationContainer->roundWinnerPlayerSeat = winner;
+    roundEndInformationContainer->roundWinningTeam = TeamOf(winner);
+
+    const TableSideEnumSO* playedSide = storedLastPlay.TableSide();
+    const DominoTileValues* lastTile = storedLastPlay.DominoTile();
+    const TableSideEnumSO* otherSide = nullptr;
+    for (const TableSideEnumSO* side : tableSides) {
+        if (side != playedSide) {
+            otherSide = side;
+            break;
+        }
+    }
+    // Without a stored move or a second end there is nothing to compare: a
+    // plain end rather than a read through a null move.
+    if (!lastTile || !playedSide || !otherSide || lastTile->isDouble()) {
+        onRoundNormallyEnded.Invoke();
+        return;
+    }
+    if (playedSide->tableSideValue.Value() == otherSide->tableSideValue.Value())
+        onRoundEndedWithCapicua.Invoke();
+    else
+        onRoundNormallyEnded.Invoke();
+}
+
+void RoundEndChecker::ProcessLockedEnd() {
+    PlayerSeatEnumSO* winner = LockedRoundWinner();
+    roundEndInformationContainer->roundWinnerPlayerSeat = winner;
+    roundEndInformationContainer->roundWinningTeam = TeamOf(winner);
+    onRoundWasLocked.Invoke();
+}
+
+PlayerSeatEnumSO* RoundEndChecker::LockedRoundWinner() const {
+    PlayerSeatEnumSO* current = turnOrderRecord->currentTurnPlayer;
+    PlayerSeatEnumSO* next = turnOrderRecord->GetNextPlayerOnTurnAfterCurrentTurnPlayer();
+    if (!next) return current;  // the turn record has logged the broken order
+    const int currentTotal = current->referenceDominoesHand->GetCurrentSetTotalScore();
+    const int nextTotal = next->referenceDominoesHand->GetCurrentSetTotalScore();
+    return nextTotal < currentTotal ? next : current;
+}
+
+PlayerTeamEnumSO* RoundEndChecker::TeamOf(const PlayerSeatEnumSO* seat) const {
+    for (PlayerTeamEnumSO* team : playerTeams)
+        if (team->TeamMembersContainSeat(seat)) return team;
+    return nullptr;
+}
+
+void RoundEndChecker::Register(engine::TypeRegistry& registry) {
+    using Self = RoundEndChecker;
+    registry.Component<Self>("RoundEndChecker")
+        .Field("roundEndInformationContainer", &Self::roundEndInformationContainer)
+        .Field("turnOrderRecord", &Self::turnOrderRecord)
+        .Field("playerTeams", &Self::playerTeams)
+        .Field("tableSides", &Self::tableSides)
+        .Field("playerHands", &Self::playerHands)
+        .Event("onRoundNormallyEnded", &Self::onRoundNormallyEnded)
+        .Event("onRoundWasLocked", &Self::onRoundWasLocked)
+        .Event("onRoundEndedWithCapicua", &Self::onRoundEndedWithCapicua)
+        .Event("onRoundWillNormallyContinue", &Self::onRoundWillNormallyContinue)
+        .Operation("receiveTurnPlayDecisionToStore", &Self::receiveTurnPlayDecisionToStore)
+        .Operation("checkForRoundEnd", &Self::checkForRoundEnd);
+}

@@ -1,0 +1,7 @@
+#include "flow/TurnPlayStrategySO.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+void TurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<TurnPlayStrategySO>("TurnPlayStrategySO");
+}
