@@ -2,12 +2,30 @@
 
 #include "game/RegisterGameTypes.h"
 
+std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
+                                                      std::vector<engine::ConfigError>& errors) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(configDirectory, ec)) {
+        errors.push_back({configDirectory.string(), "", "not a configuration folder"});
+        return {};
+    }
+    std::vector<engine::ConfigDocument> docs;
+    for (const char* folder : {"assets", "templates", "ai", "scenes"}) {
+        const fs::path dir = configDirectory / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<engine::ConfigDocument> part = engine::ConfigLoader::ReadDirectory(dir, {}, errors);
+        docs.insert(docs.end(), part.begin(), part.end());
+    }
+    return docs;
+}
+
 std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& configDirectory, uint64_t seed,
                                                std::vector<engine::ConfigError>& errors,
                                                const std::vector<engine::ConfigDocument>& extraDocuments) {
     auto world = std::make_unique<engine::World>(seed);
     RegisterGameTypes(world->Registry());
-    std::vector<engine::ConfigDocument> docs = engine::ConfigLoader::ReadDirectory(configDirectory, {}, errors);
+    std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return nullptr;
     docs.insert(docs.end(), extraDocuments.begin(), extraDocuments.end());
     errors = engine::ConfigLoader::LoadDocuments(*world, docs);

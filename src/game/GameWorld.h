@@ -9,6 +9,12 @@
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
 
+// The world's documents: every file under the configuration folder's
+// assets/, templates/, ai/ and scenes/. Other files there (localization
+// tables, time-zone lists) have readers of their own.
+std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
+                                                      std::vector<engine::ConfigError>& errors);
+
 // Makes a world ready to play: every game type registered, the configuration
 // folder loaded and validated, the data assets enabled. Returns null with the
 // errors filled when the configuration is broken.

@@ -62,7 +62,7 @@ public:
 protected:
     T constant{};
     VariableSO* variable = nullptr;
-    bool useConstant = false;
+    bool useConstant = true;  // a fresh reference reads its own constant
 };
 
 class BoolReference : public ValueReference<bool, BoolVariableSO> {

@@ -134,7 +134,12 @@ public:
     template <class T>
     std::string NameOf() const {
         const ClassInfo* info = Find<T>();
-        return info ? info->name : std::string(typeid(T).name());
+        if (info) return info->name;
+        if constexpr (std::is_same_v<T, int>) return "int";
+        else if constexpr (std::is_same_v<T, float>) return "float";
+        else if constexpr (std::is_same_v<T, bool>) return "bool";
+        else if constexpr (std::is_same_v<T, std::string>) return "string";
+        else return typeid(T).name();
     }
     std::vector<const ClassInfo*> All() const;
 

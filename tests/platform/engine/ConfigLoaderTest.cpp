@@ -1,0 +1,138 @@
+#include "platform/engine/ConfigLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/SceneGlue.h"
+#include "model/Variables.h"
+#include "game/GameWorld.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr const char* kAssets = R"({
+  "format": 1,
+  "assets": [
+    {"id": "flag", "type": "BoolVariableSO", "value": true},
+    {"id": "count", "type": "IntVariableSO", "value": 3},
+    {"id": "hand", "type": "DominoesRuntimeSetSO"},
+    {"id": "changed", "type": "GameEventSO"}
+  ]
+})";
+
+}  // namespace
+
+TEST(ConfigLoader, BuildsAssetsAndScenesWithConnections) {
+    auto world = MakeTestWorld({kAssets, R"({
+      "format": 1,
+      // comments are allowed
+      "scenes": [{"name": "S", "objects": [
+        {"id": "root", "name": "Root", "position": [1, 2], "components": [
+          {"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": "@count",
+           "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 9}, "@changed.Raise"]},
+          {"type": "BoolReferenceEvent", "id": "branch", "valueToEvaluate": "@flag",
+           "onValueIsTrue": ["#ready.NotifySeatReady"]}
+        ]}
+      ]}]
+    })"});
+    world->LoadScene("S");
+    auto* root = world->FindObject("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Position(), (engine::Vec3{1, 2, 0}));
+    auto* branch = root->GetComponent<BoolReferenceEvent>();
+    for (int i = 0; i < 3; ++i) branch->EvaluateBoolValue();
+    EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 9) << "fixed argument reached the variable";
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* document;
+    const char* expectedPath;
+    const char* expectedMessage;
+};
+
+class ConfigLoaderErrors : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ConfigLoaderErrors, NameFilePathAndWhatWasExpected) {
+    const BrokenCase& c = GetParam();
+    std::vector<std::string> errors = ConfigErrorsOf({kAssets, c.document});
+    ASSERT_FALSE(errors.empty()) << c.name;
+    bool found = false;
+    for (const std::string& e : errors)
+        if (e.find("test1.json") == 0 && e.find(c.expectedPath) != std::string::npos &&
+            e.find(c.expectedMessage) != std::string::npos)
+            found = true;
+    std::string all;
+    for (auto& e : errors) all += e + "\n";
+    EXPECT_TRUE(found) << c.name << ": got\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ConfigLoaderErrors,
+    ::testing::Values(
+        BrokenCase{"syntax", R"({"format": 1, "assets": [)", "", "not valid JSON"},
+        BrokenCase{"format", R"({"assets": []})", "/format", "expected \"format\": 1"},
+        BrokenCase{"unknown type", R"({"format": 1, "assets": [{"id": "x", "type": "NoSuchSO"}]})",
+                   "/assets/0/type", "unknown data asset type \"NoSuchSO\""},
+        BrokenCase{"abstract type",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "DominoesShufflingAlgorithmSO"}]})",
+                   "/assets/0/type", "is abstract"},
+        BrokenCase{"duplicate id", R"({"format": 1, "assets": [{"id": "flag", "type": "BoolVariableSO"}]})",
+                   "/assets/0/id", "duplicate asset id \"@flag\""},
+        BrokenCase{"unknown field",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "valu": 1}]})",
+                   "/assets/0/valu", "unknown field \"valu\" of IntVariableSO"},
+        BrokenCase{"wrong value type",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": "three"}]})",
+                   "/assets/0/value", "expected a whole number, found the string \"three\""},
+        BrokenCase{"dangling asset",
+                   R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@nope"}]})",
+                   "/assets/0/referenceDominoesHand", "unknown asset \"@nope\""},
+        BrokenCase{"asset of wrong type",
+                   R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@flag"}]})",
+                   "/assets/0/referenceDominoesHand", "\"@flag\" is a BoolVariableSO, expected DominoesRuntimeSetSO"},
+        BrokenCase{"reference to wrong variable",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "AllSeatsReadyChecker", "numberOfSeatsToCheck": "@flag"}]}]}]})",
+                   "/scenes/0/objects/0/components/0/numberOfSeatsToCheck", "expected IntVariableSO"},
+        BrokenCase{"unknown operation",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@hand.Shuffle"]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "unknown operation \"Shuffle\" of DominoesRuntimeSetSO"},
+        BrokenCase{"dangling scene id",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["#ghost.Go"]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "unknown component id \"#ghost\""},
+        BrokenCase{"argument that does not fit",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@count.SetValue", "arg": "x"}]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "expected a whole number"},
+        BrokenCase{"missing argument",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@count.SetValue"]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "takes int but this list passes nothing"},
+        BrokenCase{"argument to an operation without one",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@changed.Raise", "arg": 1}]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "takes no argument"},
+        BrokenCase{"asset calling a scene component",
+                   R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": ["#x.Go"]}]})",
+                   "/assets/0/onTurnPlayDecided/0", "cannot call the scene component"},
+        BrokenCase{"component of wrong type",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "id": "start"}, {"type": "GameEventListener", "gameEvent": "#start"}]}]}]})",
+                   "/scenes/0/objects/0/components/1/gameEvent", "expected \"@id\" of GameEventSO"},
+        BrokenCase{"unknown component type",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "Nope"}]}]}]})",
+                   "/scenes/0/objects/0/components/0/type", "unknown component type \"Nope\""},
+        BrokenCase{"unknown object key",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"postion": [0, 0]}]}]})",
+                   "/scenes/0/objects/0/postion", "unknown key \"postion\""}),
+    [](const ::testing::TestParamInfo<BrokenCase>& param) {
+        std::string n = param.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(ConfigLoader, RealConfigurationLoadsWithoutErrors) {
+    std::vector<engine::ConfigError> errors;
+    auto world = CreateGameWorld(DOMINOES_CONFIG_DIR, 1, errors);
+    for (auto& e : errors) ADD_FAILURE() << e.ToString();
+    ASSERT_TRUE(world);
+    EXPECT_TRUE(world->HasScene("Game"));
+}

@@ -1,0 +1,98 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/World.h"
+
+namespace {
+
+class Timed : public engine::Component {
+public:
+    std::vector<std::string> journal;
+
+    engine::Routine WaitSeconds(double s, std::string tag) {
+        co_await engine::WaitForSeconds{s};
+        journal.push_back(tag + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
+    }
+    engine::Routine WaitFrames(int n, std::string tag) {
+        for (int i = 0; i < n; ++i) co_await engine::WaitForNextFrame{};
+        journal.push_back(tag + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
+    }
+    engine::Routine WaitPhysics(std::string tag) {
+        co_await engine::WaitForPhysicsStep{};
+        journal.push_back(tag + "@step" + std::to_string(GetWorld().GetTime().PhysicsStepCount()));
+    }
+    engine::Routine WaitOther(engine::RoutineHandle other, std::string tag) {
+        co_await engine::WaitForRoutine{other};
+        journal.push_back(tag + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
+    }
+    engine::Routine Immediate() {
+        journal.push_back("ran at once");
+        co_return;
+    }
+};
+
+constexpr float kDt = 0.1f;
+
+}  // namespace
+
+TEST(RoutineScheduler, WaitsForGameTimeFramesAndPhysicsSteps) {
+    engine::World world;
+    world.GetTime().SetFixedDeltaTime(0.05f);
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    t->StartRoutine(t->WaitSeconds(0.25, "seconds"));
+    t->StartRoutine(t->WaitFrames(2, "frames"));
+    t->StartRoutine(t->WaitSeconds(0, "zero"));
+    t->StartRoutine(t->WaitPhysics("physics"));
+    for (int i = 0; i < 4; ++i) world.Step(kDt);
+    EXPECT_EQ(t->journal,
+              (std::vector<std::string>{"physics@step1", "zero@1", "frames@2", "seconds@3"}));
+}
+
+TEST(RoutineScheduler, RunsUpToFirstWaitAtOnce) {
+    engine::World world;
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    engine::RoutineHandle h = t->StartRoutine(t->Immediate());
+    EXPECT_EQ(t->journal, std::vector<std::string>{"ran at once"});
+    EXPECT_FALSE(world.Routines().IsRunning(h));
+}
+
+TEST(RoutineScheduler, StoppedRoutineNeverResumesAndWaitersGoOn) {
+    engine::World world;
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    engine::RoutineHandle slow = t->StartRoutine(t->WaitSeconds(10, "slow"));
+    t->StartRoutine(t->WaitOther(slow, "after"));
+    world.Step(kDt);
+    t->StopRoutine(slow);
+    world.Step(kDt);
+    world.Step(kDt);
+    EXPECT_EQ(t->journal, std::vector<std::string>{"after@2"});
+    t->StopRoutine(slow);  // stopping again is a no-op
+}
+
+TEST(RoutineScheduler, RoutinesAndInvocationsEndWithTheirObject) {
+    engine::World world;
+    auto* object = world.CreateObject("t");
+    auto* t = object->AddComponent<Timed>();
+    int calls = 0;
+    t->StartRoutine(t->WaitSeconds(0.5, "never"));
+    t->Invoke(0.5, [&] { ++calls; });
+    world.Destroy(object);
+    world.Step(kDt);
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+    for (int i = 0; i < 10; ++i) world.Step(kDt);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(RoutineScheduler, EachInvokeRunsOnceAfterItsDelay) {
+    engine::World world;
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    std::vector<uint64_t> frames;
+    t->Invoke(0.2, [&] { frames.push_back(world.GetTime().FrameCount()); });
+    t->Invoke(0.2, [&] { frames.push_back(world.GetTime().FrameCount()); });
+    for (int i = 0; i < 5; ++i) world.Step(kDt);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{2, 2}));
+}
