@@ -1,0 +1,106 @@
+#include "platform/input/HeadlessInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+namespace {
+
+bool ParseKind(const std::string& word, PointerEvent::Kind& kind) {
+    using Kind = PointerEvent::Kind;
+    static const std::pair<const char*, Kind> kNames[] = {
+        {"press", Kind::Press},          {"move", Kind::Move},           {"release", Kind::Release},
+        {"touch-down", Kind::TouchDown}, {"touch-move", Kind::TouchMove}, {"touch-up", Kind::TouchUp},
+        {"touch-cancel", Kind::TouchCancel}};
+    for (const auto& [name, k] : kNames)
+        if (word == name) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+template <class T>
+bool ParseNumber(const std::string& word, T& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+void HeadlessInput::Schedule(uint64_t frame, const PointerEvent& event, bool worldPosition) {
+    auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), frame,
+                               [](uint64_t f, const ScriptedEvent& e) { return f < e.frame; });
+    scheduled_.insert(at, {frame, event, worldPosition});
+}
+
+std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
+    std::vector<std::string> errors;
+    std::vector<ScriptedEvent> parsed;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& what) { errors.push_back("line " + std::to_string(number) + ": " + what); };
+        ScriptedEvent e;
+        if (w.size() < 4) {
+            fail("expected FRAME ACTION X Y");
+            continue;
+        }
+        if (!ParseNumber(w[0], e.frame) || e.frame == 0) {
+            fail("the frame must be a whole number from 1, not \"" + w[0] + "\"");
+            continue;
+        }
+        if (!ParseKind(w[1], e.event.kind)) {
+            fail("unknown action \"" + w[1] + "\"");
+            continue;
+        }
+        if (!ParseNumber(w[2], e.event.position.x) || !ParseNumber(w[3], e.event.position.y)) {
+            fail("the position must be two numbers");
+            continue;
+        }
+        bool good = true;
+        for (size_t i = 4; i < w.size() && good; ++i) {
+            if (w[i] == "world") {
+                e.worldPosition = true;
+            } else if (w[i] == "finger" && i + 1 < w.size() && ParseNumber(w[i + 1], e.event.fingerId)) {
+                ++i;
+            } else {
+                fail("unexpected \"" + w[i] + "\"");
+                good = false;
+            }
+        }
+        if (good) parsed.push_back(e);
+    }
+    if (!errors.empty()) return errors;
+    for (const ScriptedEvent& e : parsed) Schedule(e.frame, e.event, e.worldPosition);
+    return errors;
+}
+
+void HeadlessInput::BeginFrame(World& world) {
+    const uint64_t frame = world.GetTime().FrameCount();
+    size_t due = 0;
+    while (due < scheduled_.size() && scheduled_[due].frame <= frame) ++due;
+    for (size_t i = 0; i < due; ++i) {
+        PointerEvent e = scheduled_[i].event;
+        if (scheduled_[i].worldPosition) {
+            if (const Camera* camera = Camera::Main(world))
+                e.position = camera->WorldToScreenPoint({e.position.x, e.position.y, 0}).xy();
+        }
+        Enqueue(e);
+    }
+    scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(due));
+    Input::BeginFrame(world);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+
+// Input for runs without a window: pointer events scheduled by frame number
+// (World time's FrameCount, 1 for the first frame), given in code or as a
+// script. An event is queued at the start of its frame, so it is seen in
+// that frame unless the one-change-per-frame rule of Input holds it back.
+//
+// Script: one event a line, '#' starts a comment:
+//   FRAME ACTION X Y [world] [finger N]
+// ACTION is press, move, release, touch-down, touch-move, touch-up or
+// touch-cancel; X Y are screen pixels (origin bottom-left), or world units
+// with "world" (converted through the main camera when the event is queued).
+class HeadlessInput : public Input {
+public:
+    struct ScriptedEvent {
+        uint64_t frame = 0;
+        PointerEvent event;
+        bool worldPosition = false;
+    };
+
+    void Schedule(uint64_t frame, const PointerEvent& event, bool worldPosition = false);
+    // Returns one message per bad line ("line 3: ..."); schedules nothing
+    // unless the whole script is good.
+    std::vector<std::string> LoadScript(std::string_view text);
+    size_t PendingCount() const { return scheduled_.size(); }
+
+    void BeginFrame(World& world) override;
+
+private:
+    std::vector<ScriptedEvent> scheduled_;  // by frame, then in the order given
+};
+
+}  // namespace engine

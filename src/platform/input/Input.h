@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/input/PointerEvent.h"
+
+namespace engine {
+
+class World;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The pointer and touches as the game reads them, one state per frame: the
+// primary button went down, is held, or went up this frame, with the
+// pointer's screen position; the touches present and their phases.
+//
+// Backends queue PointerEvents as they arrive; at the start of every frame
+// the queue is applied in order up to the first event that would change the
+// button (or the same touch) a second time, which waits for the next frame.
+// So a press and its release never fall into one frame and every press is
+// seen. The first touch also drives the primary pointer (press, move,
+// release); a cancelled touch releases the pointer without an up and shows
+// the Canceled phase for that frame, and ended or cancelled touches are gone
+// the frame after.
+class Input {
+public:
+    virtual ~Input() = default;
+
+    // The world's input; a HeadlessInput with nothing scheduled on first use.
+    static Input& Of(World& world);
+    // Makes `input` the world's input; it is advanced at the start of every
+    // frame.
+    static void Install(World& world, std::shared_ptr<Input> input);
+
+    bool PrimaryButtonDown() const { return down_; }
+    bool PrimaryButtonHeld() const { return held_; }  // true in the down frame too
+    bool PrimaryButtonUp() const { return up_; }
+    Vec2 PointerPosition() const { return pointer_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    // A default touch for an index out of range.
+    Touch GetTouch(int index) const;
+
+    void Enqueue(const PointerEvent& event) { queue_.push_back(event); }
+    size_t QueuedCount() const { return queue_.size(); }
+
+    // Applies the queued events for the frame that begins now.
+    virtual void BeginFrame(World& world);
+
+private:
+    bool Apply(const PointerEvent& event, bool& buttonChanged, std::vector<int>& touchesChanged);
+    Touch* FindTouch(int fingerId);
+
+    std::deque<PointerEvent> queue_;
+    bool down_ = false, held_ = false, up_ = false;
+    Vec2 pointer_;
+    std::vector<Touch> touches_;  // in the order they began
+    int pointerFinger_ = -1;      // the touch that drives the pointer, -1 none
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "platform/render/CameraShaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+namespace {
+
+// Smooth 1D gradient noise in about -1..1, 0 at whole numbers.
+float Noise(float x) {
+    auto gradient = [](int32_t i) {
+        uint32_t h = static_cast<uint32_t>(i) * 0x9e3779b9U;
+        h ^= h >> 15;
+        h *= 0x85ebca6bU;
+        h ^= h >> 13;
+        return static_cast<float>(h & 0xffff) / 32767.5f - 1.0f;
+    };
+    const float floorX = std::floor(x);
+    const int32_t i = static_cast<int32_t>(floorX);
+    const float f = x - floorX;
+    const float s = f * f * f * (f * (f * 6 - 15) + 10);
+    const float a = gradient(i) * f;
+    const float b = gradient(i + 1) * (f - 1);
+    return 2.0f * (a + (b - a) * s);
+}
+
+}  // namespace
+
+CameraShaker* CameraShaker::Of(World& world) { return world.Service<CameraShaker>(); }
+
+void CameraShaker::Awake() {
+    if (!targetCamera) targetCamera = Owner().GetComponent<Camera>();
+}
+
+void CameraShaker::OnEnable() {
+    // The world does not own the shaker: the scene does.
+    GetWorld().SetService(std::shared_ptr<CameraShaker>(this, [](CameraShaker*) {}));
+}
+
+void CameraShaker::OnDisable() {
+    shakes_.clear();
+    ApplyOffset();
+    if (GetWorld().Service<CameraShaker>() == this) GetWorld().SetService(std::shared_ptr<CameraShaker>());
+}
+
+void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+    Shake shake;
+    shake.magnitude = std::max(0.0f, magnitude);
+    shake.roughness = std::max(0.0f, roughness);
+    shake.fadeInTime = std::max(0.0f, fadeInTime);
+    shake.fadeOutTime = std::max(0.0f, fadeOutTime);
+    for (float& seed : shake.seeds) seed = random_.Range(-1000.0f, 1000.0f);
+    if (shake.fadeInTime == 0) {
+        shake.fade = 1;
+        shake.fadingOut = true;
+    }
+    shakes_.push_back(shake);
+}
+
+bool CameraShaker::Advance(Shake& shake, float seconds) {
+    shake.tick += seconds * shake.roughness;
+    if (!shake.fadingOut) {
+        shake.fade += seconds / shake.fadeInTime;
+        if (shake.fade >= 1) {
+            // The time left after reaching the top goes into the fade-out.
+            const float over = (shake.fade - 1) * shake.fadeInTime;
+            shake.fade = 1;
+            shake.fadingOut = true;
+            seconds = over;
+        } else {
+            return true;
+        }
+    }
+    if (shake.fadeOutTime <= 0) return false;
+    shake.fade -= seconds / shake.fadeOutTime;
+    return shake.fade > 0;
+}
+
+void CameraShaker::Update() {
+    if (shakes_.empty()) return;
+    const float dt = GetWorld().GetTime().DeltaTime();
+    std::erase_if(shakes_, [&](Shake& s) { return !Advance(s, dt); });
+    ApplyOffset();
+}
+
+void CameraShaker::ApplyOffset() {
+    if (!targetCamera) return;
+    Vec2 position;
+    float rotation = 0;
+    for (const Shake& s : shakes_) {
+        const float amount = s.magnitude * s.fade;
+        position.x += Noise(s.tick + s.seeds[0]) * amount * positionInfluence.x;
+        position.y += Noise(s.tick + s.seeds[1]) * amount * positionInfluence.y;
+        rotation += Noise(s.tick + s.seeds[2]) * amount * rotationInfluence;
+    }
+    targetCamera->SetShakeOffset(position, rotation);
+}
+
+void CameraShaker::Register(TypeRegistry& registry) {
+    registry.Component<CameraShaker>("CameraShaker")
+        .Field("positionInfluence", &CameraShaker::positionInfluence)
+        .Field("rotationInfluence", &CameraShaker::rotationInfluence)
+        .Field("targetCamera", &CameraShaker::targetCamera);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
+
+namespace engine {
+
+class Camera;
+class TypeRegistry;
+class World;
+
+// The camera-shake facility. Each ShakeOnce adds a shake that fades in over
+// its fade-in time, then at once fades out over its fade-out time, moving and
+// turning the camera's view by smooth noise: `magnitude` scales how far,
+// `roughness` how fast the noise changes (about roughness swings a second).
+// Shakes add up; when none is running the view is exactly at rest. The
+// camera's transform is never touched (the shake is an offset of its view).
+//
+// Put it next to the Camera; while enabled it is the world's shaker (Of).
+class CameraShaker : public Component {
+public:
+    Vec2 positionInfluence{0.15f, 0.15f};  // world units per unit of magnitude
+    float rotationInfluence = 1.0f;        // degrees per unit of magnitude
+    Camera* targetCamera = nullptr;         // empty: the Camera on this object
+
+    // The enabled shaker of the world's scene, or null when there is none.
+    static CameraShaker* Of(World& world);
+
+    // Negative values are taken as 0.
+    void ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+    size_t ActiveShakeCount() const { return shakes_.size(); }
+
+    static void Register(TypeRegistry& registry);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Shake {
+        float magnitude = 0, roughness = 0, fadeInTime = 0, fadeOutTime = 0;
+        float fade = 0;  // 0..1, the share of the magnitude now in force
+        bool fadingOut = false;
+        float tick = 0;  // position along the noise
+        float seeds[3] = {0, 0, 0};
+    };
+    // Advances one shake; false when it has ended.
+    bool Advance(Shake& shake, float seconds);
+    void ApplyOffset();
+
+    std::vector<Shake> shakes_;
+    Random random_{0x5eed};  // its own numbers, so shaking leaves the game's draws alone
+};
+
+}  // namespace engine
