@@ -1,6 +1,9 @@
 #include "ui/RegisterUiTypes.h"
 
+#include "ui/PlayerTeamWithVictoryEvent.h"
+#include "ui/WinningTeamBasedEvents.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    PlayerTeamWithVictoryEvent::Register(registry);
+    WinningTeamBasedEvents::Register(registry);
 }
