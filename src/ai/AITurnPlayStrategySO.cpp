@@ -1,0 +1,49 @@
+#include "ai/AITurnPlayStrategySO.h"
+
+#include <string>
+
+#include "ai/AIBrainSO.h"
+#include "ai/ComputerTurn.h"
+#include "ai/PlayableTiles.h"
+#include "ai/PlayerStateSO.h"
+#include "ai/SeatedPlayerMemorySO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                                          GameEventSO* turnEndEvent) {
+    std::optional<TurnPlayDecision> decision;
+    if (strategyAITurnProcessor) decision = strategyAITurnProcessor->ProcessTurnForPlayer(playerHand, playerMemory);
+
+    if (!decision || !IsPlayableDecision(*decision, *playerHand)) {
+        ReportFallback(playerMemory, decision ? "chose a tile that is not playable" : "made no play");
+        decision = strategyAITurnProcessor ? FirstPlayableTile(*playerHand, strategyAITurnProcessor->TableSides())
+                                           : std::nullopt;
+        if (!decision) {
+            // Only reached when called against the contract (nothing fits) or
+            // without ends configured; end the turn rather than hang the round.
+            GetWorld().GetLog().Error("AITurnPlayStrategySO \"" + Id() +
+                                      "\": no playable tile in the hand; the turn ends without a play.");
+            if (turnEndEvent) turnEndEvent->Raise();
+            return;
+        }
+    }
+    CompleteComputerTurn(onTurnPlayDecided, *decision, playerHand, turnEndEvent);
+}
+
+void AITurnPlayStrategySO::ReportFallback(SeatedPlayerMemorySO* playerMemory, const char* what) {
+    const PlayerStateSO* state = playerMemory ? playerMemory->stateMachineCurrentState : nullptr;
+    const std::string stateName = !state ? "(none)" : state->Id().empty() ? "(unnamed)" : state->Id();
+    GetWorld().GetLog().Error("AITurnPlayStrategySO \"" + Id() + "\": state \"" + stateName + "\" " + what +
+                              "; playing the first playable tile.");
+}
+
+void AITurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
+    using Self = AITurnPlayStrategySO;
+    registry.Asset<Self>("AITurnPlayStrategySO")
+        .Base<TurnPlayStrategySO>()
+        .Field("strategyAITurnProcessor", &Self::strategyAITurnProcessor)
+        .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
+}

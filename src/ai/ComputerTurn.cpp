@@ -1,0 +1,22 @@
+#include "ai/ComputerTurn.h"
+
+#include <algorithm>
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/TableSideEnumSO.h"
+
+bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeSetSO& hand) {
+    const DominoTileValues* tile = decision.DominoTile();
+    const TableSideEnumSO* end = decision.TableSide();
+    if (!tile || !end) return false;
+    if (std::find(hand.items.begin(), hand.items.end(), tile) == hand.items.end()) return false;
+    return tile->hasValue(end->tableSideValue.Value());
+}
+
+void CompleteComputerTurn(const TurnPlayDecisionEvent& onTurnPlayDecided, const TurnPlayDecision& decision,
+                          DominoesRuntimeSetSO* playerHand, GameEventSO* turnEndEvent) {
+    onTurnPlayDecided.Invoke(decision);
+    playerHand->Remove(decision.DominoTile());
+    if (turnEndEvent) turnEndEvent->Raise();
+}

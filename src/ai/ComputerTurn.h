@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/Channels.h"
+#include "model/TurnPlayDecision.h"
+
+class DominoesRuntimeSetSO;
+class GameEventSO;
+
+// Whether the decision names a tile of the hand that fits the decision's end.
+bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeSetSO& hand);
+
+// The end of a computer seat's turn: announces the decision (its tile still in
+// the hand for the listeners), takes the tile out of the hand and raises the
+// turn-end channel.
+void CompleteComputerTurn(const TurnPlayDecisionEvent& onTurnPlayDecided, const TurnPlayDecision& decision,
+                          DominoesRuntimeSetSO* playerHand, GameEventSO* turnEndEvent);

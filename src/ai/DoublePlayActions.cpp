@@ -1,0 +1,51 @@
+#include "ai/DoublePlayActions.h"
+
+#include "ai/PlayableTiles.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+PlayableTiles PlayableDoubles(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& tableSides) {
+    PlayableTiles doubles = PlayableTiles::OnEnds(hand, tableSides);
+    doubles.RemoveIf([](const DominoTileValues* tile) { return !tile->isDouble(); });
+    return doubles;
+}
+}  // namespace
+
+std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO*) {
+    const DominoesRuntimeSetSO& hand = *playerHand;
+    for (DominoTileValues* tile : PlayableDoubles(hand, tableSides)) {
+        const int number = tile->firstValue.Value();
+        const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
+        const int inHand = hand.GetAmountOfDominoesInSetWithNumber(number);
+        if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
+        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
+    }
+    return std::nullopt;
+}
+
+std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                      const std::vector<TableSideEnumSO*>& tableSides,
+                                                                      SeatedPlayerMemorySO*) {
+    const DominoesRuntimeSetSO& hand = *playerHand;
+    PlayableTiles doubles = PlayableDoubles(hand, tableSides);
+    doubles.RemoveUniques(hand);
+    for (DominoTileValues* tile : doubles) {
+        if (hand.GetAmountOfDominoesInSetWithNumber(tile->firstValue.Value()) > 2) continue;
+        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
+    }
+    return std::nullopt;
+}
+
+void PlayDoubleBeforeGettingItKilledActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayDoubleBeforeGettingItKilledActionSO;
+    registry.Asset<Self>("PlayDoubleBeforeGettingItKilledActionSO")
+        .Base<StateActionSO>()
+        .Field("playedDominoesOnTable", &Self::playedDominoesOnTable);
+}
+
+void PlayDoubleKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<PlayDoubleKeepingUniquesActionSO>("PlayDoubleKeepingUniquesActionSO").Base<StateActionSO>();
+}

@@ -1,0 +1,16 @@
+#include "ai/GameLeadStateDecisionSO.h"
+
+#include "ai/SeatedPlayerMemorySO.h"
+#include "flow/LeadObserverSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+bool GameLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) { return IsPlayerGameLead(playerData); }
+
+bool GameLeadStateDecisionSO::IsPlayerGameLead(SeatedPlayerMemorySO* playerData) const {
+    return leadObserver->GetPlayerOnLead() == playerData->identifyingPlayerSeat;
+}
+
+void GameLeadStateDecisionSO::Register(engine::TypeRegistry& registry) {
+    using Self = GameLeadStateDecisionSO;
+    registry.Asset<Self>("GameLeadStateDecisionSO").Base<StateDecisionSO>().Field("leadObserver", &Self::leadObserver);
+}

@@ -1,0 +1,63 @@
+#include "ai/OpeningPlayActions.h"
+
+#include "ai/PlayableTiles.h"
+#include "ai/SeatedPlayerMemorySO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                     const std::vector<TableSideEnumSO*>& tableSides,
+                                                                     SeatedPlayerMemorySO*) {
+    if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
+    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
+    if (playable.Empty()) return std::nullopt;
+    return TurnPlayDecision(playable[0], tableSides[0]);
+}
+
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                     const std::vector<TableSideEnumSO*>& tableSides,
+                                                                     SeatedPlayerMemorySO* playerData) {
+    if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
+    const DominoesRuntimeSetSO& hand = *playerHand;
+    const PlayerPriorityList& own = playerData->GetMemoryForPlayerSeat(playerData->identifyingPlayerSeat)->prioritiesList;
+    const int top = own.getTopNumber();
+    const int topCount = hand.GetAmountOfDominoesInSetWithNumber(top);
+
+    // A hand that does not hold the chosen tile (the priorities do not
+    // describe this hand) gives no decision rather than a play without a tile.
+    auto play = [&](DominoTileValues* tile) -> std::optional<TurnPlayDecision> {
+        if (!tile) return std::nullopt;
+        return TurnPlayDecision(tile, tableSides[0]);
+    };
+    auto playDouble = [&](int number) { return play(hand.GetDominoTileFromSetWithValues(number, number)); };
+    auto playComplementary = [&] {
+        return play(hand.GetDominoTileFromSetWithValues(top, hand.GetBestComplementaryNumberForTilesWithNumber(top)));
+    };
+
+    if (topCount < 4) return hand.SetContainsDoubleForNumber(top) ? playDouble(top) : playComplementary();
+    const int second = own.getSecondNumber();
+    if (hand.GetAmountOfDominoesInSetWithNumber(second) >= 2 && hand.SetContainsDoubleForNumber(second))
+        return playDouble(second);
+    if (topCount >= 5) {
+        // The coin is tossed only when the double is there to play.
+        if (hand.SetContainsDoubleForNumber(top) && GetWorld().GetRandom().Range(0, 2) == 1) return playDouble(top);
+        return playComplementary();
+    }
+    return hand.SetContainsDoubleForNumber(top) ? playDouble(top) : playComplementary();
+}
+
+void PlayFirstTurnOfTheMatchActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayFirstTurnOfTheMatchActionSO;
+    registry.Asset<Self>("PlayFirstTurnOfTheMatchActionSO")
+        .Base<StateActionSO>()
+        .Field("FirsTurnOfMatchIndicator", &Self::FirsTurnOfMatchIndicator);
+}
+
+void PlayFirstTurnOfTheRoundActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayFirstTurnOfTheRoundActionSO;
+    registry.Asset<Self>("PlayFirstTurnOfTheRoundActionSO")
+        .Base<StateActionSO>()
+        .Field("FirstTurnOfRoundIndicator", &Self::FirstTurnOfRoundIndicator);
+}

@@ -1,0 +1,48 @@
+#include "ai/PlayableTiles.h"
+
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+
+PlayableTiles PlayableTiles::OnNumber(const DominoesRuntimeSetSO& hand, int number) {
+    PlayableTiles out;
+    for (DominoTileValues* tile : hand.items)
+        if (tile->hasValue(number)) out.Add(tile);
+    return out;
+}
+
+PlayableTiles PlayableTiles::OnEnd(const DominoesRuntimeSetSO& hand, const TableSideEnumSO* end) {
+    return OnNumber(hand, EndNumber(end));
+}
+
+PlayableTiles PlayableTiles::OnEnds(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& ends) {
+    PlayableTiles out;
+    for (const TableSideEnumSO* end : ends) {
+        const int number = EndNumber(end);
+        for (DominoTileValues* tile : hand.items)
+            if (tile->hasValue(number)) out.Add(tile);
+    }
+    return out;
+}
+
+void PlayableTiles::RemoveUniques(const DominoesRuntimeSetSO& hand) {
+    RemoveIf([&hand](const DominoTileValues* tile) { return hand.DominoTileHasLastOfNumberInSet(tile); });
+}
+
+void PlayableTiles::KeepOnlyUniques(const DominoesRuntimeSetSO& hand) {
+    RemoveIf([&hand](const DominoTileValues* tile) { return !hand.DominoTileHasLastOfNumberInSet(tile); });
+}
+
+int EndNumber(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
+
+TableSideEnumSO* FirstEndThatFits(const DominoTileValues* tile, const std::vector<TableSideEnumSO*>& ends) {
+    for (TableSideEnumSO* end : ends)
+        if (tile->hasValue(EndNumber(end))) return end;
+    return nullptr;
+}
+
+std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& hand,
+                                                  const std::vector<TableSideEnumSO*>& ends) {
+    for (DominoTileValues* tile : hand.items)
+        if (TableSideEnumSO* end = FirstEndThatFits(tile, ends)) return TurnPlayDecision(tile, end);
+    return std::nullopt;
+}

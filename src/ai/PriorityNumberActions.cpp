@@ -1,0 +1,57 @@
+#include "ai/PriorityNumberActions.h"
+
+#include "ai/PlayableTiles.h"
+#include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "ai/SeatedPlayerMemorySO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                const std::vector<TableSideEnumSO*>& tableSides,
+                                                                SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = end_ == End::Suggested
+                               ? playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides)
+                               : playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
+    PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? playerData->identifyingPlayerSeat : playerData->partnerPlayerSeat;
+    const PlayerPriorityList& list = playerData->GetMemoryForPlayerSeat(seat)->prioritiesList;
+    // An empty list gives the no-number value, which no tile leaves open.
+    const int number = rank_ == Rank::Top      ? list.getTopNumber()
+                       : rank_ == Rank::Second ? list.getSecondNumber()
+                                               : list.getThirdNumber();
+
+    const DominoesRuntimeSetSO& hand = *playerHand;
+    const int endNumber = EndNumber(end);
+    PlayableTiles candidates = PlayableTiles::OnNumber(hand, endNumber);
+    candidates.RemoveIf([&](const DominoTileValues* tile) {
+        return (holdsUniquesBack_ && hand.DominoTileHasLastOfNumberInSet(tile)) ||
+               tile->ResultingSideNumberForPlayingOnNumber(endNumber) != number;
+    });
+    if (candidates.Empty()) return std::nullopt;
+    return TurnPlayDecision(candidates[0], end);
+}
+
+template <class T>
+void PriorityNumberPlayActionSO::RegisterAs(engine::TypeRegistry& registry, const char* name) {
+    registry.Asset<T>(name).template Base<StateActionSO>().Field("playerMemoryAnalizerSO",
+                                                                 &PriorityNumberPlayActionSO::playerMemoryAnalizerSO);
+}
+
+void PlayTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayTopNumberOnSuggestedSideActionSO>(registry, "PlayTopNumberOnSuggestedSideActionSO"); }
+void PlayTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayTopNumberOnDiscouragedSideActionSO>(registry, "PlayTopNumberOnDiscouragedSideActionSO"); }
+void PlaySecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlaySecondNumberOnSuggestedSideActionSO>(registry, "PlaySecondNumberOnSuggestedSideActionSO"); }
+void PlaySecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlaySecondNumberOnDiscouragedSideActionSO>(registry, "PlaySecondNumberOnDiscouragedSideActionSO"); }
+void PlayThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayThirdNumberOnSuggestedSideActionSO>(registry, "PlayThirdNumberOnSuggestedSideActionSO"); }
+void PlayThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayThirdNumberOnDiscouragedSideActionSO>(registry, "PlayThirdNumberOnDiscouragedSideActionSO"); }
+void PlayPartnerTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnSuggestedSideActionSO>(registry, "PlayPartnerTopNumberOnSuggestedSideActionSO"); }
+void PlayPartnerTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerTopNumberOnDiscouragedSideActionSO"); }
+void PlayPartnerSecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnSuggestedSideActionSO>(registry, "PlayPartnerSecondNumberOnSuggestedSideActionSO"); }
+void PlayPartnerSecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerSecondNumberOnDiscouragedSideActionSO"); }
+void PlayPartnerThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnSuggestedSideActionSO>(registry, "PlayPartnerThirdNumberOnSuggestedSideActionSO"); }
+void PlayPartnerThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerThirdNumberOnDiscouragedSideActionSO"); }
+void PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO"); }
+void PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO"); }
+void PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO"); }
+void PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO"); }
+void PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO"); }
+void PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO"); }

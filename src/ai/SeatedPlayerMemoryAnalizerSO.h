@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/DataAsset.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class LeadObserverSO;
+class PlayerEntityMemory;
+class SeatedPlayerMemorySO;
+class TableSideEnumSO;
+
+// Reads a computer seat's memory: how much a seat favours a number, and on
+// which of the two open ends the seat should play. Stateless; one asset can
+// serve every computer seat.
+class SeatedPlayerMemoryAnalizerSO : public engine::DataAsset {
+public:
+    // A lower value is a higher priority.
+    enum class NumberPriorityLevel : int32_t { TopPriority = 0, SecondPriority = 1, ThirdPriority = 2, Unprioritized = 3 };
+
+    // Top, second or third number of the entry's list (short lists fall back
+    // to the rank before, so a one-number list never yields second or third).
+    NumberPriorityLevel GetPriorityLevelOnNumberForPlayer(const PlayerEntityMemory* memoryOfPlayer, int number) const;
+    bool NumberIsWithinGoodPrioritiesOfPlayer(const PlayerEntityMemory* playerMemory, int number) const;
+    // The second player is asked only when the first fails.
+    bool NumberIsWithinGoodPrioritiesForPlayers(const PlayerEntityMemory* firstPlayer,
+                                                const PlayerEntityMemory* secondPlayer, int number) const;
+
+    // With one end, that end; otherwise the two-end form on the first two.
+    TableSideEnumSO* GetSuggestedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
+                                                       const std::vector<TableSideEnumSO*>& tableSides) const;
+    TableSideEnumSO* GetDiscouragedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
+                                                         const std::vector<TableSideEnumSO*>& tableSides) const;
+    // The end whose number the seat's team cares least to keep open, or the
+    // opponents most want covered; the first end when both show one number.
+    TableSideEnumSO* GetSuggestedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
+                                                       TableSideEnumSO* firstTableSide,
+                                                       TableSideEnumSO* secondTableSide) const;
+    // The other end of the suggestion.
+    TableSideEnumSO* GetDiscouragedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
+                                                         TableSideEnumSO* firstTableSide,
+                                                         TableSideEnumSO* secondTableSide) const;
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    bool TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* tableSide) const;
+    bool TableSidesHaveSamePriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer, TableSideEnumSO* firstTableSide,
+                                             TableSideEnumSO* secondTableSide) const;
+    // Both give the second end on equal levels.
+    TableSideEnumSO* GetTableSideWithGreaterPriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer,
+                                                              TableSideEnumSO* firstTableSide,
+                                                              TableSideEnumSO* secondTableSide) const;
+    TableSideEnumSO* GetTableSideWithLesserPriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer,
+                                                             TableSideEnumSO* firstTableSide,
+                                                             TableSideEnumSO* secondTableSide) const;
+
+    LeadObserverSO* leadObserver = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "ai/SeatedPlayerMemorySO.h"
+
+#include "ai/PlayerStateSO.h"
+#include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "flow/LeadObserverSO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+void SeatedPlayerMemorySO::OnEnable() {
+    playersMemory.clear();
+    playersMemory.reserve(4);
+    playersMemory.emplace_back(identifyingPlayerSeat);
+    playersMemory.emplace_back(partnerPlayerSeat);
+    playersMemory.emplace_back(immediateNextOpponentPlayerSeat);
+    playersMemory.emplace_back(furtherOpponentPlayerSeat);
+}
+
+void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSetSO* playerHand) {
+    for (PlayerEntityMemory& entry : playersMemory) {
+        const bool isOwner = entry.assignedSeatedPlayerIdentifier == identifyingPlayerSeat;
+        for (DominoTileValues* tile : playerHand->items) {
+            if (isOwner) {
+                entry.prioritiesList.addToNumber(tile->firstValue.Value());
+                if (!tile->isDouble()) entry.prioritiesList.addToNumber(tile->secondValue.Value());
+            } else {
+                entry.playedTilesMap.removeTile(tile->tileValues());
+            }
+        }
+    }
+}
+
+void SeatedPlayerMemorySO::ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
+                                                    TableSideEnumSO* unplayedTableSide) {
+    if (!ProcessCenterDominoTurnPlayForMemory(turnPlayDecision, targetPlayer))
+        ProcessSideTurnPlayForMemory(turnPlayDecision, targetPlayer, unplayedTableSide);
+}
+
+bool SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision,
+                                                                PlayerSeatEnumSO* targetPlayer) {
+    // The round's first tile: no centre tile yet. The end's centre reference
+    // outlives the round's tiles (the asset keeps it across scene loads), so
+    // an end still showing the empty-line wildcard also counts as no centre.
+    const TableSideEnumSO* side = turnPlayDecision.TableSide();
+    if (side->centerDominoReference != nullptr && side->tableSideValue.Value() >= 0) return false;
+    PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
+    if (!entry) return true;  // not a seat of this table: nothing to count
+    const DominoTileValues* tile = turnPlayDecision.DominoTile();
+    entry->prioritiesList.addToNumber(tile->firstValue.Value());
+    if (!tile->isDouble()) entry->prioritiesList.addToNumber(tile->secondValue.Value());
+    return true;
+}
+
+void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision,
+                                                        PlayerSeatEnumSO* targetPlayer,
+                                                        TableSideEnumSO* unplayedTableSide) {
+    DominoTileValues* tile = turnPlayDecision.DominoTile();
+    PlayerEntityMemory* played = GetMemoryForPlayerSeat(targetPlayer);
+    PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(targetPlayer);
+    PlayerEntityMemory* partner = GetMemoryForPlayerSeat(partnerSeat);
+    const int playedNumber = turnPlayDecision.TableSide()->tableSideValue.Value();
+    const int otherNumber = unplayedTableSide->tableSideValue.Value();
+
+    if (played && partner && !tile->isDouble() && playedNumber != otherNumber) {
+        // Has the seat shown it holds nothing of the other end's number? It
+        // would have kept a good number of its team open, or (not on team
+        // lead) followed its partner's numbers.
+        const bool playedIsGood = memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, playedNumber);
+        const bool otherIsGood = memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, otherNumber);
+        const bool onTeamLead = leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) == targetPlayer;
+        const int partnerTop = partner->prioritiesList.getTopNumber();
+        const int partnerSecond = partner->prioritiesList.getSecondNumber();
+        const bool followedPartner =
+            playedNumber == partnerTop || (playedNumber == partnerSecond && otherNumber != partnerTop);
+        if ((playedIsGood && !otherIsGood) || (!onTeamLead && followedPartner))
+            played->playedTilesMap.removeCompleteSuit(otherNumber);
+    }
+    if (played) played->prioritiesList.addToNumber(tile->ResultingSideNumberForPlayingOnNumber(playedNumber));
+    RemoveDominoFromMemoryMaps(tile);
+}
+
+void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(DominoTileValues* domino) {
+    const DominoValues values = domino->tileValues();
+    for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTile(values);
+}
+
+void SeatedPlayerMemorySO::ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,
+                                                          const std::vector<TableSideEnumSO*>& tableSides) {
+    PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
+    if (!entry) return;
+    for (TableSideEnumSO* side : tableSides) entry->playedTilesMap.removeCompleteSuit(side->tableSideValue.Value());
+}
+
+PlayerEntityMemory* SeatedPlayerMemorySO::GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {
+    for (PlayerEntityMemory& entry : playersMemory)
+        if (entry.assignedSeatedPlayerIdentifier == playerSeat) return &entry;
+    return nullptr;
+}
+
+PlayerEntityMemory* SeatedPlayerMemorySO::GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat) {
+    return GetMemoryForPlayerSeat(GetPartnerPlayerSeatForPlayerSeat(playerSeat));
+}
+
+PlayerSeatEnumSO* SeatedPlayerMemorySO::GetPartnerPlayerSeatForPlayerSeat(PlayerSeatEnumSO* playerSeat) const {
+    if (playerSeat == identifyingPlayerSeat) return partnerPlayerSeat;
+    if (playerSeat == partnerPlayerSeat) return identifyingPlayerSeat;
+    if (playerSeat == immediateNextOpponentPlayerSeat) return furtherOpponentPlayerSeat;
+    if (playerSeat == furtherOpponentPlayerSeat) return immediateNextOpponentPlayerSeat;
+    return playerSeat;
+}
+
+void SeatedPlayerMemorySO::TransitionToState(PlayerStateSO* nextState) {
+    if (nextState != remainInStateState) stateMachineCurrentState = nextState;
+}
+
+void SeatedPlayerMemorySO::Register(engine::TypeRegistry& registry) {
+    using Self = SeatedPlayerMemorySO;
+    registry.Asset<Self>("SeatedPlayerMemorySO")
+        .Field("identifyingPlayerSeat", &Self::identifyingPlayerSeat)
+        .Field("partnerPlayerSeat", &Self::partnerPlayerSeat)
+        .Field("immediateNextOpponentPlayerSeat", &Self::immediateNextOpponentPlayerSeat)
+        .Field("furtherOpponentPlayerSeat", &Self::furtherOpponentPlayerSeat)
+        .Field("remainInStateState", &Self::remainInStateState)
+        .Field("stateMachineCurrentState", &Self::stateMachineCurrentState)
+        .Field("leadObserver", &Self::leadObserver)
+        .Field("memoryAnalizer", &Self::memoryAnalizer)
+        .Operation("SetPrioritiesForSelfUsingPlayerHand", &Self::SetPrioritiesForSelfUsingPlayerHand)
+        .Operation("TransitionToState", &Self::TransitionToState);
+}

@@ -1,0 +1,89 @@
+#include "ai/SimplePlayActions.h"
+
+#include "ai/PlayableTiles.h"
+#include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+// The first tile left on `end` after filtering by uniqueness.
+std::optional<TurnPlayDecision> FirstOnEnd(const DominoesRuntimeSetSO& hand, TableSideEnumSO* end, bool uniques) {
+    PlayableTiles candidates = PlayableTiles::OnEnd(hand, end);
+    if (uniques)
+        candidates.KeepOnlyUniques(hand);
+    else
+        candidates.RemoveUniques(hand);
+    if (candidates.Empty()) return std::nullopt;
+    return TurnPlayDecision(candidates[0], end);
+}
+}  // namespace
+
+std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                            const std::vector<TableSideEnumSO*>& tableSides,
+                                                            SeatedPlayerMemorySO*) {
+    return FirstPlayableTile(*playerHand, tableSides);
+}
+
+std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
+    return FirstOnEnd(*playerHand, end, false);
+}
+
+std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                    const std::vector<TableSideEnumSO*>& tableSides,
+                                                                    SeatedPlayerMemorySO* playerData) {
+    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
+    if (playable.Count() != 1) return std::nullopt;
+    DominoTileValues* tile = playable[0];
+    TableSideEnumSO* suggested = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
+    if (tile->hasValue(EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
+    for (TableSideEnumSO* end : tableSides)
+        if (end != suggested) return TurnPlayDecision(tile, end);
+    return std::nullopt;
+}
+
+std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
+    return FirstOnEnd(*playerHand, end, true);
+}
+
+std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
+    return FirstOnEnd(*playerHand, end, true);
+}
+
+void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {
+    registry.Asset<PlayFirstThingActionSO>("PlayFirstThingActionSO").Base<StateActionSO>();
+}
+
+void PlayFirstThingOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayFirstThingOnSuggestedSideActionSO;
+    registry.Asset<Self>("PlayFirstThingOnSuggestedSideActionSO")
+        .Base<StateActionSO>()
+        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+}
+
+void PlaySinglePlayableTileActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlaySinglePlayableTileActionSO;
+    registry.Asset<Self>("PlaySinglePlayableTileActionSO")
+        .Base<StateActionSO>()
+        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+}
+
+void PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayFromTilesWithLastNumberOnSuggestedSideActionSO;
+    registry.Asset<Self>("PlayFromTilesWithLastNumberOnSuggestedSideActionSO")
+        .Base<StateActionSO>()
+        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+}
+
+void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = PlayFromTilesWithLastNumberOnDiscouragedSideActionSO;
+    registry.Asset<Self>("PlayFromTilesWithLastNumberOnDiscouragedSideActionSO")
+        .Base<StateActionSO>()
+        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+}

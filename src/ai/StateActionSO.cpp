@@ -1,0 +1,5 @@
+#include "ai/StateActionSO.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+void StateActionSO::Register(engine::TypeRegistry& registry) { registry.Asset<StateActionSO>("StateActionSO"); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/TurnPlayDecision.h"
+#include "platform/engine/DataAsset.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class DominoesRuntimeSetSO;
+class SeatedPlayerMemorySO;
+class TableSideEnumSO;
+
+// One play rule of a state: a tile of the hand and the end to play it on, or
+// nothing when the rule does not apply. Changes nothing (hand, memory, table).
+class StateActionSO : public engine::DataAsset {
+public:
+    virtual std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                                const std::vector<TableSideEnumSO*>& tableSides,
+                                                SeatedPlayerMemorySO* playerData) = 0;
+
+    static void Register(engine::TypeRegistry& registry);
+};

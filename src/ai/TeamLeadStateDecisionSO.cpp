@@ -1,0 +1,17 @@
+#include "ai/TeamLeadStateDecisionSO.h"
+
+#include "ai/SeatedPlayerMemorySO.h"
+#include "flow/LeadObserverSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+bool TeamLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) { return IsPlayerTeamLead(playerData); }
+
+bool TeamLeadStateDecisionSO::IsPlayerTeamLead(SeatedPlayerMemorySO* playerData) const {
+    return leadObserver->GetPlayerOnLeadBetween(playerData->identifyingPlayerSeat, playerData->partnerPlayerSeat) ==
+           playerData->identifyingPlayerSeat;
+}
+
+void TeamLeadStateDecisionSO::Register(engine::TypeRegistry& registry) {
+    using Self = TeamLeadStateDecisionSO;
+    registry.Asset<Self>("TeamLeadStateDecisionSO").Base<StateDecisionSO>().Field("leadObserver", &Self::leadObserver);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ai/StateDecisionSO.h"
+
+class LeadObserverSO;
+
+// Yes when the memory's owner is on lead within its team (against its partner).
+class TeamLeadStateDecisionSO : public StateDecisionSO {
+public:
+    bool Decide(SeatedPlayerMemorySO* playerData) override;
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    bool IsPlayerTeamLead(SeatedPlayerMemorySO* playerData) const;
+
+    LeadObserverSO* leadObserver = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "ai/TryToLockGameActionSO.h"
+
+#include "ai/PlayableTiles.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+#include "platform/engine/TypeRegistry.h"
+
+std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                           const std::vector<TableSideEnumSO*>& tableSides,
+                                                           SeatedPlayerMemorySO*) {
+    const int own = playerHand->GetCurrentSetTotalScore();
+    if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
+    for (size_t i = 0; i < 2; ++i) {
+        TableSideEnumSO* side = tableSides[i];
+        const int other = EndNumber(tableSides[(i + 1) % 2]);
+        if (CanLockGameOnTableSide(side, other, playerHand))
+            return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
+    }
+    return std::nullopt;
+}
+
+float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
+    const int players = PlayersCount.Value();
+    if (players == 0) return 0.0f;
+    const int left = completeDominoesSet->GetCurrentSetTotalScore() - playedDominoesOnTable->GetCurrentSetTotalScore();
+    return static_cast<float>(left / players);
+}
+
+bool TryToLockGameActionSO::CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
+                                                   const DominoesRuntimeSetSO* playerHand) const {
+    const int x = EndNumber(tableSide);
+    const int n = otherSideNumber;
+    const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(n);
+    if (onTable == 6) return playerHand->SetContainsDominoWithValues(x, n);
+    if (onTable == 5) return playerHand->SetContainsDoubleForNumber(n) && playerHand->SetContainsDominoWithValues(x, n);
+    return false;
+}
+
+void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {
+    using Self = TryToLockGameActionSO;
+    registry.Asset<Self>("TryToLockGameActionSO")
+        .Base<StateActionSO>()
+        .Field("playedDominoesOnTable", &Self::playedDominoesOnTable)
+        .Field("completeDominoesSet", &Self::completeDominoesSet)
+        .Field("PlayersCount", &Self::PlayersCount);
+}

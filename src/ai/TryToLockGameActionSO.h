@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ai/StateActionSO.h"
+#include "model/ValueReferences.h"
+
+// Closes the game (both ends showing a number of which no tile is left to the
+// other seats) when the own hand's pips are at most the average left per hand.
+class TryToLockGameActionSO : public StateActionSO {
+public:
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+                                        SeatedPlayerMemorySO* playerData) override;
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    // Pips not yet on the table per hand (integer division); 0 without hands.
+    float GetCalculatedScoreAverageForPlayerHands() const;
+    bool CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
+                                const DominoesRuntimeSetSO* playerHand) const;
+
+    DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
+    DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles
+    IntReference PlayersCount;                              // hands to average over
+};
