@@ -393,6 +393,13 @@ struct ParsedDocument {
     Json json;
 };
 
+// One top-level object of a scene or template, with where it was written.
+struct GroupRoot {
+    const Json* json;
+    std::string path;
+    std::string file;
+};
+
 class Loader : public LoadContext {
 public:
     Loader(World& world, std::vector<ConfigError>& errors) : world_(world), errors_(errors) {}
@@ -444,7 +451,7 @@ private:
     void CollectIds(const Json& obj, const std::string& path, Scope& scope);
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
                        int& nextComponent);
-    void CompileGroup(const std::vector<std::pair<const Json*, std::string>>& roots, BlueprintGroup& group);
+    void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group);
 
     World& world_;
     std::vector<ConfigError>& errors_;
@@ -710,14 +717,18 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
     }
 }
 
-void Loader::CompileGroup(const std::vector<std::pair<const Json*, std::string>>& roots, BlueprintGroup& group) {
+void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group) {
     Scope scope;
-    for (auto& [json, path] : roots) CollectIds(*json, path, scope);
+    for (const GroupRoot& r : roots) {
+        file_ = r.file;
+        CollectIds(*r.json, r.path, scope);
+    }
     scope_ = &scope;
     int nextObject = 0, nextComponent = 0;
-    for (auto& [json, path] : roots) {
+    for (const GroupRoot& r : roots) {
+        file_ = r.file;
         group.roots.emplace_back();
-        CompileObject(*json, path, group.roots.back(), nextObject, nextComponent);
+        CompileObject(*r.json, r.path, group.roots.back(), nextObject, nextComponent);
     }
     scope_ = nullptr;
     group.objectSlots = nextObject;
@@ -749,8 +760,18 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
         const Json& list = doc->json["templates"];
         for (size_t i = 0; i < list.size(); ++i)
             if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
-        CompileGroup({{obj, path}}, tmpl->group);
+        CompileGroup({{obj, path, doc->file}}, tmpl->group);
     }
+    // A scene is declared once with "name"; other files may add objects to it
+    // with "extend", so each area of the game keeps its own file. Ids resolve
+    // across all of a scene's files.
+    struct SceneParts {
+        std::vector<GroupRoot> roots;
+        bool declared = false;
+    };
+    std::vector<std::string> order;
+    std::unordered_map<std::string, SceneParts> parts;
+    std::vector<std::pair<std::string, GroupRoot>> extensions;
     for (auto& doc : docs) {
         file_ = doc->file;
         if (!doc->json.contains("scenes")) continue;
@@ -758,31 +779,58 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
         for (size_t i = 0; i < scenes.size(); ++i) {
             const std::string path = "/scenes/" + std::to_string(i);
             const Json& def = scenes[i];
-            if (!def.is_object() || !def.contains("name") || !def["name"].is_string()) {
-                Error(path + "/name", "expected the scene's name");
+            const bool extends = def.is_object() && def.contains("extend");
+            const char* key = extends ? "extend" : "name";
+            if (!def.is_object() || !def.contains(key) || !def[key].is_string() ||
+                (extends && def.contains("name"))) {
+                Error(path + "/" + key, extends ? "expected the extended scene's name (and no \"name\")"
+                                                : "expected the scene's name");
                 continue;
             }
-            auto scene = std::make_shared<SceneBlueprint>();
-            scene->name = def["name"].get<std::string>();
-            if (world_.HasScene(scene->name)) {
-                Error(path + "/name", "duplicate scene " + Quote(scene->name));
-                continue;
-            }
+            const std::string name = def[key].get<std::string>();
             for (auto it = def.begin(); it != def.end(); ++it)
-                if (it.key() != "name" && it.key() != "objects")
+                if (it.key() != key && it.key() != "objects")
                     Error(path + "/" + it.key(), "unknown key " + Quote(it.key()) + " of a scene");
-            std::vector<std::pair<const Json*, std::string>> roots;
+            std::vector<GroupRoot> roots;
             if (def.contains("objects")) {
                 if (!def["objects"].is_array()) {
                     Expected(*this, path + "/objects", "an array of scene objects", def["objects"]);
                 } else {
                     for (size_t k = 0; k < def["objects"].size(); ++k)
-                        roots.emplace_back(&def["objects"][k], path + "/objects/" + std::to_string(k));
+                        roots.push_back({&def["objects"][k], path + "/objects/" + std::to_string(k), doc->file});
                 }
             }
-            CompileGroup(roots, scene->group);
-            world_.AddScene(std::move(scene));
+            if (extends) {
+                for (auto& r : roots) extensions.emplace_back(name, r);
+                if (roots.empty()) extensions.emplace_back(name, GroupRoot{nullptr, path + "/extend", doc->file});
+                continue;
+            }
+            SceneParts& p = parts[name];
+            if (p.declared || world_.HasScene(name)) {
+                Error(path + "/name", "duplicate scene " + Quote(name));
+                continue;
+            }
+            p.declared = true;
+            order.push_back(name);
+            p.roots.insert(p.roots.end(), roots.begin(), roots.end());
         }
+    }
+    for (auto& [name, root] : extensions) {
+        auto it = parts.find(name);
+        if (it == parts.end() || !it->second.declared) {
+            file_ = root.file;
+            const std::string at = root.json ? root.path.substr(0, root.path.rfind("/objects/")) + "/extend"
+                                             : root.path;
+            Error(at, "no scene named " + Quote(name) + " to extend");
+            continue;
+        }
+        if (root.json) it->second.roots.push_back(root);
+    }
+    for (const std::string& name : order) {
+        auto scene = std::make_shared<SceneBlueprint>();
+        scene->name = name;
+        CompileGroup(parts[name].roots, scene->group);
+        world_.AddScene(std::move(scene));
     }
 }
 

@@ -45,6 +45,26 @@ TEST(ConfigLoader, BuildsAssetsAndScenesWithConnections) {
     EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 9) << "fixed argument reached the variable";
 }
 
+TEST(ConfigLoader, SceneExtendedFromAnotherFileSharesItsIds) {
+    auto world = MakeTestWorld({kAssets, R"({"format": 1, "scenes": [{"name": "S", "objects": [
+        {"name": "Root", "components": [{"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": 1,
+                                         "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}]}]}]}]})",
+                                R"({"format": 1, "scenes": [{"extend": "S", "objects": [
+        {"name": "Other", "components": [{"type": "BoolReferenceEvent", "valueToEvaluate": "@flag",
+                                          "onValueIsTrue": ["#ready.NotifySeatReady"]}]}]}]})"});
+    world->LoadScene("S");
+    ASSERT_NE(world->FindObject("Other"), nullptr);
+    world->FindObject("Other")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
+    EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 5) << "the extension reached the declared scene's component";
+}
+
+TEST(ConfigLoader, ExtendingAnUnknownSceneIsAnError) {
+    std::vector<std::string> errors =
+        ConfigErrorsOf({R"({"format": 1, "scenes": [{"extend": "Nowhere", "objects": [{"name": "A"}]}]})"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "test0.json: /scenes/0/extend: no scene named \"Nowhere\" to extend");
+}
+
 struct BrokenCase {
     const char* name;
     const char* document;
