@@ -95,9 +95,9 @@ TEST(DominoesRuntimeSetSO, Queries) {
 }
 
 TEST(DominoesRuntimeSetSO, RaisesChangeOnlyWhenContentsChange) {
-    TileFactory f;
-    GameEventSO changed;
+    GameEventSO changed;  // outlives the world, whose teardown unregisters the listener
     int raises = 0;
+    TileFactory f;
     auto* listener = f.world.CreateObject("l")->AddComponent<GameEventListener>();
     listener->SetEnabled(false);
     listener->gameEvent = &changed;

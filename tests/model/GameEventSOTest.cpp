@@ -12,10 +12,12 @@
 
 namespace {
 
+// The world is declared last so that it goes first: its teardown disables
+// the listeners, which unregister from the channel.
 struct Fixture {
-    engine::World world;
     GameEventSO channel;
     std::vector<std::string> calls;
+    engine::World world;
 
     GameEventListener* Listen(const std::string& name) {
         auto* l = world.CreateObject(name)->AddComponent<GameEventListener>();
@@ -92,10 +94,10 @@ TEST(GameEventSO, EnablingTheAssetForgetsRegistrations) {
 }
 
 TEST(TypedGameEventSO, CallsListenersFirstRegisteredFirstWithThePayload) {
-    engine::World world;
     PlayerTeamEnumGameEventSO channel;
     PlayerTeamEnumSO team;
     std::vector<std::string> calls;
+    engine::World world;  // torn down first, while the channel still exists
     for (const char* name : {"A", "B", "C"}) {
         auto* l = world.CreateObject(name)->AddComponent<PlayerTeamEnumGameEventListener>();
         l->SetEnabled(false);

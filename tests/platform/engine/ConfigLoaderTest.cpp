@@ -72,6 +72,8 @@ struct BrokenCase {
     const char* expectedMessage;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class ConfigLoaderErrors : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(ConfigLoaderErrors, NameFilePathAndWhatWasExpected) {
