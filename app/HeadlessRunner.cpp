@@ -28,6 +28,7 @@ int RunHeadless(const HeadlessOptions& options) {
     }
     auto trace = std::make_shared<GameTrace>(traceFile);
     world->SetService(trace);
+    InstallDeviceServices(*world, options.device);
     if (!world->HasScene(options.startScene)) {
         std::fprintf(stderr, "The configuration has no scene named \"%s\"\n", options.startScene.c_str());
         if (traceFile) std::fclose(traceFile);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "DeviceServices.h"
+
 struct HeadlessOptions {
     std::filesystem::path configDirectory;
     uint64_t seed = 1;
@@ -11,6 +13,7 @@ struct HeadlessOptions {
     std::string tracePath;
     std::string startScene = "Game";
     float frameSeconds = 1.0f / 60.0f;
+    DeviceOptions device;
 };
 
 // Plays the game with no window on the virtual clock; returns the exit status.

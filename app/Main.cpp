@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "HeadlessRunner.h"
+#include "SettingsCommand.h"
 #include "game/GameWorld.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
     app.add_option("--frames", headless.frames, "Headless: stop after this many frames");
     app.add_option("--trace", headless.tracePath, "Headless: write one JSON object per game event to FILE");
+    app.add_option("--data-dir", headless.device.dataDirectory, "Folder of the player's settings file (default: the game's data folder)");
+    app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");
+    SettingsCommand settings;
+    AddSettingsCommand(app, settings);
 
     try {
         app.parse(argc, argv);
@@ -31,6 +36,11 @@ int main(int argc, char** argv) {
     }
 
     headless.configDirectory = configDir.empty() ? DefaultConfigDirectory(argv[0]) : std::filesystem::path(configDir);
+    if (settings.command->parsed()) return RunSettingsCommand(settings, headless.configDirectory);
+    if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     (void)runHeadless;  // the window backend comes with the table display
     return RunHeadless(headless);
 }

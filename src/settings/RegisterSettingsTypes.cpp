@@ -1,6 +1,7 @@
 #include "settings/RegisterSettingsTypes.h"
 
+#include "settings/PlayerDataStorageSO.h"
 
 void RegisterSettingsTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    PlayerDataStorageSO::Register(registry);
 }

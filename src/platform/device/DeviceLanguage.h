@@ -26,3 +26,10 @@ public:
     static std::string Detect(std::string_view overrideName,
                               const std::vector<std::string>& preferredLocales);
 };
+
+// The device language of one world, as DeviceLanguage chose it at start: a
+// world service, so tests and the `--lang` option can set it. Without one the
+// language is read from the environment.
+struct SystemLanguage {
+    std::string code;  // "es", or "" when no source names a language
+};

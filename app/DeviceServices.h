@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+// What the program tells a world about the device: where the player's files
+// live and which language the device speaks.
+struct DeviceOptions {
+    std::string dataDirectory;  // `--data-dir`; empty for the game's data folder
+    std::string language;       // `--lang`; empty for the device's own
+};
+
+// Checks the options; returns an error message for a `--lang` value that
+// names no language, else "".
+std::string CheckDeviceOptions(const DeviceOptions& options);
+
+// Sets the persistent data folder and system language services.
+void InstallDeviceServices(engine::World& world, const DeviceOptions& options);

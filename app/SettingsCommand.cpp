@@ -1,0 +1,128 @@
+#include "SettingsCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "game/GameWorld.h"
+#include "model/ValueReferences.h"
+#include "platform/device/PersistentDataFolder.h"
+#include "settings/PlayerDataFile.h"
+#include "settings/PlayerDataStorageSO.h"
+
+namespace {
+
+struct NamedSetting {
+    const char* name;
+    BoolReference PlayerDataStorageSO::*reference;
+};
+
+// In the order of the settings file.
+constexpr std::array<NamedSetting, 5> kSettings{{
+    {"EUConsentGiven", &PlayerDataStorageSO::EUConsentGiven},
+    {"displayingAds", &PlayerDataStorageSO::displayingAds},
+    {"showingSpecificAds", &PlayerDataStorageSO::showingSpecificAds},
+    {"musicEnabled", &PlayerDataStorageSO::musicEnabled},
+    {"soundFXsEnabled", &PlayerDataStorageSO::soundFXsEnabled},
+}};
+
+std::string SettingNames() {
+    std::string names;
+    for (const NamedSetting& s : kSettings) names += std::string(names.empty() ? "" : ", ") + s.name;
+    return names;
+}
+
+PlayerDataStorageSO* FindStorage(engine::World& world) {
+    for (const auto& asset : world.Assets())
+        if (auto* storage = dynamic_cast<PlayerDataStorageSO*>(asset.get())) return storage;
+    return nullptr;
+}
+
+}  // namespace
+
+void AddSettingsCommand(CLI::App& app, SettingsCommand& settings) {
+    settings.command = app.add_subcommand("settings", "Show or change the stored player settings");
+    settings.command->add_option("--data-dir", settings.dataDirectory,
+                                 "Folder of the settings file (default: the game's data folder)");
+    settings.command->require_subcommand(1);
+    settings.command->fallthrough();
+    settings.show = settings.command->add_subcommand("show", "Print every setting as name=true|false");
+    settings.show->fallthrough();
+    settings.set = settings.command->add_subcommand("set", "Change one setting and save the file");
+    settings.set->fallthrough();
+    settings.set->add_option("NAME", settings.name, "One of " + SettingNames())->required();
+    settings.set->add_option("VALUE", settings.value, "true or false")->required();
+}
+
+std::string ResolveDataFolder(const std::string& dataDirectoryOption) {
+    if (!dataDirectoryOption.empty()) return PersistentDataFolder::Normalised(dataDirectoryOption);
+    return PersistentDataFolder::XdgFolderFromEnvironment();
+}
+
+int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::path& configDirectory) {
+    const NamedSetting* chosen = nullptr;
+    bool value = false;
+    if (settings.set->parsed()) {
+        for (const NamedSetting& s : kSettings)
+            if (settings.name == s.name) chosen = &s;
+        if (chosen == nullptr) {
+            std::fprintf(stderr, "Unknown setting \"%s\"; the settings are %s\n", settings.name.c_str(),
+                         SettingNames().c_str());
+            return 2;
+        }
+        if (settings.value != "true" && settings.value != "false") {
+            std::fprintf(stderr, "Expected true or false for %s, found \"%s\"\n", chosen->name,
+                         settings.value.c_str());
+            return 2;
+        }
+        value = settings.value == "true";
+    }
+
+    const std::string folder = ResolveDataFolder(settings.dataDirectory);
+    if (folder.empty()) {
+        std::fprintf(stderr, "No data folder: set HOME or XDG_DATA_HOME, or give --data-dir\n");
+        return 2;
+    }
+
+    // The game's own configuration supplies the variables and their first-start values.
+    std::vector<engine::ConfigError> errors;
+    std::unique_ptr<engine::World> world = CreateGameWorld(configDirectory, 1, errors);
+    if (!world) {
+        std::fprintf(stderr, "The configuration has %zu error(s):\n", errors.size());
+        for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.ToString().c_str());
+        return 2;
+    }
+    PlayerDataStorageSO* storage = FindStorage(*world);
+    if (storage == nullptr) {
+        std::fprintf(stderr, "The configuration in %s has no PlayerDataStorageSO asset\n",
+                     configDirectory.string().c_str());
+        return 2;
+    }
+    world->SetService(std::make_shared<PersistentDataFolder>(PersistentDataFolder{folder}));
+
+    // Read the file directly as well, so that a damaged one is told apart from
+    // a missing one; the game itself only logs it.
+    const PlayerDataFile::ReadResult read = PlayerDataFile::Read(storage->FilePath());
+    if (read.status == PlayerDataFile::ReadStatus::Failed) {
+        std::fprintf(stderr, "%s\n", read.error.c_str());
+        if (!chosen) return 1;
+        std::fprintf(stderr, "The file is replaced with the game's first-start values and the change.\n");
+    }
+    world->GetLog().SetEcho(false);
+    storage->LoadData();
+
+    if (chosen == nullptr) {
+        for (const NamedSetting& s : kSettings)
+            std::printf("%s=%s\n", s.name, (storage->*s.reference).Value() ? "true" : "false");
+        return 0;
+    }
+    (storage->*chosen->reference).SetValue(value);
+    storage->SaveData();
+    if (!storage->LastSaveError().empty()) {
+        std::fprintf(stderr, "%s\n", storage->LastSaveError().c_str());
+        return 1;
+    }
+    return 0;
+}

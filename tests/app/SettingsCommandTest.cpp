@@ -1,0 +1,76 @@
+// The settings sub-command, run as a user would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/PlayerDataFormat.h"
+#include "support/RunProgram.h"
+
+namespace {
+
+class SettingsCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = TempPath("settings-command");
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    ProgramRun Settings(const std::string& args) {
+        return RunDominoes("settings --data-dir " + folder.string() + " " + args);
+    }
+    std::filesystem::path folder;
+};
+
+constexpr const char* kFirstStart =
+    "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\nsoundFXsEnabled=true\n";
+
+}  // namespace
+
+TEST_F(SettingsCommand, ShowPrintsTheFirstStartValuesWithoutAFileAndWritesNothing) {
+    const ProgramRun r = Settings("show");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, kFirstStart);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(SettingsCommand, SetSavesTheFileTheGameReads) {
+    ASSERT_EQ(Settings("set soundFXsEnabled false").status, 0);
+    ASSERT_EQ(Settings("set EUConsentGiven true").status, 0);
+    EXPECT_EQ(Settings("show").output,
+              "EUConsentGiven=true\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\n"
+              "soundFXsEnabled=false\n");
+    PlayerDataStructure expected;
+    expected.SetAdsData(true, true, true);
+    expected.SetSoundPreferenceData(true, false);
+    EXPECT_EQ(ReadTextFile(folder / "playerData.dat").size(), PlayerDataFormat::Serialize(expected).size());
+    const auto bytes = PlayerDataFormat::Serialize(expected);
+    EXPECT_EQ(ReadTextFile(folder / "playerData.dat"), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST_F(SettingsCommand, BadNamesAndValuesExitWithTwo) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"set music false", "Unknown setting \"music\""},
+                          Case{"set musicEnabled yes", "Expected true or false for musicEnabled, found \"yes\""},
+                          Case{"set musicEnabled", "VALUE"}, Case{"", "show"}}) {
+        const ProgramRun r = Settings(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(SettingsCommand, ADamagedFileIsReportedByShowAndReplacedBySet) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "playerData.dat") << "not a settings file";
+    const ProgramRun show = Settings("show");
+    EXPECT_EQ(show.status, 1);
+    EXPECT_NE(show.output.find("not a valid settings file"), std::string::npos) << show.output;
+    EXPECT_EQ(Settings("set musicEnabled false").status, 0);
+    EXPECT_EQ(Settings("show").output,
+              "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=false\n"
+              "soundFXsEnabled=true\n");
+}
