@@ -43,7 +43,7 @@ bool SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision
     // outlives the round's tiles (the asset keeps it across scene loads), so
     // an end still showing the empty-line wildcard also counts as no centre.
     const TableSideEnumSO* side = turnPlayDecision.TableSide();
-    if (side->centerDominoReference != nullptr && side->tableSideValue.Value() >= 0) return false;
+    if (side->centerDominoReference && side->tableSideValue.Value() >= 0) return false;
     PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
     if (!entry) return true;  // not a seat of this table: nothing to count
     const DominoTileValues* tile = turnPlayDecision.DominoTile();

@@ -1,6 +1,17 @@
 #include "input/RegisterInputTypes.h"
 
+#include "input/DottedLineRenderer.h"
+#include "input/InputAnimationHandler.h"
+#include "input/PlayableAreaSignaler.h"
+#include "input/PlayableSpotsAnimationHandler.h"
+#include "input/PlayerPlayInputHandle.h"
+#include "input/TurnSignalColorChecker.h"
 
 void RegisterInputTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    DottedLineRenderer::Register(registry);
+    InputAnimationHandler::Register(registry);
+    PlayableAreaSignaler::Register(registry);
+    PlayableSpotsAnimationHandler::Register(registry);
+    PlayerPlayInputHandle::Register(registry);
+    TurnSignalColorChecker::Register(registry);
 }

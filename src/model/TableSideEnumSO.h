@@ -2,6 +2,7 @@
 
 #include "model/ValueReferences.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/Handle.h"
 
 class DominoTileValues;
 class DominoesRuntimeSetSO;
@@ -11,8 +12,9 @@ class TableSideEnumSO : public engine::DataAsset {
 public:
     // The number a tile must carry to go on this end; -1 while the line is empty.
     IntReference tableSideValue;
-    // The round's first tile, at the centre of the line.
-    DominoTileValues* centerDominoReference = nullptr;
+    // The round's first tile, at the centre of the line. The asset outlives
+    // the round's tiles, so this reads empty once that tile is gone.
+    engine::ComponentRef<DominoTileValues> centerDominoReference;
     // Tiles played on this end, in order.
     DominoesRuntimeSetSO* sidePlayedDominoes = nullptr;
     int numberOfTurnsPerformed = 0;

@@ -65,7 +65,7 @@ void TableDominoesPositioner::SetDominoOnSide(DominoTileValues* dominoTileRepres
 
 void TableDominoesPositioner::PlayOnCenter(DominoTileValues* dominoTile) {
     centerInitialDominoPlayed = dominoTile;
-    for (TableSideEnumSO* side : tableSides) side->centerDominoReference = dominoTile;
+    for (TableSideEnumSO* side : tableSides) side->centerDominoReference = engine::MakeComponentRef(dominoTile);
     tableSides[0]->tableSideValue.SetValue(dominoTile->firstValue.Value());
     tableSides[1]->tableSideValue.SetValue(dominoTile->secondValue.Value());
     dominoesPlayedOnTable->Add(dominoTile);
