@@ -1,43 +1,82 @@
 #include "HeadlessRunner.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
+#include "game/MatchTable.h"
+#include "platform/engine/ConfigLoader.h"
+#include "platform/engine/World.h"
 
 namespace {
-constexpr int kDefaultFrameLimit = 600;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
 }
 
+}  // namespace
+
 int RunHeadless(const HeadlessOptions& options) {
-    std::vector<engine::ConfigError> errors;
-    std::unique_ptr<engine::World> world = CreateGameWorld(options.configDirectory, options.seed, errors);
-    if (!world) {
+    if (options.until != "match" && options.until != "round")
+        return Fail("--until takes \"match\" or \"round\", not \"" + options.until + "\"");
+
+    MoveScript script;
+    if (!options.scriptPath.empty()) {
+        std::ifstream in(options.scriptPath);
+        if (!in) return Fail("Cannot read the script file " + options.scriptPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!ParseMoveScript(text.str(), script, error)) return Fail("The script " + options.scriptPath + ": " + error);
+    }
+
+    std::vector<engine::ConfigError> configErrors;
+    std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(options.configDirectory, configErrors);
+    std::vector<std::string> errors;
+    for (const auto& e : configErrors) errors.push_back(e.ToString());
+    MatchSetup setup;
+    setup.teamA = options.teamA;
+    setup.teamB = options.teamB;
+    // Headless runs keep the configured delays: the virtual clock makes them free.
+    setup.zeroDelays = false;
+    std::unique_ptr<MatchTable> table = errors.empty() ? MatchTable::Create(documents, setup, errors) : nullptr;
+    if (!table) {
         std::fprintf(stderr, "The configuration has %zu error(s):\n", errors.size());
-        for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.ToString().c_str());
+        for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
         return 2;
     }
+
     std::FILE* traceFile = nullptr;
     if (!options.tracePath.empty()) {
         traceFile = std::fopen(options.tracePath.c_str(), "w");
-        if (!traceFile) {
-            std::fprintf(stderr, "Cannot write the trace file %s\n", options.tracePath.c_str());
-            return 2;
-        }
+        if (!traceFile) return Fail("Cannot write the trace file " + options.tracePath);
     }
-    auto trace = std::make_shared<GameTrace>(traceFile);
-    world->SetService(trace);
-    InstallDeviceServices(*world, options.device);
-    if (!world->HasScene(options.startScene)) {
-        std::fprintf(stderr, "The configuration has no scene named \"%s\"\n", options.startScene.c_str());
-        if (traceFile) std::fclose(traceFile);
-        return 2;
-    }
-    world->LoadScene(options.startScene);
-    const int frames = options.frames >= 0 ? options.frames : kDefaultFrameLimit;
-    for (int i = 0; i < frames; ++i) world->Step(options.frameSeconds);
-    world.reset();
+    table->World().SetService(std::make_shared<GameTrace>(traceFile));
+    InstallDeviceServices(table->World(), options.device);
+
+    MatchRunOptions run;
+    run.seed = options.seed;
+    run.untilRound = options.until == "round";
+    run.maxFrames = options.frames;
+    run.frameSeconds = options.frameSeconds;
+    run.script = options.scriptPath.empty() ? nullptr : &script;
+    const MatchOutcome outcome = table->PlayMatch(run);
+    table.reset();
     if (traceFile) std::fclose(traceFile);
+
+    if (outcome.end == MatchOutcome::End::ScriptError) return Fail("The script " + options.scriptPath + ": " + outcome.error);
+    const MatchTally& t = outcome.tally;
+    if (outcome.end == MatchOutcome::End::Match)
+        std::printf("Team %s won the match %d to %d after %d round(s).\n", t.winnerTeam == 0 ? "A" : "B",
+                    outcome.scores[0], outcome.scores[1], t.rounds);
+    else if (outcome.end == MatchOutcome::End::Round)
+        std::printf("Round 1 played: team A %d, team B %d.\n", outcome.scores[0], outcome.scores[1]);
+    else
+        std::printf("Stopped after %ld frame(s): %d round(s) played, team A %d, team B %d.\n", outcome.frames,
+                    t.rounds, outcome.scores[0], outcome.scores[1]);
     return 0;
 }

@@ -9,12 +9,15 @@
 struct HeadlessOptions {
     std::filesystem::path configDirectory;
     uint64_t seed = 1;
-    int frames = -1;  // -1: until the run's goal is reached
+    long frames = -1;  // -1: until the run's goal is reached
     std::string tracePath;
-    std::string startScene = "Game";
+    std::string scriptPath;  // seat 0's moves; empty: seat 0 plays as team A's computer player
+    std::string until = "match";  // "match" or "round"
+    std::string teamA, teamB;     // computer players by name; empty: as configured
     float frameSeconds = 1.0f / 60.0f;
     DeviceOptions device;
 };
 
-// Plays the game with no window on the virtual clock; returns the exit status.
+// Plays the game with no window on the virtual clock; returns the exit status
+// (0 played, 2 bad configuration, options or script).
 int RunHeadless(const HeadlessOptions& options);

@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
     app.add_option("--frames", headless.frames, "Headless: stop after this many frames");
     app.add_option("--trace", headless.tracePath, "Headless: write one JSON object per game event to FILE");
+    app.add_option("--script", headless.scriptPath,
+                   "Headless: seat 0's moves from FILE, one \"TILE END\" a line (\"6-4 1\")");
+    app.add_option("--until", headless.until, "Headless: play the whole \"match\" (default) or one \"round\"")
+        ->check(CLI::IsMember({"match", "round"}));
+    app.add_option("--team-a", headless.teamA, "Computer player of team A (seats 0 and 2), e.g. hard");
+    app.add_option("--team-b", headless.teamB, "Computer player of team B (seats 1 and 3)");
     app.add_option("--data-dir", headless.device.dataDirectory, "Folder of the player's settings file (default: the game's data folder)");
     app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");
     SettingsCommand settings;

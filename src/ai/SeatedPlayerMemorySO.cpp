@@ -125,6 +125,8 @@ void SeatedPlayerMemorySO::Register(engine::TypeRegistry& registry) {
         .Field("stateMachineCurrentState", &Self::stateMachineCurrentState)
         .Field("leadObserver", &Self::leadObserver)
         .Field("memoryAnalizer", &Self::memoryAnalizer)
+        // Rebuilds the entries as enabling does, for a new round.
+        .Operation("OnEnable", &Self::OnEnable)
         .Operation("SetPrioritiesForSelfUsingPlayerHand", &Self::SetPrioritiesForSelfUsingPlayerHand)
         .Operation("TransitionToState", &Self::TransitionToState);
 }

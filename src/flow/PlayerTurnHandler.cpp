@@ -1,5 +1,6 @@
 #include "flow/PlayerTurnHandler.h"
 
+#include "ai/SeatedPlayerMemorySO.h"
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
@@ -18,6 +19,7 @@ void PlayerTurnHandler::Register(engine::TypeRegistry& registry) {
     using Self = PlayerTurnHandler;
     registry.Component<Self>("PlayerTurnHandler")
         .Field("playerDominoHand", &Self::playerDominoHand)
+        .Field("playerMemory", &Self::playerMemory)
         .Field("onTurnEndEvent", &Self::onTurnEndEvent)
         .Field("playerTurnProcessor", &Self::playerTurnProcessor)
         .Field("delayTimeInSecondsBeforePlay", &Self::delayTimeInSecondsBeforePlay)

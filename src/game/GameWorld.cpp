@@ -23,12 +23,17 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
 std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& configDirectory, uint64_t seed,
                                                std::vector<engine::ConfigError>& errors,
                                                const std::vector<engine::ConfigDocument>& extraDocuments) {
-    auto world = std::make_unique<engine::World>(seed);
-    RegisterGameTypes(world->Registry());
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return nullptr;
     docs.insert(docs.end(), extraDocuments.begin(), extraDocuments.end());
-    errors = engine::ConfigLoader::LoadDocuments(*world, docs);
+    return CreateGameWorldFromDocuments(docs, seed, errors);
+}
+
+std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<engine::ConfigDocument>& documents,
+                                                            uint64_t seed, std::vector<engine::ConfigError>& errors) {
+    auto world = std::make_unique<engine::World>(seed);
+    RegisterGameTypes(world->Registry());
+    errors = engine::ConfigLoader::LoadDocuments(*world, documents);
     if (!errors.empty()) return nullptr;
     world->EnableAssets();
     return world;

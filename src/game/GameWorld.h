@@ -22,6 +22,10 @@ std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& conf
                                                std::vector<engine::ConfigError>& errors,
                                                const std::vector<engine::ConfigDocument>& extraDocuments = {});
 
+// The same from documents already read (one reading serves many worlds).
+std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<engine::ConfigDocument>& documents,
+                                                            uint64_t seed, std::vector<engine::ConfigError>& errors);
+
 // The checked-out configuration folder, found next to the program or from the
 // build's source tree.
 std::filesystem::path DefaultConfigDirectory(const char* argv0);

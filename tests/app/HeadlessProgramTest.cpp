@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/RunProgram.h"
 
@@ -33,4 +35,93 @@ TEST(HeadlessProgram, BrokenConfigurationIsReportedWithExitTwo) {
     EXPECT_NE(r.output.find("broken.json: /assets/0/type: unknown data asset type \"Nope\""), std::string::npos)
         << r.output;
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(HeadlessProgram, PlaysAWholeMatchToTheSameTraceEveryTime) {
+    const auto a = TempPath("match-a.jsonl"), b = TempPath("match-b.jsonl");
+    ProgramRun first = RunDominoes("--headless --seed 11 --trace " + a.string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(RunDominoes("--headless --seed 11 --trace " + b.string()).status, 0);
+    const std::string trace = ReadTextFile(a);
+    EXPECT_EQ(trace, ReadTextFile(b));
+    const std::vector<std::string> lines = Lines(trace);
+    ASSERT_GT(lines.size(), 30u);
+    EXPECT_EQ(lines.front().rfind(R"({"event":"deal","round":1,"hands":[[)", 0), 0u) << lines.front();
+    EXPECT_EQ(lines[1].rfind(R"({"event":"turn","seat":)", 0), 0u) << lines[1];
+    // The match's first tile is the double six, whoever holds it.
+    EXPECT_NE(lines[2].find(R"("tile":"6-6")"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines.back().rfind(R"({"event":"match_end","winner":")", 0), 0u) << lines.back();
+    EXPECT_NE(trace.find(R"({"event":"round_end","kind":")"), std::string::npos);
+    EXPECT_NE(first.output.find("won the match"), std::string::npos) << first.output;
+    std::filesystem::remove(a);
+    std::filesystem::remove(b);
+}
+
+TEST(HeadlessProgram, UntilRoundStopsAtTheFirstRoundEnd) {
+    const auto a = TempPath("round.jsonl");
+    ASSERT_EQ(RunDominoes("--headless --seed 3 --until round --trace " + a.string()).status, 0);
+    const std::vector<std::string> lines = Lines(ReadTextFile(a));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind(R"({"event":"round_end")", 0), 0u) << lines.back();
+    std::filesystem::remove(a);
+}
+
+TEST(HeadlessProgram, ScriptMovesPlayTheHumanSeat) {
+    // Seed 7 deals the double six to seat 0, which must open with it.
+    const auto script = TempPath("opening.txt"), trace = TempPath("opening.jsonl");
+    std::ofstream(script) << "# seat 0 opens\n6-6 1\n";
+    ProgramRun r = RunDominoes("--headless --seed 7 --until round --script " + script.string() + " --trace " +
+                               trace.string());
+    // One move is not enough for the round: its second turn is reported.
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("no move for seat 0's turn in round 1 (move 2"), std::string::npos) << r.output;
+    EXPECT_NE(ReadTextFile(trace).find(R"({"event":"play","seat":0,"tile":"6-6","end":1,"ends":[6,6]})"),
+              std::string::npos);
+    std::filesystem::remove(script);
+    std::filesystem::remove(trace);
+}
+
+TEST(HeadlessProgram, BadScriptsAreReportedWithExitTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"6-6 2\n", "line 1: expected the tile and the end 0 or 1"},
+        {"6-9 0\n", "line 1: \"6-9\" is not a tile"},
+        {"\n5-5 0\n", "move 1 (line 2, round 1), 5-5 on end 0: seat 0 does not hold that tile"},
+        {"1-0 0\n", "move 1 (line 1, round 1), 1-0 on end 0: the tile does not fit that end, which takes only the double six"},
+        {"6-6 0\n4-3 0\n", "4-3 on end 0: the tile does not fit that end, which shows 1"},
+    };
+    for (const Case& c : cases) {
+        const auto script = TempPath("bad.txt");
+        std::ofstream(script) << c.script;
+        ProgramRun r = RunDominoes("--headless --seed 7 --script " + script.string());
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << r.output;
+        std::filesystem::remove(script);
+    }
+    EXPECT_EQ(RunDominoes("--headless --script /no/such/file").status, 2);
+}
+
+TEST(HeadlessProgram, UnknownComputerPlayerIsReportedWithExitTwo) {
+    ProgramRun r = RunDominoes("--headless --team-b nobody");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("team B: \"nobody\" is not a computer player (known: "), std::string::npos) << r.output;
+    EXPECT_EQ(RunDominoes("--headless --until never").status, 2);
 }

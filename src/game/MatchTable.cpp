@@ -1,0 +1,204 @@
+#include "game/MatchTable.h"
+
+#include <sstream>
+#include <typeinfo>
+
+#include "flow/HumanTurnPlayStrategySO.h"
+#include "flow/PlayerTurnPlayProcessorSO.h"
+#include "flow/TurnPlayStrategySO.h"
+#include "game/GameWorld.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/TableSideEnumSO.h"
+#include "model/Variables.h"
+#include "platform/engine/ConfigLoader.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+// Ids the table relies on in the configuration.
+constexpr const char* kScene = "Game";
+constexpr const char* kTrace = "matchTrace";
+constexpr const char* kNewMatch = "startNewMatch";
+constexpr const char* kProcessors[4] = {"seat0TurnProcessor", "seat1TurnProcessor", "seat2TurnProcessor",
+                                        "seat3TurnProcessor"};
+constexpr const char* kDelays[] = {"turnDelaySeconds", "nextRoundDelaySeconds"};
+
+// Far more frames than any match takes, so a run always ends.
+constexpr long kSafetyFrameCap = 5'000'000;
+
+bool IsHumanPlayer(const TurnPlayStrategySO* strategy) {
+    return strategy && typeid(*strategy) == typeid(HumanTurnPlayStrategySO);
+}
+
+std::string HandText(const DominoesRuntimeSetSO& hand) {
+    std::string text;
+    for (const DominoTileValues* t : hand.items) text += (text.empty() ? "" : " ") + t->tileValues().ToString();
+    return text;
+}
+
+}  // namespace
+
+bool ParseMoveScript(const std::string& text, MoveScript& script, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream words(line);
+        std::string tile, extra;
+        int end = -1;
+        if (!(words >> tile)) continue;  // blank or comment
+        int a = -1, b = -1;
+        char dash = 0, rest = 0;
+        std::istringstream tileWords(tile);
+        const bool tileOk = (tileWords >> a >> dash >> b) && dash == '-' && !(tileWords >> rest) && a >= 0 &&
+                            a <= 6 && b >= 0 && b <= 6;
+        if (!tileOk) {
+            error = "line " + std::to_string(lineNumber) + ": \"" + tile + "\" is not a tile (expected like 6-4)";
+            return false;
+        }
+        if (!(words >> end) || (end != 0 && end != 1) || (words >> extra)) {
+            error = "line " + std::to_string(lineNumber) + ": expected the tile and the end 0 or 1, as in \"" +
+                    tile + " 0\"";
+            return false;
+        }
+        script.moves.push_back({DominoValues(a, b), end, lineNumber});
+    }
+    return true;
+}
+
+std::vector<std::string> ComputerPlayerNames(const engine::World& world) {
+    std::vector<std::string> names;
+    for (const auto& asset : world.Assets()) {
+        const auto* strategy = dynamic_cast<const TurnPlayStrategySO*>(asset.get());
+        if (strategy && !IsHumanPlayer(strategy) && !strategy->Id().empty()) names.push_back(strategy->Id());
+    }
+    return names;
+}
+
+MatchTable::~MatchTable() = default;
+
+std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigDocument>& documents,
+                                               const MatchSetup& setup, std::vector<std::string>& errors) {
+    std::vector<engine::ConfigError> configErrors;
+    auto world = CreateGameWorldFromDocuments(documents, 1, configErrors);
+    if (!world) {
+        for (const auto& e : configErrors) errors.push_back(e.ToString());
+        return nullptr;
+    }
+    std::unique_ptr<MatchTable> table(new MatchTable());
+    table->trace_ = world->Asset<MatchTraceSO>(kTrace);
+    if (!table->trace_) errors.push_back(std::string("the configuration has no MatchTraceSO \"") + kTrace + "\"");
+    if (!world->HasScene(kScene)) errors.push_back(std::string("the configuration has no scene \"") + kScene + "\"");
+    for (size_t i = 0; i < 4; ++i) {
+        table->processors_[i] = world->Asset<PlayerTurnPlayProcessorSO>(kProcessors[i]);
+        if (!table->processors_[i])
+            errors.push_back(std::string("the configuration has no PlayerTurnPlayProcessorSO \"") + kProcessors[i] +
+                             "\"");
+    }
+    if (!errors.empty()) return nullptr;
+
+    table->human_ = dynamic_cast<HumanTurnPlayStrategySO*>(table->processors_[0]->TurnPlayAlgorithm());
+    const std::string names[2] = {setup.teamA, setup.teamB};
+    // The configured computer players of the two teams: seat 2's and seat 1's.
+    TurnPlayStrategySO* configured[2] = {table->processors_[2]->TurnPlayAlgorithm(),
+                                         table->processors_[1]->TurnPlayAlgorithm()};
+    for (int team = 0; team < 2; ++team) {
+        TurnPlayStrategySO* player = configured[team];
+        if (!names[team].empty()) player = world->Asset<TurnPlayStrategySO>(names[team]);
+        if (!player || IsHumanPlayer(player)) {
+            std::string known;
+            for (const std::string& n : ComputerPlayerNames(*world)) known += (known.empty() ? "" : ", ") + n;
+            errors.push_back("team " + std::string(team == 0 ? "A" : "B") + ": \"" + names[team] +
+                             "\" is not a computer player (known: " + known + ")");
+            continue;
+        }
+        table->teamPlayers_[static_cast<size_t>(team)] = player;
+        table->teamNames_[static_cast<size_t>(team)] = player->Id();
+    }
+    if (!errors.empty()) return nullptr;
+
+    if (setup.zeroDelays)
+        for (const char* id : kDelays)
+            if (auto* delay = world->Asset<FloatVariableSO>(id)) delay->SetValue(0);
+    table->world_ = std::move(world);
+    return table;
+}
+
+MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
+    MatchOutcome outcome;
+    engine::World& world = *world_;
+    world.GetRandom().Seed(options.seed);
+
+    const bool scripted = options.script != nullptr;
+    processors_[0]->SetTurnPlayAlgorithm(scripted && human_ ? human_ : teamPlayers_[0]);
+    processors_[2]->SetTurnPlayAlgorithm(teamPlayers_[0]);
+    processors_[1]->SetTurnPlayAlgorithm(teamPlayers_[1]);
+    processors_[3]->SetTurnPlayAlgorithm(teamPlayers_[1]);
+    if (scripted && !human_) {
+        outcome.end = MatchOutcome::End::ScriptError;
+        outcome.error = "seat 0 has no human player to take the script's moves";
+        return outcome;
+    }
+
+    if (!sceneLoaded_) {
+        world.LoadScene(kScene);
+        sceneLoaded_ = true;
+    } else if (auto* newMatch = world.Asset<GameEventSO>(kNewMatch)) {
+        newMatch->Raise();
+    }
+
+    const long cap = options.maxFrames >= 0 ? options.maxFrames : kSafetyFrameCap;
+    size_t nextMove = 0;
+    for (outcome.frames = 0; outcome.frames < cap;) {
+        world.Step(options.frameSeconds);
+        ++outcome.frames;
+        if (scripted && human_->TurnPending() && !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
+            outcome.end = MatchOutcome::End::ScriptError;
+            break;
+        }
+        const MatchTally& tally = trace_->Tally();
+        if (tally.matchOver) {
+            outcome.end = MatchOutcome::End::Match;
+            break;
+        }
+        if (options.untilRound && tally.rounds >= 1) {
+            outcome.end = MatchOutcome::End::Round;
+            break;
+        }
+    }
+    outcome.tally = trace_->Tally();
+    outcome.scores = trace_->Scores();
+    return outcome;
+}
+
+bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error) {
+    const std::string where = "round " + std::to_string(trace_->Round());
+    DominoesRuntimeSetSO* hand = human_->StandByPlayerHand();
+    if (next >= script.moves.size()) {
+        error = "the script has no move for seat 0's turn in " + where + " (move " + std::to_string(next + 1) +
+                "; hand: " + (hand ? HandText(*hand) : "") + ")";
+        return false;
+    }
+    const ScriptedMove& move = script.moves[next];
+    const std::string what = "move " + std::to_string(next + 1) + " (line " + std::to_string(move.line) + ", " +
+                             where + "), " + move.tile.ToString() + " on end " + std::to_string(move.end) + ": ";
+    DominoTileValues* tile = hand ? hand->GetDominoTileFromSetWithValues(move.tile) : nullptr;
+    if (!tile) {
+        error = what + "seat 0 does not hold that tile (hand: " + (hand ? HandText(*hand) : "") + ")";
+        return false;
+    }
+    const std::vector<TableSideEnumSO*>& ends = processors_[0]->TableSides();
+    TableSideEnumSO* end = static_cast<size_t>(move.end) < ends.size() ? ends[static_cast<size_t>(move.end)] : nullptr;
+    if (!end || !tile->hasValue(end->tableSideValue.Value())) {
+        const int shows = end ? end->tableSideValue.Value() : -1;
+        error = what + "the tile does not fit that end, which " +
+                (shows == -2 ? std::string("takes only the double six") : "shows " + std::to_string(shows));
+        return false;
+    }
+    ++next;
+    human_->processTurnPlay(tile->tileValues(), end);
+    return true;
+}

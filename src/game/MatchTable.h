@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/MatchTraceSO.h"
+#include "model/DominoValues.h"
+
+namespace engine {
+class World;
+struct ConfigDocument;
+}
+class HumanTurnPlayStrategySO;
+class PlayerTurnPlayProcessorSO;
+class TurnPlayStrategySO;
+
+// The human seat's moves for a headless match, one per turn in which the seat
+// can play (passes are automatic). Text form, one move a line:
+//   6-6 0      # the tile, then the index of the end to play on (0 or 1)
+// Blank lines and everything after '#' are ignored. The tile's numbers may
+// come in either order; for a round's first tile either end will do.
+struct ScriptedMove {
+    DominoValues tile{0, 0};
+    int end = 0;
+    int line = 0;  // where it was written, for messages
+};
+struct MoveScript {
+    std::vector<ScriptedMove> moves;
+};
+// False with `error` naming the line when the text is not a script.
+bool ParseMoveScript(const std::string& text, MoveScript& script, std::string& error);
+
+// Who plays: the computer player of each team, by the id of its
+// TurnPlayStrategySO asset. Empty: the configured one (team A's is seat 2's,
+// team B's seat 1's).
+struct MatchSetup {
+    std::string teamA;
+    std::string teamB;
+    // Sets the shared turn and round delays to 0 (headless speed).
+    bool zeroDelays = true;
+};
+
+struct MatchRunOptions {
+    uint64_t seed = 1;
+    // Stop after the first round's end instead of the match's.
+    bool untilRound = false;
+    // Stop after this many frames whatever happened; -1: a safety cap only.
+    long maxFrames = -1;
+    float frameSeconds = 1.0f / 60.0f;
+    // Seat 0's moves; null: seat 0 is played by team A's computer player.
+    const MoveScript* script = nullptr;
+};
+
+struct MatchOutcome {
+    enum class End { Match, Round, FrameCap, ScriptError };
+    End end = End::FrameCap;
+    MatchTally tally;
+    std::array<int, 2> scores{0, 0};
+    long frames = 0;
+    std::string error;  // ScriptError: what was wrong with which move
+};
+
+// One world set up to play matches headless, again and again: configuration
+// is read once, every round reloads the Game scene from the loaded data.
+// Not thread-safe; use one table per thread (nothing is shared between them).
+class MatchTable {
+public:
+    // Null with `errors` filled when the configuration is broken or a team
+    // names no computer player.
+    static std::unique_ptr<MatchTable> Create(const std::vector<engine::ConfigDocument>& documents,
+                                              const MatchSetup& setup, std::vector<std::string>& errors);
+    ~MatchTable();
+
+    // Plays one match from `options.seed`; the result depends only on the
+    // seed and the setup, not on the matches played before on this table.
+    MatchOutcome PlayMatch(const MatchRunOptions& options);
+
+    engine::World& World() { return *world_; }
+    MatchTraceSO& Trace() { return *trace_; }
+    const std::string& TeamName(int team) const { return teamNames_[static_cast<size_t>(team)]; }
+
+private:
+    MatchTable() = default;
+    bool ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error);
+
+    std::unique_ptr<engine::World> world_;
+    MatchTraceSO* trace_ = nullptr;
+    std::array<PlayerTurnPlayProcessorSO*, 4> processors_{};
+    std::array<TurnPlayStrategySO*, 2> teamPlayers_{};
+    std::array<std::string, 2> teamNames_;
+    HumanTurnPlayStrategySO* human_ = nullptr;
+    bool sceneLoaded_ = false;
+};
+
+// Every TurnPlayStrategySO asset that can play a computer seat, by id.
+std::vector<std::string> ComputerPlayerNames(const engine::World& world);
