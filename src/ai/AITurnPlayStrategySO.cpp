@@ -1,5 +1,6 @@
 #include "ai/AITurnPlayStrategySO.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ai/AIBrainSO.h"
@@ -14,6 +15,9 @@
 
 void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                                           GameEventSO* turnEndEvent) {
+    if (playerMemory && startingState && !OwnsState(playerMemory->stateMachineCurrentState))
+        playerMemory->stateMachineCurrentState = startingState;
+
     std::optional<TurnPlayDecision> decision;
     if (strategyAITurnProcessor) decision = strategyAITurnProcessor->ProcessTurnForPlayer(playerHand, playerMemory);
 
@@ -33,6 +37,22 @@ void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Seat
     CompleteComputerTurn(onTurnPlayDecided, *decision, playerHand, turnEndEvent);
 }
 
+bool AITurnPlayStrategySO::OwnsState(const PlayerStateSO* state) {
+    if (!startingState) return true;
+    if (!state) return false;
+    if (ownStates.empty()) {
+        // Every state reachable through the transitions, the remain marker
+        // included (it never becomes the current state).
+        ownStates.push_back(startingState);
+        for (size_t i = 0; i < ownStates.size(); ++i)
+            for (const StatesTransition& t : ownStates[i]->transitions)
+                for (const PlayerStateSO* target : {t.trueState, t.falseState})
+                    if (target && std::find(ownStates.begin(), ownStates.end(), target) == ownStates.end())
+                        ownStates.push_back(target);
+    }
+    return std::find(ownStates.begin(), ownStates.end(), state) != ownStates.end();
+}
+
 void AITurnPlayStrategySO::ReportFallback(SeatedPlayerMemorySO* playerMemory, const char* what) {
     const PlayerStateSO* state = playerMemory ? playerMemory->stateMachineCurrentState : nullptr;
     const std::string stateName = !state ? "(none)" : state->Id().empty() ? "(unnamed)" : state->Id();
@@ -45,5 +65,6 @@ void AITurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     registry.Asset<Self>("AITurnPlayStrategySO")
         .Base<TurnPlayStrategySO>()
         .Field("strategyAITurnProcessor", &Self::strategyAITurnProcessor)
+        .Field("startingState", &Self::startingState)
         .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "flow/TurnPlayStrategySO.h"
 #include "model/Channels.h"
 
 class AIBrainSO;
+class PlayerStateSO;
 
 // The computer seat's strategy: asks the decision machine and plays at once.
 // It never leaves a turn without a move: when the machine makes no play, or
@@ -16,6 +19,10 @@ public:
     void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
+    // Whether `state` belongs to this strategy's states (those reachable from
+    // its starting state); always true without a starting state.
+    bool OwnsState(const PlayerStateSO* state);
+
     static void Register(engine::TypeRegistry& registry);
 
 protected:
@@ -25,4 +32,10 @@ private:
     void ReportFallback(SeatedPlayerMemorySO* playerMemory, const char* what);
 
     AIBrainSO* strategyAITurnProcessor = nullptr;
+    // The first state of this configuration. A seat's memory may serve
+    // several configurations over a run (a program can hand a seat another
+    // player); a memory whose current state is not one of this strategy's
+    // states, or none, starts again here.
+    PlayerStateSO* startingState = nullptr;
+    std::vector<const PlayerStateSO*> ownStates;  // found on first use
 };

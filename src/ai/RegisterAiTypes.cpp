@@ -1,6 +1,71 @@
 #include "ai/RegisterAiTypes.h"
 
+#include "ai/AIBrainSO.h"
+#include "ai/AITurnPlayStrategySO.h"
+#include "ai/BaselineTurnPlayStrategies.h"
+#include "ai/DoublePlayActions.h"
+#include "ai/ForcePassPlayActions.h"
+#include "ai/GameLeadStateDecisionSO.h"
+#include "ai/OpeningPlayActions.h"
+#include "ai/PlayerStateSO.h"
+#include "ai/PriorityNumberActions.h"
+#include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/SimplePlayActions.h"
+#include "ai/StateActionSO.h"
+#include "ai/StateDecisionSO.h"
+#include "ai/StatesTransition.h"
+#include "ai/TableTurnsPlaysObserver.h"
+#include "ai/TeamLeadStateDecisionSO.h"
+#include "ai/TryToLockGameActionSO.h"
 
 void RegisterAiTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    SeatedPlayerMemoryAnalizerSO::Register(registry);
+    SeatedPlayerMemorySO::Register(registry);
+    TableTurnsPlaysObserver::Register(registry);
+
+    StateDecisionSO::Register(registry);
+    GameLeadStateDecisionSO::Register(registry);
+    TeamLeadStateDecisionSO::Register(registry);
+    StateActionSO::Register(registry);
+    StatesTransition::Register(registry);
+    PlayerStateSO::Register(registry);
+    AIBrainSO::Register(registry);
+    AITurnPlayStrategySO::Register(registry);
+    RandomTurnPlayStrategySO::Register(registry);
+    HeaviestTurnPlayStrategySO::Register(registry);
+
+    PlayFirstThingActionSO::Register(registry);
+    PlayFirstThingOnSuggestedSideActionSO::Register(registry);
+    PlaySinglePlayableTileActionSO::Register(registry);
+    PlayFirstTurnOfTheMatchActionSO::Register(registry);
+    PlayFirstTurnOfTheRoundActionSO::Register(registry);
+    PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(registry);
+    PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(registry);
+
+    PlayTopNumberOnSuggestedSideActionSO::Register(registry);
+    PlayTopNumberOnDiscouragedSideActionSO::Register(registry);
+    PlaySecondNumberOnSuggestedSideActionSO::Register(registry);
+    PlaySecondNumberOnDiscouragedSideActionSO::Register(registry);
+    PlayThirdNumberOnSuggestedSideActionSO::Register(registry);
+    PlayThirdNumberOnDiscouragedSideActionSO::Register(registry);
+    PlayPartnerTopNumberOnSuggestedSideActionSO::Register(registry);
+    PlayPartnerTopNumberOnDiscouragedSideActionSO::Register(registry);
+    PlayPartnerSecondNumberOnSuggestedSideActionSO::Register(registry);
+    PlayPartnerSecondNumberOnDiscouragedSideActionSO::Register(registry);
+    PlayPartnerThirdNumberOnSuggestedSideActionSO::Register(registry);
+    PlayPartnerThirdNumberOnDiscouragedSideActionSO::Register(registry);
+    PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
+    PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
+    PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
+    PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
+    PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
+    PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
+
+    PlayDoubleBeforeGettingItKilledActionSO::Register(registry);
+    PlayDoubleKeepingUniquesActionSO::Register(registry);
+    PlayToForcePassNextPlayerActionSO::Register(registry);
+    PlayToForcePassNextPlayerKeepingUniquesActionSO::Register(registry);
+    PlayToForceARoundPassActionSO::Register(registry);
+    TryToLockGameActionSO::Register(registry);
 }

@@ -1,0 +1,82 @@
+#include "ai/PlayerPriorityList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/PlayedTilesTallyMap.h"
+
+TEST(PlayerPriorityList, RanksByCountWithTheSmallListTieRules) {
+    struct Case {
+        std::vector<int> counted;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{3}, {3}},
+        {{3, 3}, {3}},
+        // Two numbers: swapped only on a strictly greater count, then reversed.
+        {{2, 4}, {4, 2}},
+        {{3, 3, 5}, {3, 5}},
+        {{3, 5, 5}, {5, 3}},
+        // Three numbers: the compare-and-swap network does not keep ties.
+        {{2, 4, 6}, {6, 2, 4}},
+        {{3, 3, 5, 5, 1}, {5, 3, 1}},
+        {{1, 2, 3, 3}, {3, 2, 1}},
+        // Four and more: stable insertion sort, then reversed.
+        {{2, 4, 6, 1}, {1, 4, 2, 6}},
+        {{2, 4, 6, 1, 4}, {4, 6, 2, 1}},
+        {{0, 1, 2, 3, 4, 5, 6, 6, 0}, {0, 6, 4, 2, 1, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        PlayerPriorityList list;
+        for (int n : c.counted) list.addToNumber(n);
+        EXPECT_EQ(list.OrderedNumbers(), c.order) << "case with " << c.counted.size() << " counts";
+    }
+}
+
+TEST(PlayerPriorityList, ShortListsFallBackToTheRankBefore) {
+    struct Case {
+        std::vector<int> counted;
+        int top, second, third;
+    };
+    const Case cases[] = {
+        {{}, -246, -246, -246},
+        {{3}, 3, 3, 3},
+        {{3, 5, 5}, 5, 3, 3},
+        {{2, 4, 6}, 6, 2, 4},
+    };
+    for (const Case& c : cases) {
+        PlayerPriorityList list;
+        for (int n : c.counted) list.addToNumber(n);
+        EXPECT_EQ(list.getTopNumber(), c.top);
+        EXPECT_EQ(list.getSecondNumber(), c.second);
+        EXPECT_EQ(list.getThirdNumber(), c.third);
+    }
+}
+
+TEST(PlayedTilesTallyMap, RemovesSymmetricallyAndListsPassNumbers) {
+    PlayedTilesTallyMap map;
+    EXPECT_TRUE(map.getListOfPassNumbers().empty());
+
+    map.removeTile(DominoValues(5, 2));
+    EXPECT_FALSE(map.MayHoldTile(2, 5));
+    EXPECT_FALSE(map.MayHoldTile(5, 2));
+    EXPECT_TRUE(map.MayHoldTile(5, 5));
+
+    map.removeCompleteSuit(3);
+    EXPECT_EQ(map.getListOfPassNumbers(), std::vector<int>{3});
+    EXPECT_FALSE(map.MayHoldTile(6, 3));
+
+    // Losing every tile of a number one by one also makes it a pass number.
+    for (int i = 0; i <= 6; ++i) map.removeTile(i, 0);
+    EXPECT_EQ(map.getListOfPassNumbers(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(map.PassNumbersMask(), 0b1001);
+
+    // Numbers that name no tile change nothing (no write outside the map).
+    map.removeTile(-1, 4);
+    map.removeCompleteSuit(-2);
+    map.removeCompleteSuit(7);
+    EXPECT_TRUE(map.MayHoldTile(4, 4));
+    EXPECT_EQ(map.getListOfPassNumbers(), (std::vector<int>{0, 3}));
+}
