@@ -67,7 +67,7 @@ TEST(SeatedPlayerMemorySO, OpeningTileOfALaterRoundIsRecognisedByTheEmptyLine) {
     AiTable t;
     // The end still names the previous round's centre tile; its wildcard
     // number shows that the line is empty.
-    t.side[0]->centerDominoReference = t.Tile(1, 1);
+    t.side[0]->centerDominoReference = engine::MakeComponentRef(t.Tile(1, 1));
     t.Ends(-1, -1);
     t.memory->ProcessTurnPlayForMemory(TurnPlayDecision(t.Tile(5, 2), t.side[0]), t.seat[1], t.side[1]);
     EXPECT_EQ(Order(t, 1), (std::vector<int>{2, 5}));
@@ -100,7 +100,7 @@ TEST(SeatedPlayerMemorySO, SidePlayCountsTheNumberLeftOpenAndInfersMissingSuits)
         t.HandSize(3, c.partnerOnLead ? 4 : 6);
         for (int n : c.p) t.Entry(1).prioritiesList.addToNumber(n);
         for (int n : c.q) t.Entry(3).prioritiesList.addToNumber(n);
-        t.side[0]->centerDominoReference = t.Tile(6, 6);
+        t.side[0]->centerDominoReference = engine::MakeComponentRef(t.Tile(6, 6));
         t.Ends(c.played, c.other);
         DominoTileValues* tile = t.Tile(c.a, c.b);
         const int countBefore = t.Entry(1).prioritiesList.CountOf(tile->ResultingSideNumberForPlayingOnNumber(c.played));
@@ -141,7 +141,7 @@ TEST(TableTurnsPlaysObserver, FeedsTheSeatAtTurnWithTheUnplayedEnd) {
          "turnRecords": "@turnOrder", "tableSides": ["@side0", "@side1"]}]}]}]})"});
     t.world->LoadScene("S");
     auto* observer = t.world->FindObject("o")->GetComponent<TableTurnsPlaysObserver>();
-    for (TableSideEnumSO* side : t.ends) side->centerDominoReference = t.Tile(6, 6);
+    for (TableSideEnumSO* side : t.ends) side->centerDominoReference = engine::MakeComponentRef(t.Tile(6, 6));
     t.turns->currentTurnPlayer = t.seat[2];
     t.Count(2, {1});
 
