@@ -7,12 +7,14 @@
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
 #include "platform/render/RegisterPlatformTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "settings/RegisterSettingsTypes.h"
 #include "table/RegisterTableTypes.h"
 #include "ui/RegisterUiTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterPlatformTypes(registry);
+    engine::RegisterPlatformUiTypes(registry);
     RegisterModelTypes(registry);
     RegisterFlowTypes(registry);
     RegisterAiTypes(registry);

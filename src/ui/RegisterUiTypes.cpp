@@ -1,9 +1,40 @@
 #include "ui/RegisterUiTypes.h"
 
+#include "ui/LockedGameTurnPlayerAndNextPlayerBasedEvents.h"
+#include "ui/PlayerIdentifierWithEvent.h"
 #include "ui/PlayerTeamWithVictoryEvent.h"
+#include "ui/RoundEndScreenHandler.h"
+#include "ui/RoundEndTotalScoreTextSetter.h"
+#include "ui/ScoreTotalTextSetter.h"
+#include "ui/ScoreUIIntValueRefresher.h"
+#include "ui/UIElementsAlphaFader.h"
+#include "ui/UIGraphicTimedDisplay.h"
+#include "ui/UIHandTotalTextSetter.h"
+#include "ui/UIImageColorSetter.h"
+#include "ui/UIImageNullImageSourceEventFilter.h"
+#include "ui/UILeftOverTilesRevealer.h"
+#include "ui/URLOpener.h"
+#include "ui/UITextColorSetter.h"
 #include "ui/WinningTeamBasedEvents.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
+    // Records before the components whose fields hold them.
     PlayerTeamWithVictoryEvent::Register(registry);
+    PlayerIdentifierWithEvent::Register(registry);
+    RoundEndScreenItem::Register(registry);
+
+    UIGraphicTimedDisplay::Register(registry);
+    UIElementsAlphaFader::Register(registry);
+    ScoreUIIntValueRefresher::Register(registry);
+    ScoreTotalTextSetter::Register(registry);
+    RoundEndTotalScoreTextSetter::Register(registry);
+    UIHandTotalTextSetter::Register(registry);
+    UILeftOverTilesRevealer::Register(registry);
     WinningTeamBasedEvents::Register(registry);
+    LockedGameTurnPlayerAndNextPlayerBasedEvents::Register(registry);
+    UIImageNullImageSourceEventFilter::Register(registry);
+    UIImageColorSetter::Register(registry);
+    UITextColorSetter::Register(registry);
+    URLOpener::Register(registry);
+    RoundEndScreenHandler::Register(registry);
 }

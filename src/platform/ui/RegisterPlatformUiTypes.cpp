@@ -1,0 +1,17 @@
+#include "platform/ui/RegisterPlatformUiTypes.h"
+
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace engine {
+
+void RegisterPlatformUiTypes(TypeRegistry& registry) {
+    UIGraphic::Register(registry);
+    UIImage::Register(registry);
+    UIText::Register(registry);
+    UIButton::Register(registry);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace engine {
+
+void UIButton::Start() {
+    if (!targetGraphic) targetGraphic = Owner().GetComponent<UIGraphic>();
+}
+
+bool UIButton::IsTappableAt(Vec2 point) const {
+    if (!interactable || !IsActiveAndEnabled() || !targetGraphic || !targetGraphic->IsActiveAndEnabled()) return false;
+    if (targetGraphic->GetColor().a < kMinimumAlphaForTaps) return false;
+    return targetGraphic->ScreenRect().Contains(point);
+}
+
+bool UIButton::TakesPressAt(Vec2 point) const {
+    if (!IsTappableAt(point)) return false;
+    const int order = targetGraphic->sortingOrder;
+    bool seenSelf = false;
+    for (SceneObject* object : GetWorld().AllObjects()) {
+        for (const auto& component : object->Components()) {
+            auto* other = dynamic_cast<UIButton*>(component.get());
+            if (!other) continue;
+            if (other == this) {
+                seenSelf = true;
+                continue;
+            }
+            if (!other->targetGraphic || !other->IsTappableAt(point)) continue;
+            // Drawn above: a higher order, or the same order created later.
+            const int otherOrder = other->targetGraphic->sortingOrder;
+            if (otherOrder > order || (otherOrder == order && seenSelf)) return false;
+        }
+    }
+    return true;
+}
+
+void UIButton::Update() {
+    const Input& input = Input::Of(GetWorld());
+    if (input.PrimaryButtonDown()) pressed_ = TakesPressAt(input.PointerPosition());
+    if (input.PrimaryButtonUp()) {
+        const bool click = pressed_ && IsTappableAt(input.PointerPosition());
+        pressed_ = false;
+        if (click) onClick.Invoke();
+    } else if (!input.PrimaryButtonHeld()) {
+        pressed_ = false;
+    }
+}
+
+void UIButton::Register(TypeRegistry& registry) {
+    registry.Component<UIButton>("UIButton")
+        .Field("targetGraphic", &UIButton::targetGraphic)
+        .Field("interactable", &UIButton::interactable)
+        .Event("onClick", &UIButton::onClick);
+}
+
+}  // namespace engine

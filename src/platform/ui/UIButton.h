@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class TypeRegistry;
+class UIGraphic;
+
+// Makes an on-screen graphic tappable: a press and a release of the primary
+// pointer both inside its rectangle invoke onClick (at the release). Where
+// buttons overlap, the press belongs to the one drawn on top. A graphic
+// that is inactive or nearly transparent (faded out) takes no taps.
+class UIButton : public Component {
+public:
+    static constexpr float kMinimumAlphaForTaps = 0.1f;
+
+    // The graphic whose rectangle is hit-tested; the UI graphic of the
+    // button's own object when left unset.
+    UIGraphic* targetGraphic = nullptr;
+    bool interactable = true;
+    CallbackList<> onClick;
+
+    // Whether this button would take a press at `point` (screen pixels):
+    // it is tappable there and no tappable button drawn above it is.
+    bool TakesPressAt(Vec2 point) const;
+    bool IsTappableAt(Vec2 point) const;
+
+    static void Register(TypeRegistry& registry);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override { pressed_ = false; }
+
+private:
+    bool pressed_ = false;  // a press began on this button and is held
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "ui/ScoreTotalTextSetter.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/ui/UIText.h"
+
+void ScoreTotalTextSetter::SetScoreResumeText() { StartRoutine(RunTextAnimation(numberOfShifts.Value())); }
+
+engine::Routine ScoreTotalTextSetter::RunTextAnimation(int numberOfFixedFrames) {
+    for (int i = 0; i < numberOfFixedFrames; ++i) {
+        co_await engine::WaitForPhysicsStep{};
+        const int shown = GetWorld().GetRandom().Range(smallestRandomValue.Value(), biggestRandomValue.Value());
+        targetText->SetText(std::to_string(shown));
+    }
+    targetText->SetText(prependingTextOnEnd + std::to_string(endValue.Value()) + appendingTextOnEnd);
+}
+
+void ScoreTotalTextSetter::Register(engine::TypeRegistry& registry) {
+    using Self = ScoreTotalTextSetter;
+    registry.Component<Self>("ScoreTotalTextSetter")
+        .Field("targetText", &Self::targetText)
+        .Field("numberOfShifts", &Self::numberOfShifts)
+        .Field("endValue", &Self::endValue)
+        .Field("smallestRandomValue", &Self::smallestRandomValue)
+        .Field("biggestRandomValue", &Self::biggestRandomValue)
+        .Field("prependingTextOnEnd", &Self::prependingTextOnEnd)
+        .Field("appendingTextOnEnd", &Self::appendingTextOnEnd)
+        .Operation("SetScoreResumeText", &Self::SetScoreResumeText);
+}

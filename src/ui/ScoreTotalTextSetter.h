@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "model/ValueReferences.h"
+#include "platform/engine/Component.h"
+
+namespace engine {
+class UIText;
+}
+
+// A total that runs a burst of random numbers, one per physics step, before
+// it settles on its value with a prefix and a suffix.
+class ScoreTotalTextSetter : public engine::Component {
+public:
+    // The final text appears numberOfShifts physics steps after the call;
+    // the N-th random number is replaced in the same step, so N − 1 show.
+    void SetScoreResumeText();
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    engine::Routine RunTextAnimation(int numberOfFixedFrames);
+
+    engine::UIText* targetText = nullptr;
+    IntReference numberOfShifts;
+    IntReference endValue;
+    IntReference smallestRandomValue;  // inclusive
+    IntReference biggestRandomValue;   // exclusive
+    std::string prependingTextOnEnd;
+    std::string appendingTextOnEnd;
+};
