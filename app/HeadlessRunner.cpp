@@ -57,6 +57,8 @@ int RunHeadless(const HeadlessOptions& options) {
     }
     table->World().SetService(std::make_shared<GameTrace>(traceFile));
     InstallDeviceServices(table->World(), options.device);
+    FrameDriver* driver = options.driver;
+    if (driver) driver->Attach(table->World());
 
     MatchRunOptions run;
     run.seed = options.seed;
@@ -64,7 +66,9 @@ int RunHeadless(const HeadlessOptions& options) {
     run.maxFrames = options.frames;
     run.frameSeconds = options.frameSeconds;
     run.script = options.scriptPath.empty() ? nullptr : &script;
+    if (driver) run.afterFrame = [driver](engine::World& world, long frame) { driver->EndFrame(world, frame); };
     const MatchOutcome outcome = table->PlayMatch(run);
+    const int driverStatus = driver ? driver->Finish(table->World()) : 0;
     table.reset();
     if (traceFile) std::fclose(traceFile);
 
@@ -78,5 +82,5 @@ int RunHeadless(const HeadlessOptions& options) {
     else
         std::printf("Stopped after %ld frame(s): %d round(s) played, team A %d, team B %d.\n", outcome.frames,
                     t.rounds, outcome.scores[0], outcome.scores[1]);
-    return 0;
+    return driverStatus;
 }

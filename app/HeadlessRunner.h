@@ -6,6 +6,22 @@
 
 #include "DeviceServices.h"
 
+namespace engine {
+class World;
+}
+
+// Watches the frames of a run: the screenshot taker.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    // Once the world exists, before the first scene is loaded.
+    virtual void Attach(engine::World& /*world*/) {}
+    // After each frame (1 for the first).
+    virtual void EndFrame(engine::World& /*world*/, long /*frame*/) {}
+    // After the last frame; a non-zero status ends the program with it.
+    virtual int Finish(engine::World& /*world*/) { return 0; }
+};
+
 struct HeadlessOptions {
     std::filesystem::path configDirectory;
     uint64_t seed = 1;
@@ -16,6 +32,7 @@ struct HeadlessOptions {
     std::string teamA, teamB;     // computer players by name; empty: as configured
     float frameSeconds = 1.0f / 60.0f;
     DeviceOptions device;
+    FrameDriver* driver = nullptr;  // null: nothing watches the frames
 };
 
 // Plays the game with no window on the virtual clock; returns the exit status

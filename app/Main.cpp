@@ -3,10 +3,36 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "HeadlessRunner.h"
 #include "SettingsCommand.h"
 #include "game/GameWorld.h"
+
+#if DOMINOES_HAS_SDL
+#include "SdlDrivers.h"
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+struct Size {
+    int width = 540, height = 960;
+};
+
+// "WxH" with both between 1 and 16384.
+std::string ParseSize(const std::string& text, Size& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+        return "expected WIDTHxHEIGHT, for example 540x960";
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return "width and height must be between 1 and 16384";
+    out = {w, h};
+    return "";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Partnership dominoes with the double-six set: you and your partner against two computer players."};
@@ -15,11 +41,14 @@ int main(int argc, char** argv) {
     HeadlessOptions headless;
     bool runHeadless = false;
     std::string configDir;
+    std::string screenshot;
+    std::vector<long> screenshotFrames;
+    Size size;
     app.add_flag("--headless", runHeadless, "Play with no window on a virtual clock");
     app.add_option("--config", configDir, "Configuration folder (default: the game's config/)");
     app.add_option("--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
-    app.add_option("--frames", headless.frames, "Headless: stop after this many frames");
-    app.add_option("--trace", headless.tracePath, "Headless: write one JSON object per game event to FILE");
+    app.add_option("--frames", headless.frames, "Stop after this many frames");
+    app.add_option("--trace", headless.tracePath, "Write one JSON object per game event to FILE");
     app.add_option("--script", headless.scriptPath,
                    "Headless: seat 0's moves from FILE, one \"TILE END\" a line (\"6-4 1\")");
     app.add_option("--until", headless.until, "Headless: play the whole \"match\" (default) or one \"round\"")
@@ -28,11 +57,25 @@ int main(int argc, char** argv) {
     app.add_option("--team-b", headless.teamB, "Computer player of team B (seats 1 and 3)");
     app.add_option("--data-dir", headless.device.dataDirectory, "Folder of the player's settings file (default: the game's data folder)");
     app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");
+    app.add_option("--screenshot", screenshot,
+                   "Save the last frame as a PNG picture to FILE (with --screenshot-at, the listed frames)");
+    app.add_option("--screenshot-at", screenshotFrames,
+                   "Frame to save (repeatable); FILE gets the frame number: shot.png -> shot-90.png")
+        ->check(CLI::PositiveNumber);
+    app.add_option_function<std::string>(
+           "--size",
+           [&size](const std::string& text) {
+               if (std::string error = ParseSize(text, size); !error.empty()) throw CLI::ValidationError("--size", error);
+           },
+           "Window size in points, or the headless screen in pixels (default 540x960)")
+        ->type_name("WxH");
     SettingsCommand settings;
     AddSettingsCommand(app, settings);
 
     try {
         app.parse(argc, argv);
+        if (!screenshotFrames.empty() && screenshot.empty())
+            throw CLI::ValidationError("--screenshot-at", "needs --screenshot FILE");
     } catch (const CLI::CallForHelp&) {
         std::printf("%s", app.help().c_str());
         return 0;
@@ -47,6 +90,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    (void)runHeadless;  // the window backend comes with the table display
+    if (!screenshot.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(screenshot).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "--screenshot: the folder %s does not exist\n", folder.string().c_str());
+            return 2;
+        }
+    }
+
+#if DOMINOES_HAS_SDL
+    ScreenshotRequest shots{screenshot, {screenshotFrames.begin(), screenshotFrames.end()}};
+    if (!runHeadless) {
+        std::string why;
+        if (sdl::WindowWanted(why)) {
+            sdl::WindowOptions windowOptions;
+            windowOptions.width = size.width;
+            windowOptions.height = size.height;
+            if (auto window = sdl::GameWindow::Open(windowOptions, why)) return RunWindowed(headless, *window, shots);
+        }
+        std::fprintf(stderr, "No window: %s. Playing a headless match instead.\n", why.c_str());
+    }
+    // Headless, on a screen of the chosen size.
+    ScreenshotDriver driver(shots, size.width, size.height);
+    headless.driver = &driver;
     return RunHeadless(headless);
+#else
+    if (!screenshot.empty()) {
+        std::fprintf(stderr, "--screenshot: this build has no renderer (built without SDL)\n");
+        return 2;
+    }
+    if (!runHeadless) std::fprintf(stderr, "No window: this build has no SDL. Playing a headless match instead.\n");
+    return RunHeadless(headless);
+#endif
 }

@@ -155,6 +155,7 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     for (outcome.frames = 0; outcome.frames < cap;) {
         world.Step(options.frameSeconds);
         ++outcome.frames;
+        if (options.afterFrame) options.afterFrame(world, outcome.frames);
         if (scripted && human_->TurnPending() && !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
             outcome.end = MatchOutcome::End::ScriptError;
             break;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct MatchRunOptions {
     float frameSeconds = 1.0f / 60.0f;
     // Seat 0's moves; null: seat 0 is played by team A's computer player.
     const MoveScript* script = nullptr;
+    // Called after every frame with its number (1 for the first): screenshots.
+    std::function<void(engine::World&, long)> afterFrame;
 };
 
 struct MatchOutcome {

@@ -1,2 +1,349 @@
-// The SDL2 window backend lives in this folder; it is the only code that
-// includes SDL headers.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/SdlCanvas.h"
+
+namespace sdl {
+
+bool WindowWanted(std::string& why) {
+    const char* noWindow = std::getenv("DOMINOES_NO_WINDOW");
+    if (noWindow && std::strcmp(noWindow, "1") == 0) {
+        why = "DOMINOES_NO_WINDOW=1 asks for no window";
+        return false;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        why = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- offscreen
+
+struct OffscreenRenderer::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<Canvas> canvas;
+    engine::Log* log = nullptr;
+
+    ~Impl() {
+        canvas.reset();  // its textures belong to the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool Make(int width, int height, std::string& error) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            error = std::string("Cannot make an offscreen surface: ") + SDL_GetError();
+            return false;
+        }
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            error = std::string("Cannot make the software renderer: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+};
+
+OffscreenRenderer::OffscreenRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, std::string& error,
+                                                             engine::World* logTo) {
+    auto impl = std::make_unique<Impl>();
+    impl->log = logTo ? &logTo->GetLog() : nullptr;
+    if (!impl->Make(width, height, error)) return nullptr;
+    impl->canvas.emplace(impl->renderer, impl->log);
+    return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl)));
+}
+
+int OffscreenRenderer::Width() const { return impl_->surface->w; }
+int OffscreenRenderer::Height() const { return impl_->surface->h; }
+
+bool OffscreenRenderer::Resize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == Width() && height == Height()) return true;
+    // Textures belong to a renderer, so a new surface means a new canvas.
+    auto fresh = std::make_unique<Impl>();
+    fresh->log = impl_->log;
+    std::string error;
+    if (!fresh->Make(width, height, error)) return false;
+    fresh->canvas.emplace(fresh->renderer, fresh->log);
+    impl_ = std::move(fresh);
+    return true;
+}
+
+void OffscreenRenderer::Draw(const engine::DrawList& list) {
+    impl_->canvas->Draw(list);
+    SDL_RenderFlush(impl_->renderer);
+}
+
+art::Image OffscreenRenderer::Pixels() const {
+    SDL_Surface* s = impl_->surface;
+    art::Image image(s->w, s->h);
+    SDL_LockSurface(s);
+    const auto* src = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(image.Pixels().data() + static_cast<size_t>(y) * s->w * 4, src + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    // The surface's alpha is whatever blending left; a screenshot is opaque.
+    for (size_t i = 3; i < image.Pixels().size(); i += 4) image.Pixels()[i] = 255;
+    return image;
+}
+
+size_t OffscreenRenderer::TextureCount() const { return impl_->canvas->TextureCount(); }
+
+// ------------------------------------------------------------------- window
+
+namespace {
+
+// Input fed by the window's event loop; the queue is applied at frame start.
+class WindowInput : public engine::Input {};
+
+}  // namespace
+
+struct GameWindow::Impl {
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<Canvas> canvas;
+    engine::World* world = nullptr;
+    std::shared_ptr<WindowInput> input;
+    std::optional<engine::DrawList> lastFrame;
+    bool closed = false;
+    bool mouseHeld = false;
+    std::map<SDL_FingerID, int> fingers;  // SDL's finger ids to small ones
+    Uint64 lastFrameCounter = 0;
+    Uint64 lastPresentCounter = 0;
+    int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
+
+    ~Impl() {
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+
+    void UpdateSize() {
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        if (SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH) != 0) {
+            pixelW = windowW;
+            pixelH = windowH;
+        }
+        windowW = std::max(1, windowW);
+        windowH = std::max(1, windowH);
+        pixelW = std::max(1, pixelW);
+        pixelH = std::max(1, pixelH);
+        if (!world) return;
+        engine::Screen& screen = engine::Screen::Of(*world);
+        screen.SetSize(pixelW, pixelH);
+        screen.SetDpiScale(static_cast<float>(pixelW) / static_cast<float>(windowW));
+    }
+
+    // Window points (origin top-left) to screen pixels (origin bottom-left).
+    engine::Vec2 FromWindowPoint(float x, float y) const {
+        const float sx = static_cast<float>(pixelW) / static_cast<float>(windowW);
+        const float sy = static_cast<float>(pixelH) / static_cast<float>(windowH);
+        return {x * sx, static_cast<float>(pixelH) - y * sy};
+    }
+    engine::Vec2 FromTouch(float nx, float ny) const {
+        return {nx * static_cast<float>(pixelW), static_cast<float>(pixelH) - ny * static_cast<float>(pixelH)};
+    }
+
+    void Queue(engine::PointerEvent::Kind kind, engine::Vec2 position, int finger = 0) {
+        if (!input) return;
+        engine::PointerEvent e;
+        e.kind = kind;
+        e.position = position;
+        e.fingerId = finger;
+        input->Enqueue(e);
+    }
+
+    int FingerFor(SDL_FingerID id, bool create) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        if (!create) return -1;
+        int small = 0;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == small; })) ++small;
+        fingers[id] = small;
+        return small;
+    }
+
+    // The window lost the player's attention in the middle of a press: the
+    // touches are cancelled and a held mouse button is let go outside the
+    // window, so that no drag is left hanging and none turns into a play.
+    void CancelPointers() {
+        for (auto& [sdlId, mine] : fingers) Queue(engine::PointerEvent::Kind::TouchCancel, {-1, -1}, mine);
+        fingers.clear();
+        if (mouseHeld) Queue(engine::PointerEvent::Kind::Release, {-1, -1});
+        mouseHeld = false;
+    }
+
+    void Handle(const SDL_Event& e) {
+        using Kind = engine::PointerEvent::Kind;
+        switch (e.type) {
+            case SDL_QUIT: closed = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: CancelPointers(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED: CancelPointers(); break;
+                    default: break;
+                }
+                break;
+            // Touches arrive as finger events; the mouse events SDL makes
+            // from them are left out so that a touch is not seen twice.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseHeld = true;
+                Queue(Kind::Press, FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld) break;
+                mouseHeld = false;
+                Queue(Kind::Release, FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Queue(Kind::Move, FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+                Queue(Kind::TouchDown, FromTouch(e.tfinger.x, e.tfinger.y), FingerFor(e.tfinger.fingerId, true));
+                break;
+            case SDL_FINGERMOTION: {
+                const int finger = FingerFor(e.tfinger.fingerId, false);
+                if (finger >= 0) Queue(Kind::TouchMove, FromTouch(e.tfinger.x, e.tfinger.y), finger);
+                break;
+            }
+            case SDL_FINGERUP: {
+                const int finger = FingerFor(e.tfinger.fingerId, false);
+                if (finger < 0) break;
+                Queue(Kind::TouchUp, FromTouch(e.tfinger.x, e.tfinger.y), finger);
+                fingers.erase(e.tfinger.fingerId);
+                break;
+            }
+            default: break;
+        }
+    }
+};
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL video cannot start: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display to reach SDL settles on a driver that shows nothing;
+    // unless asked for by name, that is no window at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* askedFor = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(askedFor && std::strcmp(askedFor, driver) == 0)) {
+        error = std::string("SDL video cannot start: no display answered (SDL fell back to its ") + driver +
+                " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.width), std::max(1, options.height),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        error = std::string("Cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 64, 64);
+    const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (!impl->renderer) {
+        error = std::string("Cannot make a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->UpdateSize();
+    impl->lastFrameCounter = impl->lastPresentCounter = SDL_GetPerformanceCounter();
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
+
+void GameWindow::Attach(engine::World& world) {
+    impl_->world = &world;
+    impl_->input = std::make_shared<WindowInput>();
+    engine::Input::Install(world, impl_->input);
+    impl_->canvas.emplace(impl_->renderer, &world.GetLog());
+    impl_->UpdateSize();
+}
+
+bool GameWindow::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->Handle(e);
+    return !impl_->closed;
+}
+
+float GameWindow::FrameSeconds() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - impl_->lastFrameCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    impl_->lastFrameCounter = now;
+    return static_cast<float>(std::clamp(seconds, 0.0, 0.25));
+}
+
+void GameWindow::Present() {
+    if (!impl_->world || !impl_->canvas) return;
+    impl_->lastFrame = engine::DrawList::Build(*impl_->world, impl_->pixelW, impl_->pixelH);
+    impl_->canvas->Draw(*impl_->lastFrame);
+    SDL_RenderPresent(impl_->renderer);
+    if (impl_->options.fpsCap > 0) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 frameTicks = static_cast<Uint64>(frequency / impl_->options.fpsCap);
+        const Uint64 due = impl_->lastPresentCounter + frameTicks;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < due) {
+            SDL_Delay(static_cast<Uint32>(static_cast<double>(due - now) * 1000.0 / frequency));
+            now = SDL_GetPerformanceCounter();
+        }
+        // A late frame starts the next period now rather than catching up.
+        impl_->lastPresentCounter = now > due + frameTicks ? now : std::max(now, due);
+    }
+}
+
+art::Image GameWindow::Capture() const {
+    if (!impl_->lastFrame) return {};
+    std::string error;
+    auto offscreen = OffscreenRenderer::Create(impl_->lastFrame->Width(), impl_->lastFrame->Height(), error);
+    if (!offscreen) return {};
+    offscreen->Draw(*impl_->lastFrame);
+    return offscreen->Pixels();
+}
+
+std::string GameWindow::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";
+    return info.name;
+}
+
+}  // namespace sdl

@@ -1,0 +1,120 @@
+#include "SdlDrivers.h"
+
+#if DOMINOES_HAS_SDL
+
+#include <cstdio>
+#include <filesystem>
+
+#include "game/GameTrace.h"
+#include "game/GameWorld.h"
+#include "platform/engine/World.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/SdlBackend.h"
+
+std::string ScreenshotRequest::PathFor(long frame) const {
+    const std::filesystem::path p(path);
+    std::filesystem::path name = p.stem();
+    name += "-" + std::to_string(frame);
+    name += p.extension();
+    return (p.parent_path() / name).string();
+}
+
+namespace {
+
+// Reports the frames asked for that the run never reached.
+bool ReportMissedFrames(const ScreenshotRequest& request, long lastFrame) {
+    bool missed = false;
+    for (long f : request.frames) {
+        if (f > lastFrame) {
+            std::fprintf(stderr, "No screenshot of frame %ld: the run ended after frame %ld\n", f, lastFrame);
+            missed = true;
+        }
+    }
+    return missed;
+}
+
+bool Save(const art::Image& image, const std::string& path) {
+    const std::string error = art::WritePng(image, path);
+    if (error.empty()) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
+}  // namespace
+
+ScreenshotDriver::ScreenshotDriver(ScreenshotRequest request, int width, int height)
+    : request_(std::move(request)), width_(width), height_(height) {}
+
+ScreenshotDriver::~ScreenshotDriver() = default;
+
+void ScreenshotDriver::Attach(engine::World& world) { engine::Screen::Of(world).SetSize(width_, height_); }
+
+bool ScreenshotDriver::Shoot(engine::World& world, const std::string& path) {
+    const engine::Screen& screen = engine::Screen::Of(world);
+    std::string error = "the offscreen surface cannot be resized";
+    if (!renderer_) renderer_ = sdl::OffscreenRenderer::Create(screen.Width(), screen.Height(), error, &world);
+    if (!renderer_ || !renderer_->Resize(screen.Width(), screen.Height())) {
+        std::fprintf(stderr, "Cannot take a screenshot: %s\n", error.c_str());
+        return false;
+    }
+    renderer_->Draw(engine::DrawList::Build(world));
+    return Save(renderer_->Pixels(), path);
+}
+
+void ScreenshotDriver::EndFrame(engine::World& world, long frame) {
+    lastFrame_ = frame;
+    if (request_.frames.count(frame) && !Shoot(world, request_.PathFor(frame))) failed_ = true;
+}
+
+int ScreenshotDriver::Finish(engine::World& world) {
+    if (!request_.Wanted()) return 0;
+    if (request_.frames.empty() && !Shoot(world, request_.path)) failed_ = true;
+    if (ReportMissedFrames(request_, lastFrame_)) failed_ = true;
+    return failed_ ? 1 : 0;
+}
+
+int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const ScreenshotRequest& shots) {
+    std::vector<engine::ConfigError> errors;
+    std::unique_ptr<engine::World> world = CreateGameWorld(options.configDirectory, options.seed, errors);
+    if (!world) {
+        std::fprintf(stderr, "The configuration has %zu error(s):\n", errors.size());
+        for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.ToString().c_str());
+        return 2;
+    }
+    const char* scene = "Game";
+    if (!world->HasScene(scene)) {
+        std::fprintf(stderr, "The configuration has no scene \"%s\"\n", scene);
+        return 2;
+    }
+    std::FILE* traceFile = nullptr;
+    if (!options.tracePath.empty()) {
+        traceFile = std::fopen(options.tracePath.c_str(), "w");
+        if (!traceFile) {
+            std::fprintf(stderr, "Cannot write the trace file %s\n", options.tracePath.c_str());
+            return 2;
+        }
+        // The trace is read while the game runs (tests follow it).
+        std::setvbuf(traceFile, nullptr, _IOLBF, 0);
+    }
+    world->SetService(std::make_shared<GameTrace>(traceFile));
+    InstallDeviceServices(*world, options.device);
+    window.Attach(*world);
+    world->LoadScene(scene);
+
+    bool failed = false;
+    long frame = 0;
+    while ((options.frames < 0 || frame < options.frames) && window.PumpEvents()) {
+        world->Step(window.FrameSeconds());
+        window.Present();
+        ++frame;
+        if (shots.frames.count(frame) && !Save(window.Capture(), shots.PathFor(frame))) failed = true;
+    }
+    if (shots.Wanted() && shots.frames.empty() && frame > 0 && !Save(window.Capture(), shots.path)) failed = true;
+    if (shots.Wanted() && ReportMissedFrames(shots, frame)) failed = true;
+    world.reset();
+    if (traceFile) std::fclose(traceFile);
+    return failed ? 1 : 0;
+}
+
+#endif

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/art/Image.h"
+
+namespace engine {
+class DrawList;
+class World;
+}  // namespace engine
+
+// The SDL2 backend as the programs see it; no SDL type shows here.
+namespace sdl {
+
+// Whether a window can be tried: false (with the reason) when neither
+// DISPLAY nor WAYLAND_DISPLAY is set, or DOMINOES_NO_WINDOW=1 asks for none.
+bool WindowWanted(std::string& why);
+
+// Draws draw lists into memory with SDL's software renderer: the same
+// drawing code as the window, no display needed (screenshots, benchmarks).
+class OffscreenRenderer {
+public:
+    // Null with `error` set when SDL cannot make the surface.
+    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error,
+                                                     engine::World* logTo = nullptr);
+    ~OffscreenRenderer();
+
+    int Width() const;
+    int Height() const;
+    // Changes the surface size (textures are kept).
+    bool Resize(int width, int height);
+    void Draw(const engine::DrawList& list);
+    art::Image Pixels() const;
+    size_t TextureCount() const;
+
+    struct Impl;
+
+private:
+    explicit OffscreenRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+struct WindowOptions {
+    std::string title = "Dominoes";
+    int width = 540;   // window points
+    int height = 960;
+    bool vsync = true;
+    int fpsCap = 60;   // also when vsync is on but not honoured; 0: none
+};
+
+// The game's window: an SDL window and renderer, the world's Screen kept at
+// the drawable size (hi-dpi aware), SDL mouse and touch events fed to the
+// world's Input, and the real clock for World::Step.
+class GameWindow {
+public:
+    // Null with `error` set when SDL video or the window cannot start.
+    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+    ~GameWindow();
+
+    // Makes the window the world's input and screen.
+    void Attach(engine::World& world);
+    // Applies waiting window and pointer events; false once the window was
+    // closed.
+    bool PumpEvents();
+    // Real seconds since the previous frame, at most a quarter second (a
+    // stalled or dragged window does not make the game jump).
+    float FrameSeconds();
+    // Draws the world's frame and shows it, then waits for the frame cap.
+    void Present();
+    // What the last Present showed.
+    art::Image Capture() const;
+    // Name of the SDL render driver in use ("software", "opengl", ...).
+    std::string RendererName() const;
+
+    struct Impl;
+
+private:
+    explicit GameWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sdl
