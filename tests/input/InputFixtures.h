@@ -83,8 +83,9 @@ inline const char* kDragSceneJson = R"({"format": 1,
 // The drag scene loaded and started, with scripted pointer input.
 class DragTable {
 public:
-    explicit DragTable(float calculatorHorizontal = 3.0f) {
-        world = MakeTestWorld({kTableSidesJson, CalculatorJson(3.5f, calculatorHorizontal), kDragSceneJson});
+    // The calculator's table centre point is (0, centerY).
+    explicit DragTable(float centerY = 0.0f) {
+        world = MakeTestWorld({kTableSidesJson, CalculatorJson(3.5f, 3.0f, centerY), kDragSceneJson});
         input = std::make_shared<engine::HeadlessInput>();
         engine::Input::Install(*world, input);
         world->LoadScene("Drag");
