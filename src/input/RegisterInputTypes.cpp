@@ -6,6 +6,7 @@
 #include "input/PlayableSpotsAnimationHandler.h"
 #include "input/PlayerPlayInputHandle.h"
 #include "input/TurnSignalColorChecker.h"
+#include "input/UnplayableTilesHandTilesHighlighterSO.h"
 
 void RegisterInputTypes(engine::TypeRegistry& registry) {
     DottedLineRenderer::Register(registry);
@@ -14,4 +15,5 @@ void RegisterInputTypes(engine::TypeRegistry& registry) {
     PlayableSpotsAnimationHandler::Register(registry);
     PlayerPlayInputHandle::Register(registry);
     TurnSignalColorChecker::Register(registry);
+    UnplayableTilesHandTilesHighlighterSO::Register(registry);
 }
