@@ -48,7 +48,14 @@ ScreenshotDriver::ScreenshotDriver(ScreenshotRequest request, int width, int hei
 
 ScreenshotDriver::~ScreenshotDriver() = default;
 
-void ScreenshotDriver::Attach(engine::World& world) { engine::Screen::Of(world).SetSize(width_, height_); }
+void ScreenshotDriver::Attach(engine::World& world) {
+    engine::Screen::Of(world).SetSize(width_, height_);
+    if (!request_.Wanted()) return;
+    // Texts are laid out with the font the pictures are drawn with.
+    std::string error;
+    renderer_ = sdl::OffscreenRenderer::Create(width_, height_, error, &world);
+    if (renderer_) renderer_->InstallTextMetrics(world);
+}
 
 bool ScreenshotDriver::Shoot(engine::World& world, const std::string& path) {
     const engine::Screen& screen = engine::Screen::Of(world);

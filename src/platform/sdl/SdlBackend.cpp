@@ -13,6 +13,8 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace sdl {
 
@@ -83,7 +85,7 @@ bool OffscreenRenderer::Resize(int width, int height) {
     fresh->log = impl_->log;
     std::string error;
     if (!fresh->Make(width, height, error)) return false;
-    fresh->canvas.emplace(fresh->renderer, fresh->log);
+    fresh->canvas.emplace(fresh->renderer, fresh->log, impl_->canvas->GetFonts());
     impl_ = std::move(fresh);
     return true;
 }
@@ -108,6 +110,10 @@ art::Image OffscreenRenderer::Pixels() const {
 }
 
 size_t OffscreenRenderer::TextureCount() const { return impl_->canvas->TextureCount(); }
+
+void OffscreenRenderer::InstallTextMetrics(engine::World& world) {
+    engine::TextMetrics::Install(world, std::make_shared<FontTextMetrics>(impl_->canvas->GetFonts()));
+}
 
 // ------------------------------------------------------------------- window
 
@@ -295,6 +301,7 @@ void GameWindow::Attach(engine::World& world) {
     impl_->input = std::make_shared<WindowInput>();
     engine::Input::Install(world, impl_->input);
     impl_->canvas.emplace(impl_->renderer, &world.GetLog());
+    engine::TextMetrics::Install(world, std::make_shared<FontTextMetrics>(impl_->canvas->GetFonts()));
     impl_->UpdateSize();
 }
 

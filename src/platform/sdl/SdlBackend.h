@@ -33,6 +33,8 @@ public:
     void Draw(const engine::DrawList& list);
     art::Image Pixels() const;
     size_t TextureCount() const;
+    // Makes the world lay texts out with this renderer's font.
+    void InstallTextMetrics(engine::World& world);
 
     struct Impl;
 
@@ -58,7 +60,7 @@ public:
     static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
     ~GameWindow();
 
-    // Makes the window the world's input and screen.
+    // Makes the window the world's input, screen and text metrics.
     void Attach(engine::World& world);
     // Applies waiting window and pointer events; false once the window was
     // closed.

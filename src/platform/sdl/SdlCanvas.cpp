@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 #include "platform/art/TileArt.h"
@@ -17,11 +16,6 @@ constexpr int kLargestStep = 2048;
 // Textures unused for this many frames are released.
 constexpr uint64_t kUnusedFrames = 300;
 constexpr uint64_t kSweepEveryFrames = 120;
-
-const char* const kFontPaths[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-};
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const art::Image& image) {
     if (image.Width() <= 0 || image.Height() <= 0) return nullptr;
@@ -47,17 +41,12 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(v * 255.0f));
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, engine::Log* log) : renderer_(renderer), log_(log) {
-    if (TTF_WasInit() == 0) {
-        if (TTF_Init() == 0) ttfStarted_ = true;
-    }
-}
+Canvas::Canvas(SDL_Renderer* renderer, engine::Log* log, std::shared_ptr<Fonts> fonts)
+    : renderer_(renderer), log_(log), fonts_(fonts ? std::move(fonts) : std::make_shared<Fonts>()) {}
 
 Canvas::~Canvas() {
     for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
     for (auto& [key, c] : texts_) SDL_DestroyTexture(c.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
 }
 
 int Canvas::StepSize(float pixels) {
@@ -159,37 +148,8 @@ Canvas::Cached* Canvas::Picture(const std::string& name, float width, float heig
     return &c;
 }
 
-bool Canvas::HasFont() {
-    if (!fontLooked_) {
-        fontLooked_ = true;
-        for (const char* path : kFontPaths) {
-            std::error_code ec;
-            if (std::filesystem::exists(path, ec)) {
-                fontPath_ = path;
-                break;
-            }
-        }
-        if (fontPath_.empty())
-            ReportOnce("font", "The DejaVu Sans font (fonts-dejavu-core) is not installed; texts are not drawn.");
-    }
-    return !fontPath_.empty() && TTF_WasInit() != 0;
-}
-
-TTF_Font* Canvas::Font(int pixelSize) {
-    if (!HasFont()) return nullptr;
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (!font) {
-        ReportOnce("font:" + std::to_string(pixelSize), std::string("Cannot open the font: ") + TTF_GetError());
-        return nullptr;
-    }
-    fonts_[pixelSize] = font;
-    return font;
-}
-
 Canvas::Cached* Canvas::Text(const engine::DrawCommand& c) {
-    const int size = static_cast<int>(std::lround(c.pixelSize));
+    const int size = Fonts::WholeSize(c.pixelSize);
     const int wrapWidth = c.wrap ? std::max(1, static_cast<int>(c.box.w)) : 0;
     std::string key = c.text;
     key += '\x1f';
@@ -202,8 +162,13 @@ Canvas::Cached* Canvas::Text(const engine::DrawCommand& c) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(size);
-    if (!font) return nullptr;
+    TTF_Font* font = fonts_->At(c.pixelSize);
+    if (!font) {
+        ReportOnce("font", fonts_->Path().empty()
+                               ? "The DejaVu Sans font (fonts-dejavu-core) is not installed; texts are not drawn."
+                               : std::string("Cannot open the font: ") + TTF_GetError());
+        return nullptr;
+    }
     TTF_SetFontWrappedAlign(font, c.align == engine::HorizontalAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : c.align == engine::HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_LEFT);

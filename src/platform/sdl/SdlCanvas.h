@@ -4,12 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/SdlFonts.h"
 
 namespace engine {
 class Log;
@@ -27,7 +28,7 @@ namespace sdl {
 // width and alignment. Textures not used for a while are released.
 class Canvas {
 public:
-    Canvas(SDL_Renderer* renderer, engine::Log* log);
+    Canvas(SDL_Renderer* renderer, engine::Log* log, std::shared_ptr<Fonts> fonts = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -35,8 +36,7 @@ public:
     void Draw(const engine::DrawList& list);
 
     size_t TextureCount() const { return pictures_.size() + texts_.size(); }
-    // True when the font was found; texts are left out without it.
-    bool HasFont();
+    const std::shared_ptr<Fonts>& GetFonts() const { return fonts_; }
 
     // The raster size a picture shown at `pixels` is drawn at.
     static int StepSize(float pixels);
@@ -53,7 +53,6 @@ private:
     void DrawText(const engine::DrawCommand& c);
     Cached* Picture(const std::string& name, float width, float height);
     Cached* Text(const engine::DrawCommand& c);
-    TTF_Font* Font(int pixelSize);
     void ReleaseUnused();
     void ReportOnce(const std::string& key, const std::string& message);
 
@@ -62,10 +61,7 @@ private:
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Cached> pictures_;
     std::unordered_map<std::string, Cached> texts_;
-    std::map<int, TTF_Font*> fonts_;
-    std::string fontPath_;
-    bool fontLooked_ = false;
-    bool ttfStarted_ = false;
+    std::shared_ptr<Fonts> fonts_;
     std::unordered_set<std::string> reported_;
 };
 

@@ -119,8 +119,7 @@ TEST_F(OffscreenRendererTest, TintsWhitePicturesWithTheCommandColour) {
 }
 
 TEST_F(OffscreenRendererTest, DrawsTextInsideItsBoxAsAligned) {
-    sdl::Canvas probe(nullptr, nullptr);
-    if (!probe.HasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    if (!sdl::Fonts().Available()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     const PixelRect box{10, 100, 180, 40};
     auto inkFor = [&](engine::HorizontalAlign align) {
         DrawList list = List();
@@ -143,8 +142,7 @@ TEST_F(OffscreenRendererTest, DrawsTextInsideItsBoxAsAligned) {
 }
 
 TEST_F(OffscreenRendererTest, WrapsLongTextsAtTheBoxWidth) {
-    sdl::Canvas probe(nullptr, nullptr);
-    if (!probe.HasFont()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    if (!sdl::Fonts().Available()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
     const std::string text = "The round was locked: nobody could play";
     DrawList wrapped = List();
     wrapped.AddText(text, 20, {1, 1, 1, 1}, {20, 50, 160, 200}, engine::HorizontalAlign::Left, true, 0,
