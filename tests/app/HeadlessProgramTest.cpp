@@ -106,7 +106,7 @@ TEST(HeadlessProgram, BadScriptsAreReportedWithExitTwo) {
         {"6-9 0\n", "line 1: \"6-9\" is not a tile"},
         {"\n5-5 0\n", "move 1 (line 2, round 1), 5-5 on end 0: seat 0 does not hold that tile"},
         {"1-0 0\n", "move 1 (line 1, round 1), 1-0 on end 0: the tile does not fit that end, which takes only the double six"},
-        {"6-6 0\n4-3 0\n", "4-3 on end 0: the tile does not fit that end, which shows 1"},
+        {"6-6 0\n5-4 0\n", "5-4 on end 0: the tile does not fit that end, which shows 3"},
     };
     for (const Case& c : cases) {
         const auto script = TempPath("bad.txt");
