@@ -24,6 +24,13 @@ std::vector<engine::ConfigDocument> Documents() {
     return docs;
 }
 
+MatchRunOptions Seed(uint64_t seed, bool untilRound = false) {
+    MatchRunOptions options;
+    options.seed = seed;
+    options.untilRound = untilRound;
+    return options;
+}
+
 std::unique_ptr<MatchTable> Table(const std::string& a, const std::string& b) {
     std::vector<std::string> errors;
     auto table = MatchTable::Create(Documents(), {a, b, true}, errors);
@@ -56,7 +63,7 @@ TEST(ComputerPlayersConfig, EveryPlayerFinishesMatchesWithoutAFallbackOrError) {
         auto table = Table(name, "hard");
         ASSERT_TRUE(table) << name;
         for (uint64_t seed = 1; seed <= 6; ++seed) {
-            const MatchOutcome outcome = table->PlayMatch({seed});
+            const MatchOutcome outcome = table->PlayMatch(Seed(seed));
             EXPECT_EQ(outcome.end, MatchOutcome::End::Match) << name << " seed " << seed;
         }
         EXPECT_EQ(table->World().GetLog().ErrorCount(), 0)
@@ -68,9 +75,9 @@ TEST(ComputerPlayersConfig, AMatchDependsOnlyOnItsSeedNotOnTheMatchesBefore) {
     auto fresh = Table("hard", "normal");
     auto used = Table("hard", "normal");
     ASSERT_TRUE(fresh && used);
-    for (uint64_t seed = 20; seed < 23; ++seed) used->PlayMatch({seed});
-    const MatchOutcome a = fresh->PlayMatch({23});
-    const MatchOutcome b = used->PlayMatch({23});
+    for (uint64_t seed = 20; seed < 23; ++seed) used->PlayMatch(Seed(seed));
+    const MatchOutcome a = fresh->PlayMatch(Seed(23));
+    const MatchOutcome b = used->PlayMatch(Seed(23));
     EXPECT_EQ(a.scores, b.scores);
     EXPECT_EQ(a.tally.rounds, b.tally.rounds);
     EXPECT_EQ(a.tally.plays, b.tally.plays);
@@ -80,7 +87,7 @@ TEST(ComputerPlayersConfig, AMatchDependsOnlyOnItsSeedNotOnTheMatchesBefore) {
 TEST(ComputerPlayersConfig, SeatsSharingAPlayerKeepTheirOwnState) {
     auto table = Table("hard", "easy");
     ASSERT_TRUE(table);
-    table->PlayMatch({5, true});
+    table->PlayMatch(Seed(5, true));
     engine::World& world = table->World();
     auto* seat0 = world.Asset<SeatedPlayerMemorySO>("seat0Memory");
     auto* seat2 = world.Asset<SeatedPlayerMemorySO>("seat2Memory");
