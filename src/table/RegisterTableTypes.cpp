@@ -1,6 +1,13 @@
 #include "table/RegisterTableTypes.h"
 
+#include "table/AspectRatioValuesAdjuster.h"
+#include "table/CameraShakeHandler.h"
 #include "table/DominoTileColorGrader.h"
+#include "table/DominoTilePlayAnimator.h"
+#include "table/PlayerHandTilesRevealer.h"
+#include "table/SeatedPlayerPositioner.h"
+#include "table/SeatedPlayerTilesArranger.h"
+#include "table/TilePlacementParticlesHandler.h"
 #include "table/DominoTileSpriteAssigner.h"
 #include "table/DominoesSpriteCollection.h"
 #include "table/DominoesSpritesContainerSO.h"
@@ -18,6 +25,13 @@ void RegisterTableTypes(engine::TypeRegistry& registry) {
     DominoesSpriteCollection::Register(registry);
     DominoesSpritesContainerSO::Register(registry);
     DominoTileSpriteAssigner::Register(registry);
+    AspectRatioValuesAdjuster::Register(registry);
+    CameraShakeHandler::Register(registry);
     DominoTileColorGrader::Register(registry);
+    DominoTilePlayAnimator::Register(registry);
+    PlayerHandTilesRevealer::Register(registry);
+    SeatedPlayerPositioner::Register(registry);
+    SeatedPlayerTilesArranger::Register(registry);
+    TilePlacementParticlesHandler::Register(registry);
     TurnIndicatorColorSO::Register(registry);
 }

@@ -4,6 +4,8 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraShaker.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -16,6 +18,8 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     Collider2D::Register(registry);
     BoxCollider2D::Register(registry);
     CircleCollider2D::Register(registry);
+    CameraShaker::Register(registry);
+    ParticleBurst::Register(registry);
 }
 
 }  // namespace engine
