@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -51,10 +52,19 @@ public:
 
     // The rectangle on the world's screen right now.
     UIRect ScreenRect() const;
-    // Pixels per reference point on the world's screen.
+    // The rectangle on a surface of this size (a screenshot of another size).
+    UIRect RectOn(float surfaceWidth, float surfaceHeight) const;
+    // Pixels per reference point on the world's screen, or on a surface.
     static float PixelsPerPoint(World& world);
+    static float PixelsPerPoint(float surfaceWidth, float surfaceHeight);
     // Drawn at all: active, enabled and not fully transparent.
     bool IsDrawn() const;
+    // The colour as drawn: alpha clamped to 0..1.
+    Rgba DrawnColor() const;
+    // From the UI's bottom-left origin to the draw list's top-left one.
+    static PixelRect ToPixelRect(UIRect r, float surfaceHeight) {
+        return {r.x, surfaceHeight - r.y - r.height, r.width, r.height};
+    }
 
     static void Register(TypeRegistry& registry);
 

@@ -8,7 +8,7 @@ class Sprite;
 
 // An on-screen picture tinted by the graphic's colour. Without a sprite it
 // draws its rectangle in the colour (panels, backdrops, dimming).
-class UIImage : public UIGraphic {
+class UIImage : public UIGraphic, public DrawListContributor {
 public:
     Sprite* sprite = nullptr;
     // Fit the picture inside the rectangle keeping the sprite's shape,
@@ -20,6 +20,9 @@ public:
     bool HasPicture() const { return sprite != nullptr; }
     // Where the picture is drawn: the rectangle, or the fitted part of it.
     UIRect PictureRect() const;
+    UIRect PictureRectOn(float surfaceWidth, float surfaceHeight) const;
+
+    void AddDrawCommands(DrawList& list) const override;
 
     static void Register(TypeRegistry& registry);
 };

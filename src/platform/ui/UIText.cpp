@@ -6,6 +6,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace engine {
@@ -90,10 +91,34 @@ float UIText::PixelSize() const {
     return fontSize * PixelsPerPoint(GetWorld()) * std::abs(Owner().LossyScale().y);
 }
 
+float UIText::PixelSizeOn(float surfaceWidth, float surfaceHeight) const {
+    return fontSize * PixelsPerPoint(surfaceWidth, surfaceHeight) * std::abs(Owner().LossyScale().y);
+}
+
 std::vector<UITextLine> UIText::LayOutLines() const {
+    const Screen& screen = Screen::Of(GetWorld());
+    return LayOutLinesOn(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+}
+
+void UIText::AddDrawCommands(DrawList& list) const {
+    if (!IsDrawn() || text.empty()) return;
+    const float w = static_cast<float>(list.Width()), h = static_cast<float>(list.Height());
+    const UIRect rect = RectOn(w, h);
+    const float px = PixelSizeOn(w, h);
+    const HorizontalAlign align = alignment.horizontal == H::Left    ? HorizontalAlign::Left
+                                  : alignment.horizontal == H::Right ? HorizontalAlign::Right
+                                                                     : HorizontalAlign::Center;
+    for (const UITextLine& line : LayOutLinesOn(w, h)) {
+        if (line.text.empty()) continue;
+        const UIRect across{rect.x, line.box.y, rect.width, line.box.height};
+        list.AddText(line.text, px, DrawnColor(), ToPixelRect(across, h), align, false, sortingOrder);
+    }
+}
+
+std::vector<UITextLine> UIText::LayOutLinesOn(float surfaceWidth, float surfaceHeight) const {
     const TextMetrics& metrics = TextMetrics::Of(GetWorld());
-    const UIRect rect = ScreenRect();
-    const float px = PixelSize();
+    const UIRect rect = RectOn(surfaceWidth, surfaceHeight);
+    const float px = PixelSizeOn(surfaceWidth, surfaceHeight);
 
     std::vector<std::string> lines;
     std::string_view all(text);

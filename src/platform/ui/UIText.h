@@ -29,7 +29,7 @@ struct UITextLine {
 };
 
 // An on-screen text in the game's font, in the graphic's colour.
-class UIText : public UIGraphic {
+class UIText : public UIGraphic, public DrawListContributor {
 public:
     std::string text;
     // Reference points, like the rectangle; scaled with it.
@@ -42,10 +42,16 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
 
-    // The font size in pixels on the world's screen.
+    // The font size in pixels on the world's screen, or on a surface.
     float PixelSize() const;
-    // The lines as they are drawn now.
+    float PixelSizeOn(float surfaceWidth, float surfaceHeight) const;
+    // The lines as they are drawn now, on the world's screen or a surface.
     std::vector<UITextLine> LayOutLines() const;
+    std::vector<UITextLine> LayOutLinesOn(float surfaceWidth, float surfaceHeight) const;
+
+    // One text command per laid-out line, each aligned across the whole
+    // width of the rectangle, so the backend's font places it exactly.
+    void AddDrawCommands(DrawList& list) const override;
 
     static void Register(TypeRegistry& registry);
 };
