@@ -7,8 +7,9 @@
 
 void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
                                                      GameEventSO* turnEndEvent) {
-    for (TableSideEnumSO* side : tableSides) {
-        for (DominoTileValues* tile : playerHand->items) {
+    // Tiles outside, ends inside: an earlier tile wins over an earlier end.
+    for (DominoTileValues* tile : playerHand->items) {
+        for (TableSideEnumSO* side : tableSides) {
             if (!tile->hasValue(side->tableSideValue.Value())) continue;
             onTurnPlayDecided.Invoke(TurnPlayDecision(tile, side));
             playerHand->Remove(tile);

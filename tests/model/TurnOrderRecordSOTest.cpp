@@ -75,3 +75,16 @@ TEST(TableSideEnumSO, ResetGoesThroughTheSharedVariableAndKeepsTiles) {
     EXPECT_EQ(side.numberOfBeyondLimitsValuesPlacements, 0);
     EXPECT_EQ(side.sidePlayedDominoes, &played);
 }
+
+TEST(TurnOrderRecordSO, NextPlayerStaysWithinAShorterOrder) {
+    Table t;
+    t.order.FixedArrayOfTurnOrderedSeatsForConsulting = {&t.s[0], &t.s[1], &t.s[2]};
+    const int next[] = {1, 2, 0};
+    for (int current = 0; current < 3; ++current) {
+        t.order.RecordCurrentTurnPlayer(&t.s[current]);
+        EXPECT_EQ(t.order.GetNextPlayerOnTurnAfterCurrentTurnPlayer(), &t.s[next[current]]) << current;
+    }
+    t.order.FixedArrayOfTurnOrderedSeatsForConsulting = {&t.s[3]};
+    t.order.RecordCurrentTurnPlayer(&t.s[3]);
+    EXPECT_EQ(t.order.GetNextPlayerOnTurnAfterCurrentTurnPlayer(), &t.s[3]);
+}
