@@ -32,6 +32,13 @@ void PlayerPlayInputHandle::HandlePlayerTurn() { handlingInput = true; }
 
 void PlayerPlayInputHandle::Update() {
     if (!handlingInput) return;
+    // The human's turn was completed some other way (a scripted move): stop
+    // reading the pointer, so the computer turns that follow ignore it.
+    if (humanPlayerTurn && !humanPlayerTurn->TurnPending()) {
+        CanceledInput();
+        handlingInput = false;
+        return;
+    }
     const engine::Input& input = engine::Input::Of(GetWorld());
     if (input.PrimaryButtonDown()) {
         SelectedPoint(input.PointerPosition());

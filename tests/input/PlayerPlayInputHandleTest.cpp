@@ -288,3 +288,19 @@ TEST(PlayerPlayInputHandle, AMoveTheStrategyRefusesLeavesTheTurnTakingInput) {
     EXPECT_TRUE(t.handle->handlingInput);
     EXPECT_EQ(r.events.back(), "stopped");
 }
+
+TEST(PlayerPlayInputHandle, StopsReadingThePointerWhenTheTurnEndsWithoutADrag) {
+    DragTable t;
+    Recorder r(t);
+    t.SetEnds(3, 5);
+    t.StartHumanTurn();
+    t.Press({-1, -4});
+    t.human->processTurnPlay(DominoValues(5, 1), t.side1);  // a scripted move ends the turn
+    t.Frames(1);
+    EXPECT_FALSE(t.handle->handlingInput);
+    EXPECT_EQ(t.Renderer("Tile53")->color, kWhite);
+    ExpectNoDrag(t);
+    r.events.clear();
+    t.Press({0, -4});
+    EXPECT_TRUE(r.events.empty());
+}
