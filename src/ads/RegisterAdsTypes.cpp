@@ -1,6 +1,13 @@
 #include "ads/RegisterAdsTypes.h"
 
+#include "ads/AdsManagers.h"
+#include "ads/EuropeanTimeZoneIdentifier.h"
+#include "ads/RoundIntervalCounter.h"
 
 void RegisterAdsTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    EuropeanTimeZoneIdentifier::Register(registry);
+    AdsSDKInitializerSO::Register(registry);
+    BannerAdsManagerSO::Register(registry);
+    InterstitialAdsManagerSO::Register(registry);
+    RoundIntervalCounter::Register(registry);
 }

@@ -1,6 +1,7 @@
 #include "game/GameWorld.h"
 
 #include "game/RegisterGameTypes.h"
+#include "settings/Localization.h"
 
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
                                                       std::vector<engine::ConfigError>& errors) {
@@ -34,6 +35,8 @@ std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<en
     auto world = std::make_unique<engine::World>(seed);
     RegisterGameTypes(world->Registry());
     errors = engine::ConfigLoader::LoadDocuments(*world, documents);
+    if (!errors.empty()) return nullptr;
+    errors = LoadLocalizationTables(*world, configDirectory);
     if (!errors.empty()) return nullptr;
     world->EnableAssets();
     return world;

@@ -10,14 +10,16 @@
 #include <string>
 
 // Runs the built dominoes program with arguments (shell-quoted by the caller)
-// and collects its exit status and combined output.
+// and collects its exit status and combined output. `environment` is put
+// before the command as shell assignments ("LANG=es_ES TZ=CET").
 struct ProgramRun {
     int status = -1;
     std::string output;
 };
 
-inline ProgramRun RunDominoes(const std::string& args) {
-    const std::string command = std::string(DOMINOES_BINARY) + " " + args + " 2>&1";
+inline ProgramRun RunDominoes(const std::string& args, const std::string& environment = "") {
+    const std::string command =
+        (environment.empty() ? "" : "env " + environment + " ") + std::string(DOMINOES_BINARY) + " " + args + " 2>&1";
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;

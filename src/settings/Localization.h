@@ -1,0 +1,110 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ConfigLoader.h"
+#include "platform/engine/DataAsset.h"
+
+namespace engine {
+class TypeRegistry;
+class World;
+}  // namespace engine
+
+// Localized texts: one table of texts per language, the shared table that the
+// scene's start loads for the device language, and the texts that show it.
+
+// One text of a table.
+struct LocalizationItem {
+    std::string key;
+    std::string value;  // the text in the table's language
+    static void Register(engine::TypeRegistry& registry);
+};
+
+// The texts of one language. Configured either inline as `items` or from a
+// table file (`tableFile`, relative to the configuration folder, read by
+// LoadLocalizationTables before the world starts). Keys are non-empty and
+// unique within a table; anything else is a configuration error.
+class LocalizationDataSO : public engine::DataAsset {
+public:
+    std::vector<LocalizationItem> items;
+    std::string tableFile;  // e.g. "localization/es.json"; empty for inline items
+    std::string language;   // the table's language name, e.g. "Spanish"
+    static void Register(engine::TypeRegistry& registry);
+};
+
+// A supported language and its table.
+struct LocalizationSet {
+    // A device language code as DeviceLanguage reports it: "es", "pt", ...
+    std::string languageIdentifier;
+    LocalizationDataSO* localizedStrings = nullptr;
+    static void Register(engine::TypeRegistry& registry);
+};
+
+// The loaded table, shared by every scene.
+class LocalizationManagerSO : public engine::DataAsset {
+public:
+    std::unordered_map<std::string, std::string> localizedText;
+    bool isReady = false;
+    std::string missingTextString = "Localized text not found";
+
+    // Replaces the loaded table with the given one and marks the manager ready.
+    void SetLocalizedText(LocalizationDataSO* localizationData);
+    // The text for `key` (exact, case-sensitive), or missingTextString.
+    std::string GetLocalizedValue(const std::string& key) const;
+    bool GetIsReady() const { return isReady; }
+    // The language name of the table loaded last; empty before any.
+    const std::string& LoadedLanguage() const { return loadedLanguage_; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    std::string loadedLanguage_;
+};
+
+// When created, loads the table of the device's language into the manager,
+// or the default one when no set matches. The first matching set wins.
+// Writes {"event":"language","device":...,"table":...} to the game trace.
+class LocalizationStartupManager : public engine::Component {
+public:
+    LocalizationManagerSO* localizationManager = nullptr;
+    LocalizationSet defaultDataSet;
+    std::vector<LocalizationSet> localizationDataSets;
+
+    // The set chosen for a device language code.
+    const LocalizationSet& ChooseSet(const std::string& deviceLanguage) const;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Awake() override;
+};
+
+// On its first frame, sets the text of the UI text element on its own
+// object to the manager's text for `key`. Set once; it does not follow a
+// later change of table.
+class LocalizedText : public engine::Component {
+public:
+    LocalizationManagerSO* localizationManager = nullptr;
+    std::string key;
+
+    // The text set on the first frame; empty before it.
+    const std::string& ShownText() const { return shownText_; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Start() override;
+
+private:
+    std::string shownText_;
+};
+
+// Fills every LocalizationDataSO of the world: reads the table file of those
+// that name one (errors name the file, the JSON path and what was expected)
+// and checks every table for empty and repeated keys. Returns the errors.
+std::vector<engine::ConfigError> LoadLocalizationTables(engine::World& world,
+                                                       const std::filesystem::path& configDirectory);
