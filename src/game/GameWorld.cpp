@@ -1,5 +1,7 @@
 #include "game/GameWorld.h"
 
+#include <algorithm>
+
 #include "game/RegisterGameTypes.h"
 #include "settings/Localization.h"
 
@@ -12,6 +14,15 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
         return {};
     }
     std::vector<engine::ConfigDocument> docs;
+    // Each text table becomes a LocalizationDataSO asset "texts_<code>".
+    if (const fs::path dir = configDirectory / "localization"; fs::is_directory(dir, ec)) {
+        std::vector<fs::path> tables;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") tables.push_back(entry.path());
+        std::sort(tables.begin(), tables.end());
+        for (const fs::path& table : tables)
+            if (auto doc = LocalizationTableDocument(table, errors)) docs.push_back(std::move(*doc));
+    }
     for (const char* folder : {"assets", "templates", "ai", "scenes"}) {
         const fs::path dir = configDirectory / folder;
         if (!fs::is_directory(dir, ec)) continue;
@@ -36,7 +47,7 @@ std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<en
     RegisterGameTypes(world->Registry());
     errors = engine::ConfigLoader::LoadDocuments(*world, documents);
     if (!errors.empty()) return nullptr;
-    errors = LoadLocalizationTables(*world, configDirectory);
+    errors = CheckLocalizationTables(*world);
     if (!errors.empty()) return nullptr;
     world->EnableAssets();
     return world;

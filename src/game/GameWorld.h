@@ -10,8 +10,8 @@
 #include "platform/engine/World.h"
 
 // The world's documents: every file under the configuration folder's
-// assets/, templates/, ai/ and scenes/. Other files there (localization
-// tables, time-zone lists) have readers of their own.
+// assets/, templates/, ai/ and scenes/, and one asset document per text table
+// in localization/ (read by its own reader, see settings/Localization.h).
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
                                                       std::vector<engine::ConfigError>& errors);
 

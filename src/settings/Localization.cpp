@@ -34,8 +34,11 @@ void LocalizationStartupManager::Awake() {
     const SystemLanguage* system = world.Service<SystemLanguage>();
     const std::string device = system ? system->code : DeviceLanguage::Detect("", {});
     const LocalizationSet& chosen = ChooseSet(device);
+    const bool firstLoad = !localizationManager->GetIsReady();
     localizationManager->SetLocalizedText(chosen.localizedStrings);
-    if (GameTrace* trace = world.Service<GameTrace>()) {
+    // Traced once per run: the scene is loaded again for every round.
+    GameTrace* trace = firstLoad ? world.Service<GameTrace>() : nullptr;
+    if (trace != nullptr) {
         trace->Write(
             nlohmann::ordered_json{{"event", "language"}, {"device", device}, {"table", chosen.localizedStrings->language}}
                 .dump());
@@ -63,28 +66,26 @@ void CheckKeys(const LocalizationDataSO& data, const std::string& where, std::ve
 
 }  // namespace
 
-std::vector<engine::ConfigError> LoadLocalizationTables(engine::World& world,
-                                                       const std::filesystem::path& configDirectory) {
+std::optional<engine::ConfigDocument> LocalizationTableDocument(const std::filesystem::path& tableFile,
+                                                                std::vector<engine::ConfigError>& errors) {
+    LocalizationTable::ParseResult read = LocalizationTable::ReadFile(tableFile);
+    errors.insert(errors.end(), read.errors.begin(), read.errors.end());
+    if (!read.table) return std::nullopt;
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [key, text] : read.table->texts) items.push_back({{"key", key}, {"value", text}});
+    const nlohmann::json asset = {{"id", "texts_" + tableFile.stem().string()},
+                                  {"type", "LocalizationDataSO"},
+                                  {"language", read.table->language},
+                                  {"items", std::move(items)}};
+    const nlohmann::json document = {{"format", 1}, {"assets", nlohmann::json::array({asset})}};
+    return engine::ConfigDocument{tableFile.string(), document.dump()};
+}
+
+std::vector<engine::ConfigError> CheckLocalizationTables(const engine::World& world) {
     std::vector<engine::ConfigError> errors;
-    for (const auto& asset : world.Assets()) {
-        auto* data = dynamic_cast<LocalizationDataSO*>(asset.get());
-        if (data == nullptr) continue;
-        if (data->tableFile.empty()) {
+    for (const auto& asset : world.Assets())
+        if (const auto* data = dynamic_cast<const LocalizationDataSO*>(asset.get()))
             CheckKeys(*data, "localization table asset \"" + data->Id() + "\"", errors);
-            continue;
-        }
-        if (!data->items.empty()) {
-            errors.push_back({"localization table asset \"" + data->Id() + "\"", "/items",
-                              "expected either items or a tableFile, found both"});
-            continue;
-        }
-        // The file reader reports empty and repeated keys itself, under the file's name.
-        LocalizationTable::ParseResult read = LocalizationTable::ReadFile(configDirectory / data->tableFile);
-        errors.insert(errors.end(), read.errors.begin(), read.errors.end());
-        if (!read.table) continue;
-        data->language = read.table->language;
-        for (auto& [key, text] : read.table->texts) data->items.push_back({key, text});
-    }
     return errors;
 }
 
@@ -97,7 +98,6 @@ void LocalizationItem::Register(engine::TypeRegistry& registry) {
 void LocalizationDataSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<LocalizationDataSO>("LocalizationDataSO")
         .Field("items", &LocalizationDataSO::items)
-        .Field("tableFile", &LocalizationDataSO::tableFile)
         .Field("language", &LocalizationDataSO::language);
 }
 

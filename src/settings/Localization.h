@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,15 +25,14 @@ struct LocalizationItem {
     static void Register(engine::TypeRegistry& registry);
 };
 
-// The texts of one language. Configured either inline as `items` or from a
-// table file (`tableFile`, relative to the configuration folder, read by
-// LoadLocalizationTables before the world starts). Keys are non-empty and
-// unique within a table; anything else is a configuration error.
+// The texts of one language. Each table file localization/<code>.json of the
+// configuration folder becomes one of these, with the id "texts_<code>"
+// (LocalizationTableDocument); tests may also write items inline. Keys are
+// non-empty and unique within a table; anything else is a configuration error.
 class LocalizationDataSO : public engine::DataAsset {
 public:
     std::vector<LocalizationItem> items;
-    std::string tableFile;  // e.g. "localization/es.json"; empty for inline items
-    std::string language;   // the table's language name, e.g. "Spanish"
+    std::string language;  // the table's language name, e.g. "Spanish"
     static void Register(engine::TypeRegistry& registry);
 };
 
@@ -67,7 +67,8 @@ private:
 
 // When created, loads the table of the device's language into the manager,
 // or the default one when no set matches. The first matching set wins.
-// Writes {"event":"language","device":...,"table":...} to the game trace.
+// The first load of a run writes {"event":"language","device":...,"table":...}
+// to the game trace.
 class LocalizationStartupManager : public engine::Component {
 public:
     LocalizationManagerSO* localizationManager = nullptr;
@@ -103,8 +104,11 @@ private:
     std::string shownText_;
 };
 
-// Fills every LocalizationDataSO of the world: reads the table file of those
-// that name one (errors name the file, the JSON path and what was expected)
-// and checks every table for empty and repeated keys. Returns the errors.
-std::vector<engine::ConfigError> LoadLocalizationTables(engine::World& world,
-                                                       const std::filesystem::path& configDirectory);
+// The world document that makes a table file a LocalizationDataSO asset
+// "texts_<file name without .json>", reported under the file's own name.
+// Null with `errors` filled when the file is not a valid table.
+std::optional<engine::ConfigDocument> LocalizationTableDocument(const std::filesystem::path& tableFile,
+                                                                std::vector<engine::ConfigError>& errors);
+
+// Empty and repeated keys in the world's LocalizationDataSO assets.
+std::vector<engine::ConfigError> CheckLocalizationTables(const engine::World& world);

@@ -2,6 +2,7 @@
 
 #include "settings/Localization.h"
 #include "settings/PlayerDataStorageSO.h"
+#include "settings/ScreenVisibility.h"
 
 void RegisterSettingsTypes(engine::TypeRegistry& registry) {
     PlayerDataStorageSO::Register(registry);
@@ -11,4 +12,5 @@ void RegisterSettingsTypes(engine::TypeRegistry& registry) {
     LocalizationManagerSO::Register(registry);
     LocalizationStartupManager::Register(registry);
     LocalizedText::Register(registry);
+    ScreenVisibility::Register(registry);
 }

@@ -39,12 +39,16 @@ TEST(HeadlessProgram, BrokenConfigurationIsReportedWithExitTwo) {
 
 namespace {
 
+// The trace's lines of the match itself; the start-of-run checks (language,
+// time zone) are left out.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = text.find('\n', start);
-        out.push_back(text.substr(start, end - start));
+        const std::string line = text.substr(start, end - start);
+        if (line.rfind(R"({"event":"language")", 0) != 0 && line.rfind(R"({"event":"timezone")", 0) != 0)
+            out.push_back(line);
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -89,11 +89,11 @@ TEST(LocalizationTables, EveryShippedLanguageLoadsWithTheEnglishKeys) {
     std::vector<engine::ConfigError> errors;
     auto world = CreateGameWorld(DOMINOES_CONFIG_DIR, 1, errors);
     ASSERT_TRUE(world) << (errors.empty() ? "" : errors[0].ToString());
-    auto* english = world->Asset<LocalizationDataSO>("englishTexts");
+    auto* english = world->Asset<LocalizationDataSO>("texts_en");
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(english->language, "English");
     for (const auto& [id, language] : std::vector<std::pair<std::string, std::string>>{
-             {"spanishTexts", "Spanish"}, {"portugueseTexts", "Portuguese"}, {"frenchTexts", "French"}}) {
+             {"texts_es", "Spanish"}, {"texts_pt", "Portuguese"}, {"texts_fr", "French"}}) {
         auto* table = world->Asset<LocalizationDataSO>(id);
         ASSERT_NE(table, nullptr) << id;
         EXPECT_EQ(table->language, language);
@@ -103,20 +103,27 @@ TEST(LocalizationTables, EveryShippedLanguageLoadsWithTheEnglishKeys) {
 }
 
 TEST(LocalizationTables, EmptyAndRepeatedKeysAreConfigurationErrors) {
-    const auto file = TempPath("repeated.json");
-    std::ofstream(file) << R"({"format": 1, "language": "X", "texts": {"a": "1", "a": "2"}})";
+    // Inline items, checked after loading.
     auto world = MakeTestWorld({R"({"format": 1, "assets": [
       {"id": "inline", "type": "LocalizationDataSO", "items": [{"key": "k", "value": "1"}, {"key": "", "value": "2"},
-                                                              {"key": "k", "value": "3"}]},
-      {"id": "fromFile", "type": "LocalizationDataSO", "tableFile": ")" + file.filename().string() + R"("}]})"});
+                                                              {"key": "k", "value": "3"}]}]})"});
     std::vector<std::string> errors;
-    for (const auto& e : LoadLocalizationTables(*world, file.parent_path())) errors.push_back(e.ToString());
-    ASSERT_EQ(errors.size(), 3u);
+    for (const auto& e : CheckLocalizationTables(*world)) errors.push_back(e.ToString());
+    ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("\"inline\": /items/1/key: expected a non-empty key"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("/items/2/key: the key \"k\" appears twice"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[2].find(file.string()), std::string::npos) << errors[2];
-    EXPECT_NE(errors[2].find("/texts/a"), std::string::npos) << errors[2];
-    std::filesystem::remove(file);
+
+    // A table file of the configuration folder: the program stops with status 2.
+    const auto config = TempPath("repeated-config");
+    std::filesystem::remove_all(config);
+    std::filesystem::copy(DOMINOES_CONFIG_DIR, config, std::filesystem::copy_options::recursive);
+    std::ofstream(config / "localization" / "es.json") << R"({"format": 1, "language": "Spanish",
+        "texts": {"a": "1", "a": "2"}})";
+    const ProgramRun r = RunDominoes("--headless --frames 1 --config " + config.string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find((config / "localization" / "es.json").string() + ": /texts/a"), std::string::npos)
+        << r.output;
+    std::filesystem::remove_all(config);
 }
 
 TEST(LocalizationProgram, TheLanguageOptionAndTheEnvironmentChooseTheTable) {
