@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Arena.h"
 #include "HeadlessRunner.h"
 #include "SettingsCommand.h"
 #include "game/GameWorld.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     SettingsCommand settings;
     AddSettingsCommand(app, settings);
+    ArenaCommand arena;
+    AddArenaCommand(app, arena);
 
     try {
         app.parse(argc, argv);
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
 
     headless.configDirectory = configDir.empty() ? DefaultConfigDirectory(argv[0]) : std::filesystem::path(configDir);
     if (settings.command->parsed()) return RunSettingsCommand(settings, headless.configDirectory);
+    if (arena.command->parsed()) return RunArenaCommand(arena, headless.configDirectory);
     if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

@@ -1,0 +1,224 @@
+#include "Arena.h"
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "game/GameWorld.h"
+#include "game/MatchTable.h"
+#include "platform/engine/ConfigLoader.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+constexpr long kMaxMatches = 100'000'000;
+constexpr int kMaxThreads = 1024;
+
+// What the summary needs of one match.
+struct MatchRecord {
+    bool finished = false;
+    int winner = -1;
+    int rounds = 0, capicua = 0, locked = 0;
+    int openingPass = 0, allPass = 0, capicuaBonus = 0;
+};
+
+struct Interval {
+    double low, high;
+};
+
+// Wilson score interval for `wins` of `n` at 95%.
+Interval Wilson(long wins, long n) {
+    if (n == 0) return {0.0, 0.0};
+    const double z = 1.959963984540054, p = static_cast<double>(wins) / static_cast<double>(n);
+    const double z2n = z * z / static_cast<double>(n);
+    const double centre = (p + z2n / 2) / (1 + z2n);
+    const double half = z * std::sqrt(p * (1 - p) / static_cast<double>(n) + z2n / (4 * static_cast<double>(n))) /
+                        (1 + z2n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+void DrawProgress(long done, long total, double seconds) {
+    const int width = 40;
+    const int filled = total > 0 ? static_cast<int>(width * done / total) : width;
+    std::fprintf(stderr, "\r[%s%s] %ld/%ld matches, %.1f s", std::string(static_cast<size_t>(filled), '#').c_str(),
+                 std::string(static_cast<size_t>(width - filled), '.').c_str(), done, total, seconds);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
+    arena.command = app.add_subcommand("arena", "Play computer-only matches and measure how strong each player is");
+    arena.command->add_option("--matches", arena.matches, "Number of matches (default 1000)")
+        ->check(CLI::Range(1L, kMaxMatches));
+    arena.command->add_option("--seed", arena.seed, "Seed of the first match; match i uses SEED+i (default 1)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : "must be a whole number from 0 to 18446744073709551615";
+            },
+            "SEED"));
+    arena.command->add_option("--threads", arena.threads, "Tables played at once (default: one per core)")
+        ->check(CLI::Range(1, kMaxThreads));
+    arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
+    arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
+    arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
+}
+
+int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& configDirectory) {
+    std::vector<engine::ConfigError> readErrors;
+    const std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(configDirectory, readErrors);
+    if (!readErrors.empty()) {
+        for (const auto& e : readErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+        return 2;
+    }
+    const MatchSetup setup{arena.teamA, arena.teamB, true};
+    const long total = arena.matches;
+    const int threads = static_cast<int>(std::min<long>(
+        total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
+
+    // The first table checks the configuration and the names before any thread starts.
+    std::vector<std::unique_ptr<MatchTable>> tables(static_cast<size_t>(threads));
+    {
+        std::vector<std::string> errors;
+        tables[0] = MatchTable::Create(documents, setup, errors);
+        if (!tables[0]) {
+            for (const auto& e : errors) std::fprintf(stderr, "arena: %s\n", e.c_str());
+            return 2;
+        }
+    }
+
+    std::vector<MatchRecord> records(static_cast<size_t>(total));
+    std::atomic<long> next{0}, done{0};
+    std::atomic<bool> broken{false};
+    const auto start = std::chrono::steady_clock::now();
+    auto play = [&](size_t t) {
+        if (!tables[t]) {
+            std::vector<std::string> errors;
+            tables[t] = MatchTable::Create(documents, setup, errors);
+            if (!tables[t]) {
+                broken = true;
+                return;
+            }
+        }
+        MatchTable& table = *tables[t];
+        table.World().GetLog().SetEcho(false);
+        for (long i = next++; i < total; i = next++) {
+            MatchRunOptions options;
+            options.seed = arena.seed + static_cast<uint64_t>(i);
+            const MatchOutcome outcome = table.PlayMatch(options);
+            MatchRecord& r = records[static_cast<size_t>(i)];
+            r.finished = outcome.end == MatchOutcome::End::Match;
+            r.winner = outcome.tally.winnerTeam;
+            r.rounds = outcome.tally.rounds;
+            r.capicua = outcome.tally.capicuaRounds;
+            r.locked = outcome.tally.lockedRounds;
+            r.openingPass = outcome.tally.openingPassBonuses;
+            r.allPass = outcome.tally.allPassBonuses;
+            r.capicuaBonus = outcome.tally.capicuaBonuses;
+            ++done;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t) workers.emplace_back(play, static_cast<size_t>(t));
+    const bool progress = isatty(STDERR_FILENO) != 0;
+    std::thread bar;
+    std::atomic<bool> finished{false};
+    if (progress)
+        bar = std::thread([&] {
+            while (!finished) {
+                DrawProgress(done, total,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    play(0);
+    for (auto& w : workers) w.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    finished = true;
+    if (bar.joinable()) {
+        bar.join();
+        DrawProgress(done, total, seconds);
+        std::fprintf(stderr, "\n");
+    }
+    if (broken) {
+        std::fprintf(stderr, "arena: a table could not be set up\n");
+        return 2;
+    }
+
+    long wins[2] = {0, 0}, rounds = 0, capicua = 0, locked = 0, openingPass = 0, allPass = 0, capicuaBonus = 0,
+         unfinished = 0;
+    for (const MatchRecord& r : records) {
+        if (!r.finished) ++unfinished;
+        if (r.winner == 0 || r.winner == 1) ++wins[r.winner];
+        rounds += r.rounds;
+        capicua += r.capicua;
+        locked += r.locked;
+        openingPass += r.openingPass;
+        allPass += r.allPass;
+        capicuaBonus += r.capicuaBonus;
+    }
+    auto rate = [](long part, long whole) { return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
+    const double perSecond = seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0;
+    const std::string names[2] = {tables[0]->TeamName(0), tables[0]->TeamName(1)};
+    const Interval ci[2] = {Wilson(wins[0], total), Wilson(wins[1], total)};
+
+    if (arena.json) {
+        std::printf("{\"matches\":%ld,\"seed\":%llu,\"threads\":%d,\"rounds\":%ld,\"seconds\":%.3f,"
+                    "\"rounds_per_second\":%.1f,\"average_rounds_per_match\":%.4f,\"teams\":[",
+                    total, static_cast<unsigned long long>(arena.seed), threads, rounds, seconds, perSecond,
+                    rate(rounds, total));
+        for (int t = 0; t < 2; ++t)
+            std::printf("%s{\"team\":\"%c\",\"name\":%s,\"wins\":%ld,\"win_rate\":%.6f,\"ci95_low\":%.6f,"
+                        "\"ci95_high\":%.6f}",
+                        t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), wins[t], rate(wins[t], total),
+                        ci[t].low, ci[t].high);
+        std::printf("],\"capicua_rate\":%.6f,\"locked_rate\":%.6f,\"bonus_rates\":{\"opening_pass\":%.6f,"
+                    "\"all_pass\":%.6f,\"capicua\":%.6f},\"unfinished\":%ld}\n",
+                    rate(capicua, rounds), rate(locked, rounds), rate(openingPass, rounds), rate(allPass, rounds),
+                    rate(capicuaBonus, rounds), unfinished);
+    } else {
+        std::printf("Arena: %ld matches (seeds %llu to %llu) on %d table(s) in %.2f s\n", total,
+                    static_cast<unsigned long long>(arena.seed),
+                    static_cast<unsigned long long>(arena.seed + static_cast<uint64_t>(total - 1)), threads, seconds);
+        std::printf("%-5s %-12s %8s %9s   %s\n", "team", "player", "wins", "win rate", "95% interval");
+        for (int t = 0; t < 2; ++t)
+            std::printf("%-5c %-12s %8ld %8.2f%%   %.2f%% to %.2f%%\n", t ? 'B' : 'A', names[t].c_str(), wins[t],
+                        100 * rate(wins[t], total), 100 * ci[t].low, 100 * ci[t].high);
+        std::printf("rounds: %ld (%.2f per match), %.0f rounds per second\n", rounds, rate(rounds, total), perSecond);
+        std::printf("round ends: capicua %.2f%%, locked %.2f%% of rounds\n", 100 * rate(capicua, rounds),
+                    100 * rate(locked, rounds));
+        std::printf("bonuses per round: opening pass %.2f%%, all pass %.2f%%, capicua %.2f%%\n",
+                    100 * rate(openingPass, rounds), 100 * rate(allPass, rounds), 100 * rate(capicuaBonus, rounds));
+        if (unfinished) std::printf("unfinished matches: %ld\n", unfinished);
+    }
+    if (unfinished) {
+        std::fprintf(stderr, "arena: %ld match(es) did not finish\n", unfinished);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The arena program: arguments, output and independence from the thread count.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RunProgram.h"
+
+namespace {
+// The JSON output without its timing fields.
+std::string WithoutTiming(std::string json) {
+    for (const char* key : {"\"seconds\":", "\"rounds_per_second\":", "\"threads\":"}) {
+        const size_t at = json.find(key);
+        if (at == std::string::npos) continue;
+        json.erase(at, json.find(',', at) - at);
+    }
+    return json;
+}
+}  // namespace
+
+TEST(ArenaProgram, ResultsDoNotDependOnTheThreadCount) {
+    const std::string args = "arena --matches 24 --seed 40 --team-a hard --team-b random --json --threads ";
+    const ProgramRun one = RunDominoes(args + "1");
+    const ProgramRun three = RunDominoes(args + "3");
+    ASSERT_EQ(one.status, 0) << one.output;
+    ASSERT_EQ(three.status, 0) << three.output;
+    EXPECT_EQ(WithoutTiming(one.output), WithoutTiming(three.output));
+    for (const char* key : {"\"matches\":24", "\"rounds\":", "\"seconds\":", "\"rounds_per_second\":",
+                            "\"name\":\"hard\"", "\"name\":\"random\"", "\"wins\":", "\"win_rate\":", "\"ci95_low\":",
+                            "\"ci95_high\":", "\"capicua_rate\":", "\"locked_rate\":", "\"bonus_rates\":",
+                            "\"average_rounds_per_match\":", "\"unfinished\":0"})
+        EXPECT_NE(one.output.find(key), std::string::npos) << key << "\n" << one.output;
+}
+
+TEST(ArenaProgram, PrintsATableWithWinRatesAndIntervals) {
+    const ProgramRun r = RunDominoes("arena --matches 10 --seed 3 --threads 2 --team-a easy --team-b heaviest");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* text : {"10 matches (seeds 3 to 12)", "easy", "heaviest", "95% interval", "rounds per second",
+                             "capicua", "locked", "opening pass"})
+        EXPECT_NE(r.output.find(text), std::string::npos) << text << "\n" << r.output;
+}
+
+TEST(ArenaProgram, BadArgumentsAreReportedWithExitTwo) {
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"arena --matches 0", "--matches"},
+        {"arena --matches many", "--matches"},
+        {"arena --threads 0", "--threads"},
+        {"arena --seed -3", "--seed"},
+        {"arena --team-a nobody", "team A: \"nobody\" is not a computer player (known: "},
+        {"arena --team-b humanPlayer", "team B: \"humanPlayer\" is not a computer player"},
+        {"arena --sideways", "sideways"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = RunDominoes(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
