@@ -22,7 +22,7 @@ constexpr const char* kTrace = "matchTrace";
 constexpr const char* kNewMatch = "startNewMatch";
 constexpr const char* kProcessors[4] = {"seat0TurnProcessor", "seat1TurnProcessor", "seat2TurnProcessor",
                                         "seat3TurnProcessor"};
-constexpr const char* kDelays[] = {"turnDelaySeconds", "nextRoundDelaySeconds"};
+constexpr const char* kDelays[] = {"turnDelaySeconds", "nextRoundDelaySeconds", "tilePlayAnimationSeconds"};
 
 // Far more frames than any match takes, so a run always ends.
 constexpr long kSafetyFrameCap = 5'000'000;
