@@ -35,10 +35,17 @@ void PlayerPriorityList::organizePriorities() {
     // the ranking: two items swap only on a strictly greater count; three go
     // through compare-and-swap of (1,2), (1,3), (2,3), which does not keep
     // equal counts in order; four and more use a stable insertion sort.
+    // Keys and their counts move together, so each count is looked up once.
+    // (A list holds the seven pip numbers at most.)
     std::vector<int>& keys = orderedList;
     const int size = static_cast<int>(keys.size());
+    int counts[16];
+    for (int i = 0; i < size && i < 16; ++i) counts[i] = CountOf(keys[static_cast<size_t>(i)]);
     auto swapIfGreater = [&](int i, int j) {
-        if (CountOf(keys[i]) > CountOf(keys[j])) std::swap(keys[i], keys[j]);
+        if (counts[i] > counts[j]) {
+            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+            std::swap(counts[i], counts[j]);
+        }
     };
     if (size == 2) {
         swapIfGreater(0, 1);
@@ -46,16 +53,18 @@ void PlayerPriorityList::organizePriorities() {
         swapIfGreater(0, 1);
         swapIfGreater(0, 2);
         swapIfGreater(1, 2);
-    } else if (size > 3) {
+    } else if (size > 3 && size <= 16) {
         for (int i = 0; i < size - 1; ++i) {
-            const int t = keys[i + 1];
-            const int tCount = CountOf(t);
+            const int t = keys[static_cast<size_t>(i + 1)];
+            const int tCount = counts[i + 1];
             int j = i;
-            while (j >= 0 && tCount < CountOf(keys[j])) {
-                keys[j + 1] = keys[j];
+            while (j >= 0 && tCount < counts[j]) {
+                keys[static_cast<size_t>(j + 1)] = keys[static_cast<size_t>(j)];
+                counts[j + 1] = counts[j];
                 --j;
             }
-            keys[j + 1] = t;
+            keys[static_cast<size_t>(j + 1)] = t;
+            counts[j + 1] = tCount;
         }
     }
     std::reverse(keys.begin(), keys.end());
