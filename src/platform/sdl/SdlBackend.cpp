@@ -47,7 +47,7 @@ struct OffscreenRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
     bool Make(int width, int height, std::string& error) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) {
             error = std::string("Cannot make an offscreen surface: ") + SDL_GetError();
             return false;
@@ -99,10 +99,8 @@ art::Image OffscreenRenderer::Pixels() const {
     SDL_Surface* s = impl_->surface;
     art::Image image(s->w, s->h);
     SDL_LockSurface(s);
-    const auto* src = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(image.Pixels().data() + static_cast<size_t>(y) * s->w * 4, src + static_cast<size_t>(y) * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
+    SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                      image.Pixels().data(), s->w * 4);
     SDL_UnlockSurface(s);
     // The surface's alpha is whatever blending left; a screenshot is opaque.
     for (size_t i = 3; i < image.Pixels().size(); i += 4) image.Pixels()[i] = 255;
@@ -258,6 +256,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A frame of the table is a few dozen pictures, which SDL's software
+    // renderer copies in a millisecond or two; it keeps the game small and
+    // alike everywhere. SDL_RENDER_DRIVER (for example "opengl") picks another.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer draws into the window's own framebuffer; without
+    // this SDL would load OpenGL (and with it, on machines without a GPU,
+    // some 60 MiB of LLVM) only to show that framebuffer.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && std::strcmp(driver, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL video cannot start: ") + SDL_GetError();
         return nullptr;

@@ -51,7 +51,8 @@ struct WindowOptions {
     int fpsCap = 60;   // also when vsync is on but not honoured; 0: none
 };
 
-// The game's window: an SDL window and renderer, the world's Screen kept at
+// The game's window: an SDL window and renderer (SDL's software renderer
+// unless SDL_RENDER_DRIVER names another), the world's Screen kept at
 // the drawable size (hi-dpi aware), SDL mouse and touch events fed to the
 // world's Input, and the real clock for World::Step.
 class GameWindow {

@@ -21,9 +21,12 @@ namespace sdl {
 // Draws draw lists with an SDL renderer (a window's, or a software renderer
 // on a surface for screenshots); the renderer stays the caller's.
 //
-// Pictures are drawn by the art module at the size they appear on screen,
-// rounded up to a step of a half octave so that a tile growing in an
-// animation reuses its texture, and uploaded once per size. Texts are
+// Pictures are drawn by the art module at the whole-pixel size they appear
+// on screen, quarter turns and mirrors included, and uploaded once, so that
+// a frame at rest only copies pixels (SDL's software renderer is slow at
+// scaling and turning). A few new sizes are drawn per frame; a picture that
+// changes size every frame in an animation reuses the nearest one. The felt
+// repeats as a square tile. Texts are
 // rendered with DejaVu Sans through SDL_ttf and cached by string, size, wrap
 // width and alignment. Textures not used for a while are released.
 class Canvas {
@@ -38,20 +41,21 @@ public:
     size_t TextureCount() const { return pictures_.size() + texts_.size(); }
     const std::shared_ptr<Fonts>& GetFonts() const { return fonts_; }
 
-    // The raster size a picture shown at `pixels` is drawn at.
-    static int StepSize(float pixels);
-
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
 
     void DrawPicture(const engine::DrawCommand& c);
     void DrawRect(const engine::DrawCommand& c);
     void DrawText(const engine::DrawCommand& c);
-    Cached* Picture(const std::string& name, float width, float height);
+    // The picture at a whole pixel size, turned `quarters` quarter turns
+    // clockwise after mirroring.
+    Cached* Picture(const std::string& name, int width, int height, int quarters, bool flipX, bool flipY);
+    void DrawTiled(const std::string& name, engine::PixelRect box, engine::Rgba color);
     Cached* Text(const engine::DrawCommand& c);
     void ReleaseUnused();
     void ReportOnce(const std::string& key, const std::string& message);
@@ -59,6 +63,8 @@ private:
     SDL_Renderer* renderer_;
     engine::Log* log_;
     uint64_t frame_ = 0;
+    int rastersThisFrame_ = 0;
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
     std::unordered_map<std::string, Cached> pictures_;
     std::unordered_map<std::string, Cached> texts_;
     std::shared_ptr<Fonts> fonts_;

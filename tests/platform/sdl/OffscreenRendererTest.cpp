@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/World.h"
 #include "platform/render/DrawList.h"
@@ -161,13 +163,55 @@ TEST_F(OffscreenRendererTest, AnUnknownPictureIsReportedOnceAndSkipped) {
     EXPECT_EQ(world.GetLog().ErrorCount(), 1);
 }
 
-TEST_F(OffscreenRendererTest, UploadsAPictureOncePerSizeStep) {
-    for (float width : {40.0f, 42.0f, 44.0f, 45.0f}) {
+TEST_F(OffscreenRendererTest, DrawsAPictureOncePerSizeAndFewNewSizesPerFrame) {
+    for (int frame = 0; frame < 5; ++frame) {
         DrawList list = List();
-        list.AddImage("lineDot", {0, 0, width, width}, {1, 1, 1, 1}, 0);
+        list.AddImage("lineDot", {0, 0, 40, 40}, {1, 1, 1, 1}, 0);
         Draw(list);
     }
     EXPECT_EQ(renderer->TextureCount(), 1u);
+    // A frame that shows one picture at twenty sizes still draws it at each.
+    DrawList growing = List();
+    for (int i = 0; i < 20; ++i) growing.AddImage("lineDot", {0, 0, 41.0f + i, 41.0f + i}, {1, 1, 1, 1}, 0);
+    EXPECT_GT(InkOf(Draw(growing), black).count, 60 * 60 / 2);
+    EXPECT_LE(renderer->TextureCount(), 1u + 6u);
+}
+
+TEST_F(OffscreenRendererTest, QuarterTurnsAndMirrorsMatchTheRenderersOwnTurn) {
+    // A tile face is not symmetric: the larger number is on top.
+    auto draw = [&](float rotation, bool flipX) {
+        DrawList list = List();
+        engine::DrawCommand cmd;
+        cmd.picture = "face:6-1";
+        cmd.center = {100, 150};
+        cmd.size = {60, 120};
+        cmd.rotationDegrees = rotation;
+        cmd.flipX = flipX;
+        list.Add(cmd);
+        return Draw(list);
+    };
+    for (auto [rotation, flipX] : {std::pair{90.0f, false}, std::pair{-90.0f, false}, std::pair{180.0f, true}}) {
+        SCOPED_TRACE(rotation);
+        const art::Image exact = draw(rotation, flipX);
+        // Off a quarter turn by a hair: the renderer turns the upright picture.
+        const art::Image turned = draw(rotation + 0.2f, flipX);
+        const Ink a = InkOf(exact, black), b = InkOf(turned, black);
+        EXPECT_NEAR(a.minX, b.minX, 2);
+        EXPECT_NEAR(a.maxY, b.maxY, 2);
+        // The six's pips pull the dark pixels' centre to the same side in both.
+        auto darkCentre = [](const art::Image& image, const Ink& ink) {
+            double sx = 0, sy = 0;
+            int n = 0;
+            for (int y = ink.minY; y <= ink.maxY; ++y)
+                for (int x = ink.minX; x <= ink.maxX; ++x)
+                    if (image.At(x, y).r < 0.4f) sx += x, sy += y, ++n;
+            return std::pair{sx / n - (ink.minX + ink.maxX) / 2.0, sy / n - (ink.minY + ink.maxY) / 2.0};
+        };
+        const auto [ax, ay] = darkCentre(exact, a);
+        const auto [bx, by] = darkCentre(turned, b);
+        EXPECT_GT(std::hypot(ax, ay), 5);
+        EXPECT_GT((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by)), 0.95);
+    }
 }
 
 TEST_F(OffscreenRendererTest, SurvivesExtremeSurfaceShapes) {
@@ -183,12 +227,6 @@ TEST_F(OffscreenRendererTest, SurvivesExtremeSurfaceShapes) {
         renderer->Draw(list);
         EXPECT_EQ(renderer->Pixels().Width(), w);
     }
-}
-
-TEST(CanvasStepSize, RoundsUpToHalfOctaveSteps) {
-    const std::pair<float, int> cases[] = {{0, 16},    {-5, 16},   {16, 16},    {16.5f, 23},  {23, 23}, {23.5f, 32},
-                                           {48, 64},   {96, 128},  {100, 128},  {129, 181},   {1e9f, 2048}};
-    for (auto [pixels, step] : cases) EXPECT_EQ(sdl::Canvas::StepSize(pixels), step) << pixels;
 }
 
 }  // namespace
