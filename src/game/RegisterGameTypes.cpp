@@ -6,6 +6,7 @@
 #include "game/MatchTraceSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
+#include "platform/audio/RegisterAudioTypes.h"
 #include "platform/render/RegisterPlatformTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "settings/RegisterSettingsTypes.h"
@@ -15,6 +16,7 @@
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterPlatformTypes(registry);
     engine::RegisterPlatformUiTypes(registry);
+    audio::RegisterAudioTypes(registry);
     RegisterModelTypes(registry);
     RegisterFlowTypes(registry);
     RegisterAiTypes(registry);

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
+#include "platform/ui/UIText.h"
 #include "settings/LocalizationTable.h"
 
 void LocalizationManagerSO::SetLocalizedText(LocalizationDataSO* localizationData) {
@@ -47,6 +48,7 @@ void LocalizationStartupManager::Awake() {
 
 void LocalizedText::Start() {
     shownText_ = localizationManager->GetLocalizedValue(key);
+    if (auto* text = Owner().GetComponent<engine::UIText>()) text->SetText(shownText_);
 }
 
 namespace {

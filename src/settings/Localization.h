@@ -84,8 +84,8 @@ protected:
     void Awake() override;
 };
 
-// On its first frame, sets the text of the UI text element on its own
-// object to the manager's text for `key`. Set once; it does not follow a
+// On its first frame, sets the text of the UI text element (UIText) on its
+// own object to the manager's text for `key`. Set once; it does not follow a
 // later change of table.
 class LocalizedText : public engine::Component {
 public:

@@ -3,6 +3,7 @@
 #include "settings/Localization.h"
 #include "settings/PlayerDataStorageSO.h"
 #include "settings/ScreenVisibility.h"
+#include "settings/Sound.h"
 
 void RegisterSettingsTypes(engine::TypeRegistry& registry) {
     PlayerDataStorageSO::Register(registry);
@@ -13,4 +14,7 @@ void RegisterSettingsTypes(engine::TypeRegistry& registry) {
     LocalizationStartupManager::Register(registry);
     LocalizedText::Register(registry);
     ScreenVisibility::Register(registry);
+    SoundPlayManager::Register(registry);
+    SoundManagerConfigurer::Register(registry);
+    SoundMuteOptionsIconsUpdater::Register(registry);
 }

@@ -6,6 +6,8 @@
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UIText.h"
 #include "settings/Localization.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
@@ -26,7 +28,8 @@ constexpr const char* kTables = R"({"format": 1, "assets": [
     "defaultDataSet": {"languageIdentifier": "en", "localizedStrings": "@en"},
     "localizationDataSets": [{"languageIdentifier": "es", "localizedStrings": "@es"},
                              {"languageIdentifier": "es", "localizedStrings": "@es2"}]}]},
-   {"name": "T", "components": [{"type": "LocalizedText", "id": "text", "localizationManager": "@manager",
+   {"name": "T", "components": [{"type": "UIText", "text": "placeholder"},
+                                {"type": "LocalizedText", "id": "text", "localizationManager": "@manager",
                                  "key": "hello"}]}]}]})";
 
 struct Started {
@@ -48,8 +51,9 @@ Started StartScene(const std::string& deviceLanguage) {
     return s;
 }
 
+// The text of the UI text element that the localized text sets.
 std::string ShownText(engine::World& world) {
-    return world.FindObject("T")->GetComponent<LocalizedText>()->ShownText();
+    return world.FindObject("T")->GetComponent<engine::UIText>()->GetText();
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace audio {
+void RegisterAudioTypes(engine::TypeRegistry& registry);
+}

@@ -1,0 +1,103 @@
+#include "settings/Sound.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+audio::AudioClip* PickFrom(engine::World& world, const std::vector<audio::AudioClip*>& clips) {
+    return clips[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(clips.size())))];
+}
+
+void SetActive(const engine::ObjectRef& object, bool active) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void SoundPlayManager::PlayMusic() {
+    if (percussionClips.empty() || leadClips.empty()) return;
+    percussionMusicSource->SetClip(PickFrom(GetWorld(), percussionClips));
+    leadMusicSource->SetClip(PickFrom(GetWorld(), leadClips));
+    StartRoutine(FadeInSound());
+    percussionMusicSource->Play();
+    leadMusicSource->Play();
+}
+
+engine::Routine SoundPlayManager::FadeInSound() {
+    float t = 0;
+    do {
+        t += GetWorld().GetTime().DeltaTime();
+        leadMusicSource->SetVolume(t);
+        percussionMusicSource->SetVolume(t);
+        co_await engine::WaitForNextFrame{};
+    } while (t < 1);
+    leadMusicSource->SetVolume(1);
+    percussionMusicSource->SetVolume(1);
+}
+
+void SoundPlayManager::PlayTileSound() {
+    if (tileSounds.empty()) return;
+    tileSoundSource->SetClip(PickFrom(GetWorld(), tileSounds));
+    tileSoundSource->Play();
+}
+
+void SoundPlayManager::StopMusic() {
+    if (percussionMusicSource->IsPlaying()) percussionMusicSource->Stop();
+    if (leadMusicSource->IsPlaying()) leadMusicSource->Stop();
+}
+
+void SoundPlayManager::ResumeMusic() {
+    if (percussionMusicSource->IsPlaying() || leadMusicSource->IsPlaying()) return;
+    percussionMusicSource->Play();
+    leadMusicSource->Play();
+}
+
+void SoundManagerConfigurer::UpdateAudioSourcesStatus() {
+    for (audio::AudioSource* source : FXsAudioSources) source->SetMute(!soundManagerShouldPlayFXs.Value());
+    for (audio::AudioSource* source : BGMusicAudioSources) source->SetMute(!soundManagerShouldPlayBGMusic.Value());
+}
+
+void SoundMuteOptionsIconsUpdater::UpdateSoundControlIconsBasedOnConfigValues() {
+    SetActive(musicToOffIconObject, playMusicPreferenceState.Value());
+    SetActive(musicToOnIconObject, !playMusicPreferenceState.Value());
+    SetActive(fxsToOffIconObject, playFXsPreferenceState.Value());
+    SetActive(fxsToOnIconObject, !playFXsPreferenceState.Value());
+}
+
+void SoundPlayManager::Register(engine::TypeRegistry& registry) {
+    using Self = SoundPlayManager;
+    registry.Component<Self>("SoundPlayManager")
+        .Field("tileSoundSource", &Self::tileSoundSource)
+        .Field("leadMusicSource", &Self::leadMusicSource)
+        .Field("percussionMusicSource", &Self::percussionMusicSource)
+        .Field("leadClips", &Self::leadClips)
+        .Field("percussionClips", &Self::percussionClips)
+        .Field("tileSounds", &Self::tileSounds)
+        .Operation("PlayTileSound", &Self::PlayTileSound);
+}
+
+void SoundManagerConfigurer::Register(engine::TypeRegistry& registry) {
+    using Self = SoundManagerConfigurer;
+    registry.Component<Self>("SoundManagerConfigurer")
+        .Field("soundManagerShouldPlayFXs", &Self::soundManagerShouldPlayFXs)
+        .Field("soundManagerShouldPlayBGMusic", &Self::soundManagerShouldPlayBGMusic)
+        .Field("FXsAudioSources", &Self::FXsAudioSources)
+        .Field("BGMusicAudioSources", &Self::BGMusicAudioSources)
+        .Operation("UpdateAudioSourcesStatus", &Self::UpdateAudioSourcesStatus);
+}
+
+void SoundMuteOptionsIconsUpdater::Register(engine::TypeRegistry& registry) {
+    using Self = SoundMuteOptionsIconsUpdater;
+    registry.Component<Self>("SoundMuteOptionsIconsUpdater")
+        .Field("musicToOnIconObject", &Self::musicToOnIconObject)
+        .Field("musicToOffIconObject", &Self::musicToOffIconObject)
+        .Field("playMusicPreferenceState", &Self::playMusicPreferenceState)
+        .Field("fxsToOnIconObject", &Self::fxsToOnIconObject)
+        .Field("fxsToOffIconObject", &Self::fxsToOffIconObject)
+        .Field("playFXsPreferenceState", &Self::playFXsPreferenceState)
+        .Operation("UpdateSoundControlIconsBasedOnConfigValues", &Self::UpdateSoundControlIconsBasedOnConfigValues);
+}
