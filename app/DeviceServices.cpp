@@ -6,7 +6,11 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/World.h"
+#include "platform/ads/HouseAdsSdk.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClip.h"
 #ifdef DOMINOES_HAS_SDL
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlLocale.h"
 #endif
 
@@ -24,4 +28,18 @@ void InstallDeviceServices(engine::World& world, const DeviceOptions& options) {
     if (options.language.empty()) preferred = SdlPreferredLocales();
 #endif
     world.SetService(std::make_shared<SystemLanguage>(SystemLanguage{DeviceLanguage::Detect(options.language, preferred)}));
+}
+
+void InstallWindowServices(engine::World& world) {
+#ifdef DOMINOES_HAS_SDL
+    std::string why;
+    if (std::shared_ptr<audio::AudioBackend> output = sdl::OpenSdlAudio(why)) {
+        world.SetService<audio::AudioBackend>(output);
+        for (const auto& asset : world.Assets())
+            if (auto* clip = dynamic_cast<audio::AudioClip*>(asset.get())) clip->Pcm();
+    } else {
+        world.GetLog().Message("Playing without sound (" + why + ")");
+    }
+#endif
+    ads::InstallHouseAds(world);
 }

@@ -19,3 +19,7 @@ std::string CheckDeviceOptions(const DeviceOptions& options);
 
 // Sets the persistent data folder and system language services.
 void InstallDeviceServices(engine::World& world, const DeviceOptions& options);
+
+// For a game in a window: the sound output (silent, with a message, when the
+// machine has none) with every clip synthesised now, and the house-advert SDK.
+void InstallWindowServices(engine::World& world);

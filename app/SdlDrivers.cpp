@@ -106,6 +106,7 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     }
     world->SetService(std::make_shared<GameTrace>(traceFile));
     InstallDeviceServices(*world, options.device);
+    InstallWindowServices(*world);
     window.Attach(*world);
     world->LoadScene(scene);
 

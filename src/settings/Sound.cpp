@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundRandom.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -9,7 +10,7 @@
 namespace {
 
 audio::AudioClip* PickFrom(engine::World& world, const std::vector<audio::AudioClip*>& clips) {
-    return clips[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<size_t>(audio::SoundRandom::Of(world).Range(0, static_cast<int>(clips.size())))];
 }
 
 void SetActive(const engine::ObjectRef& object, bool active) {
