@@ -62,6 +62,7 @@ void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
         shake.fade = 1;
         shake.fadingOut = true;
     }
+    if (shakes_.size() >= kMaxShakes) shakes_.erase(shakes_.begin());
     shakes_.push_back(shake);
 }
 

@@ -30,8 +30,10 @@ public:
     // The enabled shaker of the world's scene, or null when there is none.
     static CameraShaker* Of(World& world);
 
-    // Negative values are taken as 0.
+    // Negative values are taken as 0. At most kMaxShakes run at once: a new
+    // shake beyond that replaces the one that started first.
     void ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+    static constexpr size_t kMaxShakes = 4;
     size_t ActiveShakeCount() const { return shakes_.size(); }
 
     static void Register(TypeRegistry& registry);

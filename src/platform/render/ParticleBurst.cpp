@@ -21,18 +21,27 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 void ParticleBurst::Play() {
     const Vec2 origin = Owner().Position().xy();
     const int n = std::max(0, count);
+    if (n == 0) return;
     particles_.reserve(particles_.size() + static_cast<size_t>(n));
+    // Evenly spread directions with a little jitter look fuller than purely
+    // random ones for so few particles. Each direction is the last one turned
+    // by one step (no trigonometry per particle), then nudged sideways.
+    const float step = 2 * kPi / static_cast<float>(n);
+    const float c = std::cos(step), s = std::sin(step);
+    Vec2 spoke{1, 0};
+    const float jitter = 0.35f * step;
     for (int i = 0; i < n; ++i) {
-        // Evenly spread directions with a little jitter look fuller than
-        // purely random ones for so few particles.
-        const float angle = (static_cast<float>(i) + random_.Range(-0.35f, 0.35f)) * 2 * kPi / static_cast<float>(n);
-        const Vec2 direction{std::cos(angle), std::sin(angle)};
+        const float nudge = random_.Range(-jitter, jitter);
+        Vec2 direction{spoke.x - spoke.y * nudge, spoke.y + spoke.x * nudge};
+        const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+        direction = direction * (1.0f / length);
         Particle p;
         p.position = origin + direction * emitRadius;
         p.velocity = direction * random_.Range(minimumSpeed, std::max(minimumSpeed, maximumSpeed));
         p.lifetime = std::max(0.01f, lifetime + random_.Range(-lifetimeVariation, lifetimeVariation));
-        p.rotationDegrees = angle * 180 / kPi;
+        p.rotationDegrees = static_cast<float>(i) * step * 180 / kPi;
         particles_.push_back(p);
+        spoke = {spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c};
     }
 }
 
