@@ -5,6 +5,7 @@
 #include "SettingsCommand.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
+#include "platform/device/WebAddressOpener.h"
 #include "platform/engine/World.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/audio/AudioBackend.h"
@@ -42,4 +43,6 @@ void InstallWindowServices(engine::World& world) {
     }
 #endif
     ads::InstallHouseAds(world);
+    // Only the window opens web pages (the About link); headless runs never do.
+    engine::WebAddressOpener::Install(world, std::make_shared<engine::DesktopWebAddressOpener>());
 }

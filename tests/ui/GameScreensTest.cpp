@@ -1,0 +1,371 @@
+// The screens of the Game scene as configured (config/scenes/Game.ui.json):
+// the round's end is set up by hand on a table where nobody moves, then the
+// flow's channel is raised and the screens are read back, from their
+// elements and from the frame's draw list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "game/GameWorld.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/PlayerTeamEnumSO.h"
+#include "model/RoundEndInformationContainerSO.h"
+#include "model/TurnOrderRecordSO.h"
+#include "model/Variables.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/device/WebAddressOpener.h"
+#include "platform/input/HeadlessInput.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "support/RunProgram.h"
+#include "support/TestWorld.h"
+#if DOMINOES_HAS_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+struct RecordingOpener : engine::WebAddressOpener {
+    std::vector<std::string> opened;
+    Result Open(const std::string& address) override {
+        opened.push_back(address);
+        return Result::Opened;
+    }
+};
+
+class Screens {
+public:
+    std::unique_ptr<engine::World> world;
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    std::shared_ptr<engine::HeadlessInput> input = std::make_shared<engine::HeadlessInput>();
+#if DOMINOES_HAS_SDL
+    std::unique_ptr<sdl::OffscreenRenderer> renderer;
+#endif
+
+    explicit Screens(const std::string& language = "en", int width = 540, int height = 960) {
+        std::vector<engine::ConfigError> errors;
+        world = CreateGameWorld(DOMINOES_CONFIG_DIR, 7, errors);
+        for (auto& e : errors) ADD_FAILURE() << e.ToString();
+        if (!world) return;
+        world->GetLog().SetEcho(false);
+        world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{language}));
+        engine::WebAddressOpener::Install(*world, opener);
+        engine::Input::Install(*world, input);
+        engine::Screen::Of(*world).SetSize(width, height);
+#if DOMINOES_HAS_SDL
+        // Texts are laid out with the font they are drawn with.
+        std::string error;
+        renderer = sdl::OffscreenRenderer::Create(width, height, error, world.get());
+        if (renderer) renderer->InstallTextMetrics(*world);
+#endif
+        // Nobody moves: the test decides how the round ended.
+        world->Asset<FloatVariableSO>("turnDelaySeconds")->value = 1e6f;
+        world->LoadScene("Game");
+        Run(0.2f);
+    }
+
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world->Step(kFrame);
+    }
+    template <class T>
+    T* Asset(const std::string& id) const {
+        T* t = world->Asset<T>(id);
+        EXPECT_NE(t, nullptr) << id;
+        return t;
+    }
+    // An object by its path of names: "RoundEndScreen/Row1/Total".
+    engine::SceneObject* Find(const std::string& path) const {
+        std::stringstream parts(path);
+        std::string name;
+        std::getline(parts, name, '/');
+        engine::SceneObject* object = world->FindObject(name);
+        while (object && std::getline(parts, name, '/')) {
+            engine::SceneObject* next = nullptr;
+            for (engine::SceneObject* child : object->Children())
+                if (child->Name() == name) next = child;
+            object = next;
+        }
+        EXPECT_NE(object, nullptr) << path;
+        return object;
+    }
+    engine::UIText* Text(const std::string& path) const { return Find(path)->GetComponent<engine::UIText>(); }
+    engine::UIImage* Image(const std::string& path) const { return Find(path)->GetComponent<engine::UIImage>(); }
+    float Alpha(const std::string& path) const {
+        engine::SceneObject* o = Find(path);
+        auto* g = o->GetComponent<engine::UIGraphic>();
+        return g ? g->GetColor().a : -1;
+    }
+
+    // Leaves hand i with its first `n` tiles.
+    void LeaveInHand(int i, int n) {
+        auto* hand = Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i));
+        while (hand->ItemsCount() > n) hand->RemoveAtIndex(hand->ItemsCount() - 1);
+    }
+    int Pips(int i) { return Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i))->GetCurrentSetTotalScore(); }
+
+    void EndRound(const std::string& channel, int winnerSeat, int currentSeat) {
+        auto* info = Asset<RoundEndInformationContainerSO>("roundEnd");
+        info->roundWinnerPlayerSeat = Asset<PlayerSeatEnumSO>("seat" + std::to_string(winnerSeat));
+        info->roundWinningTeam = Asset<PlayerTeamEnumSO>(winnerSeat % 2 == 0 ? "teamA" : "teamB");
+        Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(
+            Asset<PlayerSeatEnumSO>("seat" + std::to_string(currentSeat)));
+        Asset<GameEventSO>(channel)->Raise();
+    }
+
+    // Presses and releases the pointer on the middle of a graphic.
+    void Tap(const std::string& path) {
+        const engine::UIRect r = Find(path)->GetComponent<engine::UIGraphic>()->ScreenRect();
+        const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+        const uint64_t frame = world->GetTime().FrameCount() + 1;
+        input->Schedule(frame, {engine::PointerEvent::Kind::Press, at});
+        input->Schedule(frame + 1, {engine::PointerEvent::Kind::Release, at});
+        Run(3 * kFrame);
+    }
+
+    int CheckLines() const {
+        int n = 0;
+        for (const auto& line : world->GetLog().Lines())
+            n += line.text == "Functioning call, should have been called at round end";
+        return n;
+    }
+
+    // Saves the frame as a picture for people to look at; returns the path.
+    std::string Screenshot(const std::string& name) {
+#if DOMINOES_HAS_SDL
+        if (!renderer) return "";
+        engine::DrawList list = engine::DrawList::Build(*world);
+        renderer->Draw(list);
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dominoes-screens";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        EXPECT_EQ(art::WritePng(renderer->Pixels(), path), "");
+        return path;
+#else
+        (void)name;
+        return "";
+#endif
+    }
+};
+
+constexpr const char* kRows[4] = {"RoundEndScreen/Row0", "RoundEndScreen/Row1", "RoundEndScreen/Row2",
+                                  "RoundEndScreen/Row3"};
+
+}  // namespace
+
+TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
+    struct Case {
+        const char* name;
+        const char* channel;
+        int winnerSeat, currentSeat;
+        int leftInHands[4];
+        std::vector<std::string> shown, hidden;  // outcome texts
+    };
+    const Case cases[] = {
+        {"normal, we win", "roundEndedNormally", 0, 0, {0, 5, 2, 7},
+         {"OutcomeWon"}, {"OutcomeLost", "OutcomeKindCapicua", "OutcomeKindLocked"}},
+        {"capicua, they win", "roundEndedWithCapicua", 3, 3, {6, 1, 4, 0},
+         {"OutcomeLost", "OutcomeKindCapicua"}, {"OutcomeWon", "OutcomeKindLocked"}},
+        // Seat 1 is on turn at the lock, seat 2 comes next and holds fewer pips.
+        {"locked, partner wins", "roundEndedLocked", 2, 1, {3, 3, 2, 4},
+         {"OutcomeWon", "OutcomeKindLocked"}, {"OutcomeLost", "OutcomeKindCapicua"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screens s;
+        for (int i = 0; i < 4; ++i) s.LeaveInHand(i, c.leftInHands[i]);
+        s.Asset<IntVariableSO>("teamAScore")->value = 48;
+        s.Asset<IntVariableSO>("teamBScore")->value = 125;
+        const bool locked = std::string(c.channel) == "roundEndedLocked";
+        s.EndRound(c.channel, c.winnerSeat, c.currentSeat);
+        s.Run(4);
+
+        EXPECT_EQ(s.CheckLines(), 1);
+        for (const std::string& t : c.shown) EXPECT_GT(s.Alpha("RoundEndScreen/" + t), 0.95f) << t;
+        for (const std::string& t : c.hidden) EXPECT_EQ(s.Alpha("RoundEndScreen/" + t), 0.0f) << t;
+
+        int total = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int n = c.leftInHands[i];
+            total += s.Pips(i);
+            const std::string pips = std::to_string(s.Pips(i));
+            EXPECT_EQ(s.Text(std::string(kRows[i]) + "/Total")->GetText(), n == 0 ? "" : locked ? pips : "+" + pips);
+            const auto* hand = s.Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i));
+            const auto& slots = s.Find(std::string(kRows[i]) + "/Tiles")->Children();
+            ASSERT_EQ(slots.size(), 7u);
+            for (int slot = 0; slot < 7; ++slot) {
+                const auto* image = slots[static_cast<size_t>(slot)]->GetComponent<engine::UIImage>();
+                const int tile = slot - (7 - n) / 2;
+                if (tile < 0 || tile >= n) {
+                    EXPECT_EQ(image->GetColor().a, 0.0f) << "row " << i << " slot " << slot;
+                    continue;
+                }
+                ASSERT_NE(image->sprite, nullptr) << "row " << i << " slot " << slot;
+                const DominoValues v = hand->items[static_cast<size_t>(tile)]->tileValues();
+                EXPECT_EQ(image->sprite->picture, "face:" + v.ToString());
+                EXPECT_EQ(image->GetColor().a, 1.0f);
+            }
+            // In a lock only the two seats involved are marked, as winner or loser.
+            const bool involved = locked && (i == c.currentSeat || i == (c.currentSeat + 1) % 4);
+            EXPECT_EQ(s.Alpha(std::string(kRows[i]) + "/LockWin") > 0.9f, involved && i == c.winnerSeat) << i;
+            EXPECT_EQ(s.Alpha(std::string(kRows[i]) + "/LockLoss") > 0.9f, involved && i != c.winnerSeat) << i;
+            EXPECT_EQ(s.Alpha(kRows[i]) > 0.2f, involved) << i;
+        }
+        EXPECT_EQ(s.Text("RoundEndScreen/RoundTotal")->GetText(), "- " + std::to_string(total) + " -");
+        EXPECT_EQ(s.Text("RoundEndScreen/UsNewScore")->GetText(), "48");
+        EXPECT_EQ(s.Text("RoundEndScreen/ThemNewScore")->GetText(), "125");
+        EXPECT_GT(s.Alpha("RoundEndScreen/NextRoundButton"), 0.95f);
+        EXPECT_EQ(s.Alpha("MatchEndScreen/Shade"), 0.0f);
+        const std::string shot = s.Screenshot(std::string("round-end-") + c.channel);
+        if (!shot.empty()) std::printf("round-end screen: %s\n", shot.c_str());
+    }
+}
+
+// Every text of the round-end and match-end screens stays inside the screen
+// in every language, and the leftover tiles sit centred in their row: an odd
+// number of tiles around the middle slot, an even one half a slot to the left.
+TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
+    for (const char* language : {"en", "es", "pt", "fr"}) {
+        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width) + "x" + std::to_string(height));
+            Screens s(language, width, height);
+            const int left[4] = {1, 6, 3, 2};
+            for (int i = 0; i < 4; ++i) s.LeaveInHand(i, left[i]);
+            s.Asset<BoolVariableSO>("matchIsOver")->value = true;
+            s.Asset<BoolVariableSO>("usWonMatch")->value = true;
+            s.EndRound("roundEndedLocked", 2, 1);
+            s.Run(3);
+
+            const engine::DrawList list = engine::DrawList::Build(*s.world);
+            const engine::TextMetrics& metrics = engine::TextMetrics::Of(*s.world);
+            int texts = 0;
+            for (const auto& c : list.Commands()) {
+                if (c.kind != engine::DrawCommand::Kind::Text) continue;
+                ++texts;
+                EXPECT_TRUE(list.Surface().Contains(c.box)) << c.text;
+                EXPECT_LE(metrics.LineWidth(c.text, c.pixelSize), c.box.w + 1) << c.text;
+                EXPECT_NE(c.text, "Localized text not found");
+            }
+            EXPECT_GT(texts, 15);
+
+            const float point = engine::UIGraphic::PixelsPerPoint(*s.world);
+            for (int i = 0; i < 4; ++i) {
+                float sum = 0;
+                int n = 0;
+                for (engine::SceneObject* slot : s.Find(std::string(kRows[i]) + "/Tiles")->Children()) {
+                    const auto* image = slot->GetComponent<engine::UIImage>();
+                    if (image->GetColor().a <= 0) continue;
+                    const engine::UIRect r = image->PictureRect();
+                    sum += r.x + r.width / 2;
+                    ++n;
+                }
+                ASSERT_EQ(n, left[i]);
+                const float expected = static_cast<float>(width) / 2 - (n % 2 == 0 ? 18 * point : 0);
+                EXPECT_NEAR(sum / static_cast<float>(n), expected, 0.5f) << "row " << i;
+            }
+
+            // And the match-end screen that follows.
+            s.Run(4);
+            EXPECT_GT(s.Alpha("MatchEndScreen/MatchWon"), 0.95f);
+            const engine::DrawList end = engine::DrawList::Build(*s.world);
+            for (const auto& c : end.Commands())
+                if (c.kind == engine::DrawCommand::Kind::Text && c.sortingOrder >= 300) {
+                    EXPECT_TRUE(end.Surface().Contains(c.box)) << c.text;
+                    EXPECT_LE(metrics.LineWidth(c.text, c.pixelSize), c.box.w + 1) << c.text;
+                }
+            if (width == 540) {
+                const std::string shot = s.Screenshot(std::string("match-end-") + language);
+                if (!shot.empty()) std::printf("match-end screen: %s\n", shot.c_str());
+            }
+        }
+    }
+}
+
+TEST(GameScreens, NextRoundReloadsTheGameScene) {
+    Screens s;
+    s.EndRound("roundEndedNormally", 1, 1);
+    s.Tap("RoundEndScreen/NextRoundButton");  // not shown yet: the tap is not taken
+    s.Run(1);
+    EXPECT_GT(s.Alpha("RoundEndScreen/Shade"), 0.5f);
+    s.Run(2.5f);
+    s.Tap("RoundEndScreen/NextRoundButton");
+    EXPECT_EQ(s.world->CurrentScene(), "Game");
+    EXPECT_EQ(s.Alpha("RoundEndScreen/Shade"), 0.0f);  // a fresh scene
+    EXPECT_EQ(s.Alpha("RoundEndScreen/NextRoundButton"), 0.0f);
+}
+
+TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
+    for (bool usWon : {true, false}) {
+        SCOPED_TRACE(usWon ? "won" : "lost");
+        Screens s;
+        s.Asset<IntVariableSO>("teamAScore")->value = usWon ? 211 : 150;
+        s.Asset<IntVariableSO>("teamBScore")->value = usWon ? 36 : 204;
+        s.Asset<BoolVariableSO>("matchIsOver")->value = true;
+        s.Asset<BoolVariableSO>("usWonMatch")->value = usWon;
+        s.Asset<BoolVariableSO>("isFirstTurnOfMatch")->value = false;
+        s.EndRound("roundEndedNormally", usWon ? 0 : 1, 0);
+        s.Run(3.5f);
+        EXPECT_EQ(s.Alpha("RoundEndScreen/NextRoundButton"), 0.0f);  // the match is over: no next round
+        s.Run(3);
+        EXPECT_GT(s.Alpha(usWon ? "MatchEndScreen/MatchWon" : "MatchEndScreen/MatchLost"), 0.95f);
+        EXPECT_EQ(s.Alpha(usWon ? "MatchEndScreen/MatchLost" : "MatchEndScreen/MatchWon"), 0.0f);
+        EXPECT_EQ(s.Text("MatchEndScreen/UsFinal")->GetText(), usWon ? "211" : "150");
+        EXPECT_EQ(s.Text("MatchEndScreen/ThemFinal")->GetText(), usWon ? "36" : "204");
+        EXPECT_EQ(s.Text("MatchEndScreen/PlayAgainButton/Label")->GetText(), "Play again");
+
+        s.Tap("MatchEndScreen/AboutButton");
+        EXPECT_EQ(s.opener->opened, std::vector<std::string>{"https://dominoes.example.org/about"});
+
+        s.Tap("MatchEndScreen/PlayAgainButton");
+        EXPECT_EQ(s.Asset<IntVariableSO>("teamAScore")->value, 0);
+        EXPECT_EQ(s.Asset<IntVariableSO>("teamBScore")->value, 0);
+        EXPECT_TRUE(s.Asset<BoolVariableSO>("isFirstTurnOfMatch")->value);
+        EXPECT_FALSE(s.Asset<BoolVariableSO>("matchIsOver")->value);
+        EXPECT_EQ(s.Alpha("MatchEndScreen/Shade"), 0.0f);
+    }
+}
+
+TEST(GameScreens, ScorePanelShowsLocalizedTeamsScoresAndTheTeamOnTurn) {
+    struct Case {
+        const char* language;
+        const char* us;
+        const char* them;
+    };
+    for (const Case& c : {Case{"en", "Us", "Them"}, Case{"es", "Nosotros", "Ellos"}}) {
+        Screens s(c.language);
+        EXPECT_EQ(s.Text("ScorePanel/UsLabel")->GetText(), c.us);
+        EXPECT_EQ(s.Text("ScorePanel/ThemLabel")->GetText(), c.them);
+        s.Asset<IntVariableSO>("teamBScore")->value = 75;
+        s.Run(2 * kFrame);
+        EXPECT_EQ(s.Text("ScorePanel/ThemScore")->GetText(), "75");
+        for (int seat : {1, 2, 3, 0}) {
+            s.Asset<GameEventSO>("seat" + std::to_string(seat) + "TurnStart")->Raise();
+            const bool us = seat % 2 == 0;
+            EXPECT_EQ(s.Alpha("ScorePanel/UsTurnBar") == 1.0f, us) << seat;
+            EXPECT_EQ(s.Alpha("ScorePanel/ThemTurnBar") == 1.0f, !us) << seat;
+        }
+    }
+}
+
+TEST(GameScreens, BonusNoticesFadeInAndOut) {
+    for (const char* bonus : {"OpeningPass", "AllPass", "Capicua"}) {
+        SCOPED_TRACE(bonus);
+        Screens s;
+        std::string channel = std::string(bonus) + "BonusGranted";
+        channel[0] = static_cast<char>(std::tolower(channel[0]));
+        const std::string text = std::string("BonusNotices/") + bonus + "Notice/" + bonus + "NoticeText";
+        s.Asset<GameEventSO>(channel)->Raise();
+        s.Run(0.6f);
+        EXPECT_GE(s.Alpha(text), 1.0f);
+        EXPECT_NE(s.Text(text)->GetText().find("Bonus"), std::string::npos);
+        s.Run(3);
+        EXPECT_LE(s.Alpha(text), 0.0f);
+    }
+}
