@@ -6,6 +6,7 @@
 #include "table/DominoTilePlayAnimator.h"
 #include "table/PlayerHandTilesRevealer.h"
 #include "table/SeatedPlayerPositioner.h"
+#include "table/ScreenShapeWatcher.h"
 #include "table/SeatedPlayerTilesArranger.h"
 #include "table/TilePlacementParticlesHandler.h"
 #include "table/DominoTileSpriteAssigner.h"
@@ -32,6 +33,8 @@ void RegisterTableTypes(engine::TypeRegistry& registry) {
     PlayerHandTilesRevealer::Register(registry);
     SeatedPlayerPositioner::Register(registry);
     SeatedPlayerTilesArranger::Register(registry);
+    ScreenShapeWatcher::Register(registry);
+    CameraViewFitter::Register(registry);
     TilePlacementParticlesHandler::Register(registry);
     TurnIndicatorColorSO::Register(registry);
 }

@@ -57,22 +57,18 @@ struct ShapeCase {
 
 class GameTableLayoutShapes : public testing::TestWithParam<ShapeCase> {};
 
-}  // namespace
-
 // Every tile of every hand is drawn whole on the screen, the human's face up
 // and the others face down, and the hands do not overlap one another.
-TEST_P(GameTableLayoutShapes, HandsAreLaidOutInsideTheView) {
-    const ShapeCase& c = GetParam();
-    auto world = MakeGame(c.width, c.height);
-    ASSERT_TRUE(world);
-    for (int i = 0; i < 3; ++i) world->Step(kFrame);  // the deal comes a frame after the first
-
-    const engine::DrawList list = engine::DrawList::Build(*world);
+void ExpectHandsInsideTheView(engine::World& world, int handSize) {
+    const engine::DrawList list = engine::DrawList::Build(world);
     std::vector<engine::PixelRect> handBounds;
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(kHands[seat]);
-        auto* hand = world->Asset<DominoesRuntimeSetSO>(kHands[seat]);
-        ASSERT_EQ(hand->ItemsCount(), 7);
+        auto* hand = world.Asset<DominoesRuntimeSetSO>(kHands[seat]);
+        if (handSize >= 0) {
+            ASSERT_EQ(hand->ItemsCount(), handSize);
+        }
+        if (hand->items.empty()) return;
         engine::PixelRect bounds{1e9f, 1e9f, 0, 0};
         float right = -1e9f, bottom = -1e9f;
         for (DominoTileValues* tile : hand->items) {
@@ -110,6 +106,16 @@ TEST_P(GameTableLayoutShapes, HandsAreLaidOutInsideTheView) {
     EXPECT_GT(handBounds[1].x, handBounds[2].Right());
     EXPECT_LT(handBounds[2].Bottom(), handBounds[3].y);
     EXPECT_LT(handBounds[3].Right(), handBounds[1].x);
+}
+
+}  // namespace
+
+TEST_P(GameTableLayoutShapes, HandsAreLaidOutInsideTheView) {
+    const ShapeCase& c = GetParam();
+    auto world = MakeGame(c.width, c.height);
+    ASSERT_TRUE(world);
+    for (int i = 0; i < 3; ++i) world->Step(kFrame);  // the deal comes a frame after the first
+    ExpectHandsInsideTheView(*world, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameTableLayoutShapes,
@@ -241,4 +247,36 @@ TEST(GameTableLayout, WholeRoundsLeaveAConnectedLineInsideTheView) {
             EXPECT_TRUE(list.Surface().Contains({c.x - 1, c.y - 1, 2, 2})) << p.tile->tileValues().ToString();
         }
     }
+}
+
+// Resized mid-round to a very tall and then a very wide window, the table
+// fits itself again: the hands are whole on screen and the round plays on to
+// its end with every tile in a hand or on the table.
+TEST(GameTableLayout, ResizedWindowsRefitTheTableMidRound) {
+    auto world = MakeGame(540, 960, 7);
+    ASSERT_TRUE(world);
+    for (int i = 0; i < 200; ++i) world->Step(kFrame);
+    ASSERT_GT(world->Asset<DominoesRuntimeSetSO>("tableSet")->ItemsCount(), 0);
+    for (auto [w, h] : {std::pair{300, 1200}, std::pair{2000, 600}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::Of(*world).SetSize(w, h);
+        world->Step(kFrame);
+        if (w == 300) {
+            // Too tall for the layout's design: the view is widened instead,
+            // and hands may crowd, but every tile stays on screen.
+            const engine::DrawList list = engine::DrawList::Build(*world);
+            for (const char* id : kHands)
+                for (DominoTileValues* tile : world->Asset<DominoesRuntimeSetSO>(id)->items) {
+                    const engine::Vec2 c = list.View().WorldToRender(tile->Owner().Position().xy());
+                    EXPECT_TRUE(list.Surface().Contains({c.x - 1, c.y - 1, 2, 2}));
+                }
+        } else {
+            ExpectHandsInsideTheView(*world, -1);
+        }
+        for (int i = 0; i < 100; ++i) world->Step(kFrame);
+    }
+    int tiles = world->Asset<DominoesRuntimeSetSO>("tableSet")->ItemsCount();
+    for (const char* id : kHands) tiles += world->Asset<DominoesRuntimeSetSO>(id)->ItemsCount();
+    EXPECT_EQ(tiles, 28);
+    EXPECT_EQ(world->GetLog().ErrorCount(), 0);
 }

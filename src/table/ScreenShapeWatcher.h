@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/ValueReferences.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Camera;
+class TypeRegistry;
+}  // namespace engine
+
+// Notices when the screen changes size (a window resized or turned) and
+// raises onScreenShapeChanged once in the next frame, so the layout can be
+// fitted again mid-round.
+class ScreenShapeWatcher : public engine::Component {
+public:
+    engine::CallbackList<> onScreenShapeChanged;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    uint64_t seenVersion_ = 0;
+};
+
+// Keeps the camera's view wide enough for the side hands: the orthographic
+// size is the configured one, made larger on screens taller than the
+// tallest shape the layout is designed for, so the view never gets narrower
+// than `minimumHalfWidth` world units on each side of its centre.
+class CameraViewFitter : public engine::Component {
+public:
+    engine::Camera* targetCamera = nullptr;
+    FloatReference orthographicSize;
+    FloatReference minimumHalfWidth;
+
+    void FitCameraToScreen();
+
+    static void Register(engine::TypeRegistry& registry);
+};
