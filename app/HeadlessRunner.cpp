@@ -10,6 +10,7 @@
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
+#include "platform/input/HeadlessInput.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ int RunHeadless(const HeadlessOptions& options) {
     if (options.until != "match" && options.until != "round")
         return Fail("--until takes \"match\" or \"round\", not \"" + options.until + "\"");
 
+    if (!options.scriptPath.empty() && !options.pointerScriptPath.empty())
+        return Fail("--script and --pointer-script both play seat 0: give one of them");
     MoveScript script;
     if (!options.scriptPath.empty()) {
         std::ifstream in(options.scriptPath);
@@ -32,6 +35,20 @@ int RunHeadless(const HeadlessOptions& options) {
         text << in.rdbuf();
         std::string error;
         if (!ParseMoveScript(text.str(), script, error)) return Fail("The script " + options.scriptPath + ": " + error);
+    }
+
+    auto pointer = std::make_shared<engine::HeadlessInput>();
+    if (!options.pointerScriptPath.empty()) {
+        std::ifstream in(options.pointerScriptPath);
+        if (!in) return Fail("Cannot read the pointer script file " + options.pointerScriptPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::vector<std::string> bad = pointer->LoadScript(text.str());
+        if (!bad.empty()) {
+            std::string message = "The pointer script " + options.pointerScriptPath + ":";
+            for (const std::string& b : bad) message += "\n  " + b;
+            return Fail(message);
+        }
     }
 
     std::vector<engine::ConfigError> configErrors;
@@ -57,6 +74,7 @@ int RunHeadless(const HeadlessOptions& options) {
     }
     table->World().SetService(std::make_shared<GameTrace>(traceFile));
     InstallDeviceServices(table->World(), options.device);
+    engine::Input::Install(table->World(), pointer);
     FrameDriver* driver = options.driver;
     if (driver) driver->Attach(table->World());
 
@@ -66,6 +84,7 @@ int RunHeadless(const HeadlessOptions& options) {
     run.maxFrames = options.frames;
     run.frameSeconds = options.frameSeconds;
     run.script = options.scriptPath.empty() ? nullptr : &script;
+    run.humanByPointer = !options.pointerScriptPath.empty();
     if (driver) run.afterFrame = [driver](engine::World& world, long frame) { driver->EndFrame(world, frame); };
     const MatchOutcome outcome = table->PlayMatch(run);
     const int driverStatus = driver ? driver->Finish(table->World()) : 0;

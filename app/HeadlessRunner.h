@@ -28,6 +28,9 @@ struct HeadlessOptions {
     long frames = -1;  // -1: until the run's goal is reached
     std::string tracePath;
     std::string scriptPath;  // seat 0's moves; empty: seat 0 plays as team A's computer player
+    // Pointer events (HeadlessInput script) by which the human at seat 0
+    // drags its tiles; empty: none.
+    std::string pointerScriptPath;
     std::string until = "match";  // "match" or "round"
     std::string teamA, teamB;     // computer players by name; empty: as configured
     float frameSeconds = 1.0f / 60.0f;

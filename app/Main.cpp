@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     app.add_option("--trace", headless.tracePath, "Write one JSON object per game event to FILE");
     app.add_option("--script", headless.scriptPath,
                    "Headless: seat 0's moves from FILE, one \"TILE END\" a line (\"6-4 1\")");
+    app.add_option("--pointer-script", headless.pointerScriptPath,
+                   "Headless: seat 0 is the human, dragging by the pointer events in FILE, one "
+                   "\"FRAME ACTION X Y\" a line (press, move, release, touch-down, touch-move, touch-up, "
+                   "touch-cancel; pixels from the bottom-left, or world units with \"world\")");
     app.add_option("--until", headless.until, "Headless: play the whole \"match\" (default) or one \"round\"")
         ->check(CLI::IsMember({"match", "round"}));
     app.add_option("--team-a", headless.teamA, "Computer player of team A (seats 0 and 2), e.g. hard");

@@ -133,11 +133,12 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     world.GetRandom().Seed(options.seed);
 
     const bool scripted = options.script != nullptr;
-    processors_[0]->SetTurnPlayAlgorithm(scripted && human_ ? human_ : teamPlayers_[0]);
+    const bool humanSeat = scripted || options.humanByPointer;
+    processors_[0]->SetTurnPlayAlgorithm(humanSeat && human_ ? human_ : teamPlayers_[0]);
     processors_[2]->SetTurnPlayAlgorithm(teamPlayers_[0]);
     processors_[1]->SetTurnPlayAlgorithm(teamPlayers_[1]);
     processors_[3]->SetTurnPlayAlgorithm(teamPlayers_[1]);
-    if (scripted && !human_) {
+    if (humanSeat && !human_) {
         outcome.end = MatchOutcome::End::ScriptError;
         outcome.error = "seat 0 has no human player to take the script's moves";
         return outcome;

@@ -53,6 +53,9 @@ struct MatchRunOptions {
     float frameSeconds = 1.0f / 60.0f;
     // Seat 0's moves; null: seat 0 is played by team A's computer player.
     const MoveScript* script = nullptr;
+    // Seat 0 is the human, moved by the world's pointer input (a scripted
+    // HeadlessInput): its turns wait for drags.
+    bool humanByPointer = false;
     // Called after every frame with its number (1 for the first): screenshots.
     std::function<void(engine::World&, long)> afterFrame;
 };

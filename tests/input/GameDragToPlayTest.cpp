@@ -104,6 +104,11 @@ public:
             colors.push_back(tile->Owner().GetComponent<engine::SpriteRenderer>()->color);
         return colors;
     }
+    int ActiveLineDots() const {
+        int n = 0;
+        for (engine::SceneObject* o : world->AllObjects()) n += o->Name() == "LineDot" && o->ActiveInHierarchy();
+        return n;
+    }
     bool UnderPressZone(const DominoTileValues* tile) const {
         return engine::Physics2D::Of(*world).OverlapPoint(tile->Owner().Position().xy(),
                                                           engine::LayerMask::GetMask({"UI"})) != nullptr;
@@ -161,6 +166,7 @@ TEST(GameDragToPlay, ADragOntoAPlayableAreaPlaysTheTileAndTheRoundGoesOn) {
     EXPECT_EQ(t.tableSet->items.back(), tile);
     EXPECT_EQ(t.trace->Tally().plays, playsBefore + 1);
     EXPECT_FALSE(t.Handle()->handlingInput);
+    EXPECT_EQ(t.ActiveLineDots(), 0);
     // The next seats play on.
     EXPECT_TRUE(t.RunUntil([&] { return t.trace->Tally().plays + t.trace->Tally().passes > playsBefore + 1; }));
 }
@@ -195,6 +201,8 @@ TEST(GameDragToPlay, BadInputInTheHumansTurnLosesNothingAndKeepsTheTurnOpen) {
     t.Pointer(Kind::Press, tileAt);
     EXPECT_FALSE(t.LiveAreas().empty());
     t.Pointer(Kind::Move, {2.4f, 2.9f});
+    t.RunUntil([] { return false; }, 10);
+    EXPECT_GT(t.ActiveLineDots(), 0);
     t.Pointer(Kind::Release, {2.4f, 2.9f});
     // A touch drag that the system cancels.
     t.Pointer(Kind::TouchDown, tileAt, 1);
@@ -210,6 +218,7 @@ TEST(GameDragToPlay, BadInputInTheHumansTurnLosesNothingAndKeepsTheTurnOpen) {
     EXPECT_EQ(t.HandColors(), colorsBefore);
     EXPECT_TRUE(t.LiveAreas().empty());
     EXPECT_FALSE(t.world->FindObject("DragMarker")->ActiveSelf());
+    EXPECT_EQ(t.ActiveLineDots(), 0);
 
     // The turn is still the human's to play.
     ASSERT_TRUE(t.DragToPlay(playable));

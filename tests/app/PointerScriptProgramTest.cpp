@@ -1,0 +1,57 @@
+// Headless runs in which the human at seat 0 plays by scripted pointer drags.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/RunProgram.h"
+
+TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
+    // Seed 5: seat 3 opens with the double six; seat 0's hand is laid out
+    // 4-4, 6-1, 6-0, ... from the middle, so 6-1 lies one tile left of it.
+    const auto script = TempPath("drag.txt"), trace = TempPath("drag.jsonl");
+    std::ofstream(script) << "200 press -1 -7.9 world   # 6-1\n"
+                             "205 move -0.5 -3 world\n"
+                             "215 move 0 0.6 world      # the area above the double\n"
+                             "240 release 0 0.6 world\n";
+    ProgramRun r = RunDominoes("--headless --seed 5 --frames 400 --pointer-script " + script.string() + " --trace " +
+                               trace.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(ReadTextFile(trace).find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"),
+              std::string::npos)
+        << ReadTextFile(trace);
+    std::filesystem::remove(script);
+    std::filesystem::remove(trace);
+}
+
+TEST(PointerScriptProgram, WithoutADragTheHumansTurnStaysOpen) {
+    const auto script = TempPath("miss.txt"), trace = TempPath("miss.jsonl");
+    // The same tile let go over the empty felt, then a cancelled touch.
+    std::ofstream(script) << "200 press -1 -7.9 world\n"
+                             "210 release 3 3 world\n"
+                             "220 touch-down -1 -7.9 world\n"
+                             "230 touch-cancel 0 0.6 world\n";
+    ProgramRun r = RunDominoes("--headless --seed 5 --frames 600 --pointer-script " + script.string() + " --trace " +
+                               trace.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string text = ReadTextFile(trace);
+    EXPECT_EQ(text.find(R"("seat":0,"tile")"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind(R"({"event":"turn","seat":0})"), text.rfind(R"({"event":"turn")")) << text;
+    std::filesystem::remove(script);
+    std::filesystem::remove(trace);
+}
+
+TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
+    const auto script = TempPath("badpointer.txt");
+    std::ofstream(script) << "10 press 1 1\n11 poke 1 1\n12 move 1\n";
+    ProgramRun r = RunDominoes("--headless --pointer-script " + script.string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("line 2: unknown action \"poke\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 3: expected FRAME ACTION X Y"), std::string::npos) << r.output;
+    EXPECT_EQ(RunDominoes("--headless --pointer-script /no/such/file").status, 2);
+    ProgramRun both = RunDominoes("--headless --pointer-script " + script.string() + " --script " + script.string());
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.output.find("give one of them"), std::string::npos) << both.output;
+    std::filesystem::remove(script);
+}
