@@ -2,6 +2,7 @@
 
 #include "ads/AdsManagers.h"
 #include "ads/EuropeanTimeZoneIdentifier.h"
+#include "ads/HouseAdsPresenter.h"
 #include "ads/RoundIntervalCounter.h"
 
 void RegisterAdsTypes(engine::TypeRegistry& registry) {
@@ -10,4 +11,5 @@ void RegisterAdsTypes(engine::TypeRegistry& registry) {
     BannerAdsManagerSO::Register(registry);
     InterstitialAdsManagerSO::Register(registry);
     RoundIntervalCounter::Register(registry);
+    HouseAdsPresenter::Register(registry);
 }

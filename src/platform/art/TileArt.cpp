@@ -1,5 +1,7 @@
 #include "platform/art/TileArt.h"
 
+#include "platform/art/IconArt.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -251,6 +253,7 @@ std::optional<Image> DrawPicture(std::string_view name, int width, int height) {
     if (name == "inputMarker") return DrawInputMarker(width);
     if (name == "lineDot") return DrawLineDot(width);
     if (name == "turnIndicator") return DrawTurnIndicator(width);
+    if (name.substr(0, 5) == "icon:") return DrawIcon(name, width);
     return std::nullopt;
 }
 

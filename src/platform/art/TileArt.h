@@ -61,7 +61,8 @@ Image DrawRoundedPanel(int width, int height, float cornerRadius, Color fill, Co
 
 // The picture with the given name, for sprites that name what they show:
 // "face:A-B" (A and B from 0 to 6, in either order), "back", "felt",
-// "playableArea", "inputMarker", "lineDot", "turnIndicator". Tiles are drawn
+// "playableArea", "inputMarker", "lineDot", "turnIndicator", and the icons
+// "icon:..." of IconArt.h. Tiles are drawn
 // `width` pixels wide (and twice as tall), the square sprites `width` on a
 // side, the felt at `width` × `height`. An unknown name gives nothing.
 std::optional<Image> DrawPicture(std::string_view name, int width, int height);
