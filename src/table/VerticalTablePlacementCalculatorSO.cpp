@@ -41,6 +41,9 @@ engine::Vec2 VerticalTablePlacementCalculatorSO::GetLocalPositionForNextTile(con
                                                                             TableSideEnumSO* tableSide,
                                                                             bool nextTileBeingPlayedIsDouble,
                                                                             bool nextTileIsBeingPlaced) {
+    // With no line yet (no centre tile, or no side) the tile can only go to
+    // the centre; answered without raising anything.
+    if (!centerDomino || !tableSide) return GetLocalPositionForCenterDomino();
     if (nextTileIsBeingPlaced) onWillCalculatePositionForTableSide.Invoke(tableSide);
     return CalculateNextLocalPositionForPlayedTiles(centerDomino, tableSide, nextTileBeingPlayedIsDouble,
                                                     nextTileIsBeingPlaced);
@@ -154,6 +157,7 @@ bool VerticalTablePlacementCalculatorSO::DominoTileTopSideShouldFacePreviousDomi
 engine::Quat VerticalTablePlacementCalculatorSO::GetRotationForTile(const DominoTileValues* rotatingDominoTile,
                                                                    const DominoTileValues* centerDomino,
                                                                    const TableSideEnumSO* tableSide) const {
+    if (!centerDomino || !tableSide) return GetRotationForCenterDomino(rotatingDominoTile);
     const DominoTileValues* previous = LastOfPlayedDominoesList(centerDomino, tableSide);
     const bool facing = DominoTileTopSideShouldFacePreviousDominoTile(rotatingDominoTile, previous);
     const int turns = std::clamp(tableSide->numberOfTurnsPerformed, 0, kLastTurn);

@@ -218,3 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
         SingleStepCase{"SecondSideFromACentreAboveTheOrigin", 0, 6, 3, {0, 1.5f}, 3, 1, true, true, 2.2f, 1,
                        {0, 0.5f}, 0, 0, 0}),
     [](const testing::TestParamInfo<SingleStepCase>& param) { return std::string(param.param.name); });
+
+TEST(VerticalTablePlacementCalculatorSO, WithoutACentreTileTheAnswerIsTheCentre) {
+    Table table(2.2f, 1.0f, 6, 3, {0, 0});
+    DominoTileValues* tile = MakeTile(*table.world, 4, 4);
+    const Vec2 position = table.calculator->GetLocalPositionForNextTile(nullptr, table.first, true, true);
+    EXPECT_EQ(position, table.calculator->GetLocalPositionForCenterDomino());
+    EXPECT_TRUE(SameAngle(table.calculator->GetRotationForTile(tile, nullptr, table.first).ZDegrees(), 90));
+    EXPECT_EQ(table.willCalculateEvents, 0);
+    EXPECT_EQ(table.first->numberOfTurnsPerformed, 0);
+}
