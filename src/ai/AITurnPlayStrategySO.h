@@ -23,6 +23,8 @@ public:
     // its starting state); always true without a starting state.
     bool OwnsState(const PlayerStateSO* state);
 
+    AIBrainSO* Brain() const { return strategyAITurnProcessor; }
+
     static void Register(engine::TypeRegistry& registry);
 
 protected:

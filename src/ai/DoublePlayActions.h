@@ -11,6 +11,7 @@ class PlayDoubleBeforeGettingItKilledActionSO : public StateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override { return playedDominoesOnTable ? nullptr : "playedDominoesOnTable"; }
     static void Register(engine::TypeRegistry& registry);
 
 private:

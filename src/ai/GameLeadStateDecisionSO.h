@@ -8,6 +8,7 @@ class LeadObserverSO;
 class GameLeadStateDecisionSO : public StateDecisionSO {
 public:
     bool Decide(SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override { return leadObserver ? nullptr : "leadObserver"; }
 
     static void Register(engine::TypeRegistry& registry);
 

@@ -22,9 +22,6 @@ public:
     std::vector<StateActionSO*> actions;         // tried in order; the first play wins
     std::vector<StatesTransition> transitions;  // all evaluated, in order, every turn
 
-    // Reports transitions without a decision or a target, and empty actions.
-    void OnEnable() override;
-
     // Evaluates every transition; the last one whose target is not the remain
     // marker sets the memory's current state.
     void UpdateState(SeatedPlayerMemorySO* playerData);

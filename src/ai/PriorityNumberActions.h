@@ -18,6 +18,9 @@ public:
 
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
 
 protected:
     PriorityNumberPlayActionSO(Whose whose, Rank rank, End end, bool holdsUniquesBack)

@@ -44,6 +44,8 @@ public:
                                                          TableSideEnumSO* firstTableSide,
                                                          TableSideEnumSO* secondTableSide) const;
 
+    const LeadObserverSO* LeadObserver() const { return leadObserver; }
+
     static void Register(engine::TypeRegistry& registry);
 
 private:

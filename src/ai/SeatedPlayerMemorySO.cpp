@@ -110,6 +110,17 @@ PlayerSeatEnumSO* SeatedPlayerMemorySO::GetPartnerPlayerSeatForPlayerSeat(Player
     return playerSeat;
 }
 
+const char* SeatedPlayerMemorySO::MissingReference() const {
+    if (!identifyingPlayerSeat) return "identifyingPlayerSeat";
+    if (!partnerPlayerSeat) return "partnerPlayerSeat";
+    if (!immediateNextOpponentPlayerSeat) return "immediateNextOpponentPlayerSeat";
+    if (!furtherOpponentPlayerSeat) return "furtherOpponentPlayerSeat";
+    if (!remainInStateState) return "remainInStateState";
+    if (!leadObserver) return "leadObserver";
+    if (!memoryAnalizer) return "memoryAnalizer";
+    return nullptr;
+}
+
 void SeatedPlayerMemorySO::TransitionToState(PlayerStateSO* nextState) {
     if (nextState != remainInStateState) stateMachineCurrentState = nextState;
 }

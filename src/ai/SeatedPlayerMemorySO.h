@@ -52,6 +52,8 @@ public:
     void TransitionToState(PlayerStateSO* nextState);
 
     PlayerStateSO* RemainInStateState() const { return remainInStateState; }
+    // The name of a reference field the memory needs but was not given, or null.
+    const char* MissingReference() const;
 
     static void Register(engine::TypeRegistry& registry);
 

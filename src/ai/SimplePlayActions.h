@@ -22,6 +22,9 @@ class PlayFirstThingOnSuggestedSideActionSO : public StateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
     static void Register(engine::TypeRegistry& registry);
 
 private:
@@ -34,6 +37,9 @@ class PlaySinglePlayableTileActionSO : public StateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
     static void Register(engine::TypeRegistry& registry);
 
 private:
@@ -45,6 +51,9 @@ class PlayFromTilesWithLastNumberOnSuggestedSideActionSO : public StateActionSO 
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
     static void Register(engine::TypeRegistry& registry);
 
 private:
@@ -56,6 +65,9 @@ class PlayFromTilesWithLastNumberOnDiscouragedSideActionSO : public StateActionS
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
     static void Register(engine::TypeRegistry& registry);
 
 private:

@@ -21,5 +21,9 @@ public:
                                                 const std::vector<TableSideEnumSO*>& tableSides,
                                                 SeatedPlayerMemorySO* playerData) = 0;
 
+    // The name of a reference field the action needs but was not given, or
+    // null; checked once the configuration is loaded.
+    virtual const char* MissingReference() const { return nullptr; }
+
     static void Register(engine::TypeRegistry& registry);
 };

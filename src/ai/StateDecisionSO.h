@@ -12,5 +12,8 @@ class StateDecisionSO : public engine::DataAsset {
 public:
     virtual bool Decide(SeatedPlayerMemorySO* playerData) = 0;
 
+    // The name of a reference field the decision needs but was not given, or null.
+    virtual const char* MissingReference() const { return nullptr; }
+
     static void Register(engine::TypeRegistry& registry);
 };

@@ -9,6 +9,9 @@ class TryToLockGameActionSO : public StateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
+    const char* MissingReference() const override {
+        return !playedDominoesOnTable ? "playedDominoesOnTable" : !completeDominoesSet ? "completeDominoesSet" : nullptr;
+    }
     static void Register(engine::TypeRegistry& registry);
 
 private:

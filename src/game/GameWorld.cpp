@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/ComputerPlayersCheck.h"
 #include "game/RegisterGameTypes.h"
 #include "settings/Localization.h"
 
@@ -48,6 +49,8 @@ std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<en
     errors = engine::ConfigLoader::LoadDocuments(*world, documents);
     if (!errors.empty()) return nullptr;
     errors = CheckLocalizationTables(*world);
+    if (!errors.empty()) return nullptr;
+    errors = CheckComputerPlayers(*world);
     if (!errors.empty()) return nullptr;
     world->EnableAssets();
     return world;
