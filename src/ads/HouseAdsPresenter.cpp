@@ -19,6 +19,7 @@ void HouseAdsPresenter::Refresh() {
     const ads::HouseAdsSdk::Banner banner = sdk ? sdk->VisibleBanner() : ads::HouseAdsSdk::Banner{};
     engine::SceneObject* bannerView = bannerObject.Get();
     Show(bannerView, banner.visible);
+    float height = 0;
     if (banner.visible && bannerView != nullptr) {
         if (auto* graphic = bannerView->GetComponent<engine::UIGraphic>()) {
             // The SDK sizes banners in pixels; the UI lays out in reference points.
@@ -28,8 +29,10 @@ void HouseAdsPresenter::Refresh() {
             const bool bottom = banner.position == ads::AdPosition::Bottom;
             graphic->anchor = {0.5f, bottom ? 0.0f : 1.0f};
             graphic->pivot = {0.5f, bottom ? 0.0f : 1.0f};
+            if (bottom) height = graphic->size.y;
         }
     }
+    if (bannerHeightInPoints.Value() != height) bannerHeightInPoints.SetValue(height);
     Show(interstitialObject.Get(), sdk != nullptr && sdk->InterstitialShowing());
 }
 
@@ -42,5 +45,6 @@ void HouseAdsPresenter::Register(engine::TypeRegistry& registry) {
     registry.Component<HouseAdsPresenter>("HouseAdsPresenter")
         .Field("bannerObject", &HouseAdsPresenter::bannerObject)
         .Field("interstitialObject", &HouseAdsPresenter::interstitialObject)
+        .Field("bannerHeightInPoints", &HouseAdsPresenter::bannerHeightInPoints)
         .Operation("CloseInterstitial", &HouseAdsPresenter::CloseInterstitial);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ValueReferences.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
@@ -16,6 +17,10 @@ class HouseAdsPresenter : public engine::Component {
 public:
     engine::ObjectRef bannerObject;        // carries the banner's UI graphic
     engine::ObjectRef interstitialObject;  // the full-screen advert with its close button
+    // Written every frame: the height in UI reference points that the banner
+    // takes at the bottom of the screen, 0 without one, so that a layout can
+    // keep the hand clear of it.
+    FloatReference bannerHeightInPoints;
 
     // The player's close button on the interstitial.
     void CloseInterstitial();

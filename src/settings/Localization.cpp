@@ -35,6 +35,11 @@ void LocalizationStartupManager::Awake() {
     const SystemLanguage* system = world.Service<SystemLanguage>();
     const std::string device = system ? system->code : DeviceLanguage::Detect("", {});
     const LocalizationSet& chosen = ChooseSet(device);
+    if (localizationManager == nullptr || chosen.localizedStrings == nullptr) {
+        world.GetLog().Error("LocalizationStartupManager on \"" + Owner().Name() +
+                             "\": no localizationManager or no table for the device language \"" + device + "\"");
+        return;
+    }
     const bool firstLoad = !localizationManager->GetIsReady();
     localizationManager->SetLocalizedText(chosen.localizedStrings);
     // Traced once per run: the scene is loaded again for every round.
@@ -47,6 +52,7 @@ void LocalizationStartupManager::Awake() {
 }
 
 void LocalizedText::Start() {
+    if (localizationManager == nullptr) return;
     shownText_ = localizationManager->GetLocalizedValue(key);
     if (auto* text = Owner().GetComponent<engine::UIText>()) text->SetText(shownText_);
 }

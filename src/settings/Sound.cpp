@@ -21,6 +21,7 @@ void SetActive(const engine::ObjectRef& object, bool active) {
 
 void SoundPlayManager::PlayMusic() {
     if (percussionClips.empty() || leadClips.empty()) return;
+    if (percussionMusicSource == nullptr || leadMusicSource == nullptr) return;
     percussionMusicSource->SetClip(PickFrom(GetWorld(), percussionClips));
     leadMusicSource->SetClip(PickFrom(GetWorld(), leadClips));
     StartRoutine(FadeInSound());
@@ -41,25 +42,29 @@ engine::Routine SoundPlayManager::FadeInSound() {
 }
 
 void SoundPlayManager::PlayTileSound() {
-    if (tileSounds.empty()) return;
+    if (tileSounds.empty() || tileSoundSource == nullptr) return;
     tileSoundSource->SetClip(PickFrom(GetWorld(), tileSounds));
     tileSoundSource->Play();
 }
 
 void SoundPlayManager::StopMusic() {
+    if (percussionMusicSource == nullptr || leadMusicSource == nullptr) return;
     if (percussionMusicSource->IsPlaying()) percussionMusicSource->Stop();
     if (leadMusicSource->IsPlaying()) leadMusicSource->Stop();
 }
 
 void SoundPlayManager::ResumeMusic() {
+    if (percussionMusicSource == nullptr || leadMusicSource == nullptr) return;
     if (percussionMusicSource->IsPlaying() || leadMusicSource->IsPlaying()) return;
     percussionMusicSource->Play();
     leadMusicSource->Play();
 }
 
 void SoundManagerConfigurer::UpdateAudioSourcesStatus() {
-    for (audio::AudioSource* source : FXsAudioSources) source->SetMute(!soundManagerShouldPlayFXs.Value());
-    for (audio::AudioSource* source : BGMusicAudioSources) source->SetMute(!soundManagerShouldPlayBGMusic.Value());
+    for (audio::AudioSource* source : FXsAudioSources)
+        if (source) source->SetMute(!soundManagerShouldPlayFXs.Value());
+    for (audio::AudioSource* source : BGMusicAudioSources)
+        if (source) source->SetMute(!soundManagerShouldPlayBGMusic.Value());
 }
 
 void SoundMuteOptionsIconsUpdater::UpdateSoundControlIconsBasedOnConfigValues() {

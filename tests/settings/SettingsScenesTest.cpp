@@ -89,6 +89,7 @@ PlayerDataStructure Record(bool consent, bool ads, bool specific, bool music, bo
 TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     Start("Europe/Madrid");
     EXPECT_TRUE(Shown("ConsentScreen"));
+    EXPECT_FALSE(Shown("HumanHandPressZone")) << "no drag under the screen";
     EXPECT_TRUE(sdk->Calls().empty());
 
     world->ChangeToScene("Game");  // the next round asks again until the player chooses
@@ -98,6 +99,7 @@ TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     Tap("NonPersonalisedAdverts");
     Frames(2);
     EXPECT_FALSE(Shown("ConsentScreen"));
+    EXPECT_TRUE(Shown("HumanHandPressZone"));
     EXPECT_EQ(Stored(), Record(true, true, false, true, true));
     ASSERT_EQ(BannerRequests().size(), 1u);
     EXPECT_EQ(BannerRequests()[0].extras, (std::vector<std::pair<std::string, std::string>>{{"npa", "1"}}));
@@ -130,6 +132,8 @@ TEST_F(SettingsScenes, OutsideEuropeOrWithConsentStoredTheAdvertsFollowTheSettin
     ASSERT_EQ(BannerRequests().size(), 1u);
     EXPECT_TRUE(BannerRequests()[0].extras.empty()) << "first-start values allow personalised adverts";
     EXPECT_TRUE(Shown("Banner"));
+    // The default 540-pixel screen is one pixel per point: a full-width banner 540 / 8 high.
+    EXPECT_FLOAT_EQ(world->Asset<FloatVariableSO>("bannerHeightInPoints")->value, 67.0f);
 
     const PlayerDataStructure noAdverts = Record(true, false, false, true, true);
     std::filesystem::remove_all(folder);
