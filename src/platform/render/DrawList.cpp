@@ -139,6 +139,7 @@ void DrawList::AddText(const std::string& utf8, float pixelSize, Rgba color, Pix
 
 void DrawList::Add(DrawCommand command) {
     bool visible = command.color.a > 0;
+    bool onSurface = true;
     if (command.kind == DrawCommand::Kind::Text) {
         // A text may overflow its box; only an empty string or a box with no
         // room at all shows nothing.
@@ -149,14 +150,16 @@ void DrawList::Add(DrawCommand command) {
             reach.x -= reach.w * 4;
             reach.w *= 9;
         }
-        visible = visible && reach.Intersects(Surface());
+        onSurface = reach.Intersects(Surface());
     } else {
         const PixelRect bounds = command.Bounds();
-        visible = visible && bounds.w > 0 && bounds.h > 0 && bounds.Intersects(Surface());
+        visible = visible && bounds.w > 0 && bounds.h > 0;
+        onSurface = bounds.Intersects(Surface());
         if (command.kind != DrawCommand::Kind::FillRect) visible = visible && !command.picture.empty();
     }
-    if (!visible) {
+    if (!visible || !onSurface) {
         ++culled_;
+        if (visible) ++offSurface_;
         return;
     }
     commands_.push_back(std::move(command));

@@ -125,12 +125,15 @@ public:
     size_t Size() const { return commands_.size(); }
     // Commands left out because they fell outside the surface or were invisible.
     size_t CulledCount() const { return culled_; }
+    // Of those, the ones that would have been seen but lay wholly off the surface.
+    size_t OffSurfaceCount() const { return offSurface_; }
 
 private:
     CameraView view_;
     Rgba clearColor_{0, 0, 0, 1};
     std::vector<DrawCommand> commands_;
     size_t culled_ = 0;
+    size_t offSurface_ = 0;
 };
 
 }  // namespace engine

@@ -354,6 +354,11 @@ art::Image GameWindow::Capture() const {
     return offscreen->Pixels();
 }
 
+void GameWindow::SetSize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, std::max(1, width), std::max(1, height));
+    impl_->UpdateSize();
+}
+
 std::string GameWindow::RendererName() const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";

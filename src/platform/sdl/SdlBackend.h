@@ -73,6 +73,8 @@ public:
     void Present();
     // What the last Present showed.
     art::Image Capture() const;
+    // Resizes the window as a player dragging its border would.
+    void SetSize(int width, int height);
     // Name of the SDL render driver in use ("software", "opengl", ...).
     std::string RendererName() const;
 

@@ -166,6 +166,7 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
         const DrawList list = DrawList::Build(world);
         EXPECT_EQ(list.Size(), c.drawn);
         EXPECT_EQ(list.CulledCount(), 1 - c.drawn);
+        EXPECT_EQ(list.OffSurfaceCount(), c.alpha > 0 ? 1 - c.drawn : 0);
     }
 }
 
