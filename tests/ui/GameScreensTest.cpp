@@ -365,7 +365,22 @@ TEST(GameScreens, BonusNoticesFadeInAndOut) {
         s.Run(0.6f);
         EXPECT_GE(s.Alpha(text), 1.0f);
         EXPECT_NE(s.Text(text)->GetText().find("Bonus"), std::string::npos);
+        const std::string shot = s.Screenshot(std::string("bonus-") + bonus);
+        if (!shot.empty()) std::printf("bonus notice: %s\n", shot.c_str());
         s.Run(3);
         EXPECT_LE(s.Alpha(text), 0.0f);
     }
+}
+
+// A whole headless match: the round-end check line is written once for every
+// round, the last one included.
+TEST(GameScreens, EveryRoundEndWritesTheCheckLine) {
+    const ProgramRun r = RunDominoes("--headless --seed 3");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string line = "Functioning call, should have been called at round end";
+    int lines = 0;
+    for (size_t at = r.output.find(line); at != std::string::npos; at = r.output.find(line, at + 1)) ++lines;
+    const size_t after = r.output.find(" after ");
+    ASSERT_NE(after, std::string::npos) << r.output;
+    EXPECT_EQ(lines, std::stoi(r.output.substr(after + 7))) << r.output;
 }
