@@ -18,9 +18,13 @@ TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
     ProgramRun r = RunDominoes("--headless --seed 5 --frames 400 --pointer-script " + script.string() + " --trace " +
                                trace.string());
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(ReadTextFile(trace).find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"),
-              std::string::npos)
-        << ReadTextFile(trace);
+    const std::string text = ReadTextFile(trace);
+    // The positions above are for this deal and opening; if they changed,
+    // the drag must be aimed anew.
+    ASSERT_NE(text.find(R"("hands":[["4-4","6-1","6-0")"), std::string::npos) << "seed 5 deals differently:\n" << text;
+    ASSERT_NE(text.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"), std::string::npos)
+        << text;
     std::filesystem::remove(script);
     std::filesystem::remove(trace);
 }

@@ -21,6 +21,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
@@ -30,12 +31,13 @@ using Kind = engine::PointerEvent::Kind;
 
 class GameTable {
 public:
-    explicit GameTable(uint64_t seed) {
+    explicit GameTable(uint64_t seed, int screenWidth = 540, int screenHeight = 960) {
         std::vector<engine::ConfigError> errors;
         world = CreateGameWorld(DOMINOES_CONFIG_DIR, seed, errors);
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
         if (!world) return;
         world->GetLog().SetEcho(false);
+        engine::Screen::Of(*world).SetSize(screenWidth, screenHeight);
         input = std::make_shared<engine::HeadlessInput>();
         engine::Input::Install(*world, input);
         human = world->Asset<HumanTurnPlayStrategySO>("humanPlayer");
@@ -142,14 +144,29 @@ public:
 }  // namespace
 
 TEST(GameDragToPlay, EveryHumanTileSitsUnderThePressZoneAndNoOtherTileDoes) {
-    GameTable t(5);
-    ASSERT_TRUE(t.world);
-    ASSERT_TRUE(t.RunUntilHumanTurn());
-    ASSERT_EQ(t.hand->ItemsCount() > 0, true);
-    for (DominoTileValues* tile : t.hand->items) EXPECT_TRUE(t.UnderPressZone(tile)) << tile->tileValues().ToString();
-    for (int seat = 1; seat < 4; ++seat)
-        for (DominoTileValues* tile : t.world->Asset<DominoesRuntimeSetSO>("hand" + std::to_string(seat))->items)
-            EXPECT_FALSE(t.UnderPressZone(tile)) << "seat " << seat << " " << tile->tileValues().ToString();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{1400, 900}, Size{360, 1200}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        GameTable t(5, size.width, size.height);
+        ASSERT_TRUE(t.world);
+        ASSERT_TRUE(t.RunUntilHumanTurn());
+        ASSERT_EQ(t.hand->ItemsCount() > 0, true);
+        for (DominoTileValues* tile : t.hand->items) {
+            EXPECT_TRUE(t.UnderPressZone(tile)) << tile->tileValues().ToString();
+            const engine::Vec2 p = t.Screen(tile->Owner().Position().xy());
+            EXPECT_TRUE(p.x > 0 && p.x < size.width && p.y > 0 && p.y < size.height) << p.x << "," << p.y;
+        }
+        for (int seat = 1; seat < 4; ++seat)
+            for (DominoTileValues* tile : t.world->Asset<DominoesRuntimeSetSO>("hand" + std::to_string(seat))->items)
+                EXPECT_FALSE(t.UnderPressZone(tile)) << "seat " << seat << " " << tile->tileValues().ToString();
+        // A drag plays on this screen too.
+        DominoTileValues* tile = t.FirstPlayableHandTile();
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(t.DragToPlay(tile));
+        EXPECT_FALSE(t.human->TurnPending());
+    }
 }
 
 TEST(GameDragToPlay, ADragOntoAPlayableAreaPlaysTheTileAndTheRoundGoesOn) {
@@ -259,4 +276,33 @@ TEST(GameDragToPlay, AWholeRoundIsPlayedByDragsAlone) {
     }
     EXPECT_GT(drags, 0);
     EXPECT_EQ(t.trace->Tally().rounds, 1);
+}
+
+TEST(GameDragToPlay, AWindowThatChangesShapeInTheMiddleOfADragLosesNothing) {
+    GameTable t(5);
+    ASSERT_TRUE(t.world);
+    ASSERT_TRUE(t.RunUntilHumanTurn());
+    const std::vector<DominoTileValues*> handBefore = t.hand->items;
+    DominoTileValues* tile = t.FirstPlayableHandTile();
+    ASSERT_NE(tile, nullptr);
+    // Very tall, mid-drag, then a cancelled touch.
+    t.Pointer(Kind::TouchDown, tile->Owner().Position().xy(), 1);
+    engine::Screen::Of(*t.world).SetSize(300, 1600);
+    t.RunUntil([] { return false; }, 5);
+    t.Pointer(Kind::TouchMove, {0, 0}, 1);
+    t.Pointer(Kind::TouchCancel, {0, 0}, 1);
+    t.RunUntil([] { return false; }, 40);
+    EXPECT_TRUE(t.human->TurnPending());
+    EXPECT_EQ(t.hand->items, handBefore);
+    EXPECT_TRUE(t.LiveAreas().empty());
+    // Very wide, mid-drag, then a release over an area: the play is made.
+    t.Pointer(Kind::Press, tile->Owner().Position().xy());
+    engine::Screen::Of(*t.world).SetSize(1800, 700);
+    t.RunUntil([] { return false; }, 5);
+    ASSERT_FALSE(t.LiveAreas().empty());
+    const engine::Vec2 area = t.LiveAreas().front()->Owner().Position().xy();
+    t.Pointer(Kind::Move, area);
+    t.Pointer(Kind::Release, area);
+    EXPECT_FALSE(t.human->TurnPending());
+    EXPECT_EQ(t.tableSet->items.back(), tile);
 }
