@@ -13,7 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "flow/HumanTurnPlayStrategySO.h"
+#include "game/GameWorld.h"
+#include "input/PlayableAreaSignaler.h"
+#include "input/PlayerPlayInputHandle.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "platform/engine/ConfigLoader.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -166,6 +173,122 @@ void BM_WindowFrameOfAMidRoundTable(benchmark::State& state) {
                    std::to_string(engine::Screen::Of(*table->world).Height()));
 }
 BENCHMARK(BM_WindowFrameOfAMidRoundTable)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The shipped game itself in the middle of a round: the human (seat 0)
+// plays the first fitting tile by drags until about twenty tiles lie on the
+// table, then presses a tile and drags it half way to a playable area.
+struct RealTable {
+    std::unique_ptr<engine::World> world;
+    std::shared_ptr<engine::HeadlessInput> input;
+    int tiles = 0;
+
+    RealTable(int width, int height) {
+        std::vector<engine::ConfigError> errors;
+        world = CreateGameWorld(DOMINOES_CONFIG_DIR, 5, errors);
+        if (!world) std::abort();
+        world->GetLog().SetEcho(false);
+        engine::Screen::Of(*world).SetSize(width, height);
+        input = std::make_shared<engine::HeadlessInput>();
+        engine::Input::Install(*world, input);
+        world->LoadScene("Game");
+        auto* human = world->Asset<HumanTurnPlayStrategySO>("humanPlayer");
+        auto* hand = world->Asset<DominoesRuntimeSetSO>("hand0");
+        auto* table = world->Asset<DominoesRuntimeSetSO>("tableSet");
+        for (int frame = 0; frame < 100000; ++frame) {
+            world->Step(1.0f / 60.0f);
+            PlayerPlayInputHandle* handle = nullptr;
+            if (engine::SceneObject* o = world->FindObject("HumanInput")) handle = o->GetComponent<PlayerPlayInputHandle>();
+            if (!human->TurnPending() || !handle || !handle->handlingInput) continue;
+            DominoTileValues* tile = nullptr;
+            for (DominoTileValues* t : hand->items)
+                if (!tile && handle->tileIsPlayable(t)) tile = t;
+            if (!tile) continue;
+            const engine::Vec2 from = Screen(tile->Owner().Position().xy());
+            Pointer(engine::PointerEvent::Kind::Press, from);
+            engine::Vec2 to = from;
+            for (engine::SceneObject* o : world->AllObjects())
+                if (auto* a = o->GetComponent<PlayableAreaSignaler>(); a && !a->exiting) to = Screen(o->Position().xy());
+            if (table->ItemsCount() >= 18) {
+                // Leave the drag in progress, half way there.
+                Pointer(engine::PointerEvent::Kind::Move, (from + to) * 0.5f);
+                for (int i = 0; i < 30; ++i) world->Step(1.0f / 60.0f);
+                tiles = table->ItemsCount();
+                return;
+            }
+            Pointer(engine::PointerEvent::Kind::Move, to);
+            Pointer(engine::PointerEvent::Kind::Release, to);
+        }
+    }
+    engine::Vec2 Screen(engine::Vec2 p) const {
+        return engine::Camera::Main(*world)->WorldToScreenPoint({p.x, p.y, 0}).xy();
+    }
+    void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 at) {
+        input->Schedule(world->GetTime().FrameCount() + 1, {kind, at, 0});
+        world->Step(1.0f / 60.0f);
+    }
+};
+
+// One frame of the real game: the world's step (the drag goes on, the
+// playable areas pulse) and its drawing with the software renderer.
+void BM_OffscreenFrameOfTheShippedGame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    RealTable table(w, h);
+    std::string error;
+    auto renderer = sdl::OffscreenRenderer::Create(w, h, error, table.world.get());
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    renderer->InstallTextMetrics(*table.world);
+    renderer->Draw(engine::DrawList::Build(*table.world));
+    // DOMINOES_BENCH_PICTURE=FILE keeps a picture of the benchmarked table.
+    if (const char* picture = std::getenv("DOMINOES_BENCH_PICTURE")) art::WritePng(renderer->Pixels(), picture);
+    size_t commands = 0;
+    for (auto _ : state) {
+        table.world->Step(1.0f / 60.0f);
+        engine::DrawList list = engine::DrawList::Build(*table.world);
+        commands = list.Size();
+        renderer->Draw(list);
+    }
+    state.counters["tilesOnTable"] = table.tiles;
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_OffscreenFrameOfTheShippedGame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameOfTheShippedGame(benchmark::State& state) {
+    std::string why;
+    if (!sdl::WindowWanted(why)) {
+        state.SkipWithError(("no window: " + why + " (run under xvfb-run)").c_str());
+        return;
+    }
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "x11", 0);
+    sdl::WindowOptions options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    options.vsync = false;
+    options.fpsCap = 0;
+    auto window = sdl::GameWindow::Open(options, why);
+    if (!window) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    RealTable table(options.width, options.height);
+    // The window takes over the screen and the text metrics; the scene's
+    // pointer state stays as the drag left it.
+    auto input = table.input;
+    window->Attach(*table.world);
+    engine::Input::Install(*table.world, input);
+    window->PumpEvents();
+    window->Present();
+    for (auto _ : state) {
+        window->PumpEvents();
+        table.world->Step(1.0f / 60.0f);
+        window->Present();
+    }
+    state.counters["tilesOnTable"] = table.tiles;
+}
+BENCHMARK(BM_WindowFrameOfTheShippedGame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

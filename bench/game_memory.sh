@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Resident memory of the whole game in a window: starts the game under Xvfb
-# with SDL's software renderer, lets it play for a number of frames and prints
+# with SDL's software renderer and sound, lets it play for a number of frames
+# and prints
 # the peak resident set (VmHWM) the kernel recorded for the process.
 #   bench/game_memory.sh [FRAMES] [WxH]     (defaults: 1800 frames, 540x960)
 set -euo pipefail
@@ -10,6 +11,9 @@ size=${2:-540x960}
 game="$root/build/release/dominoes"
 [ -x "$game" ] || { echo "build first: scripts/build release" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup installs xvfb)" >&2; exit 2; }
+# Sound counts too: without a sound card SDL's dummy audio driver still
+# plays (and holds) every clip.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 xvfb-run -a -s "-screen 0 1200x2000x24" bash -c '
