@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Resident memory of the whole game in a window: starts the game under Xvfb
 # with SDL's software renderer and sound, lets it play for a number of frames
-# and prints
-# the peak resident set (VmHWM) the kernel recorded for the process.
+# and prints the peak resident set (VmHWM) the kernel recorded for the process.
 #   bench/game_memory.sh [FRAMES] [WxH]     (defaults: 1800 frames, 540x960)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
