@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -303,4 +304,35 @@ TEST(PlayerPlayInputHandle, StopsReadingThePointerWhenTheTurnEndsWithoutADrag) {
     r.events.clear();
     t.Press({0, -4});
     EXPECT_TRUE(r.events.empty());
+}
+
+TEST(PlayerPlayInputHandle, PointerPositionsThatAreNotNumbersMakeNoPlayAndNoDots) {
+    DragTable t;
+    Recorder r(t);
+    t.SetCenter();
+    t.SetEnds(3, 5);
+    t.StartHumanTurn();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    auto raw = [&](Kind kind, engine::Vec2 screen) {
+        t.input->Schedule(t.world->GetTime().FrameCount() + 1, {kind, screen, 0});
+        t.Frames(1);
+    };
+    raw(Kind::Press, {nan, nan});
+    raw(Kind::Release, {nan, nan});
+    EXPECT_TRUE(r.events.empty());
+    t.Press({-1, -4});
+    const auto* line = t.Find("Line")->GetComponent<DottedLineRenderer>();
+    raw(Kind::Move, {inf, -inf});
+    t.Frames(12);  // the line redraws with an endless length
+    EXPECT_TRUE(line->activeDotsPool.empty());
+    t.Move({2, 2});
+    t.Frames(12);
+    EXPECT_FALSE(line->activeDotsPool.empty());
+    raw(Kind::Move, {nan, 3});
+    t.Frames(12);
+    EXPECT_TRUE(line->activeDotsPool.empty());
+    raw(Kind::Release, {nan, nan});
+    EXPECT_TRUE(r.decisions.empty());
+    EXPECT_TRUE(t.handle->handlingInput);
+    ExpectNoDrag(t);
 }
