@@ -12,6 +12,7 @@
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "ads/RoundIntervalCounter.h"
 #include "settings/PlayerDataFile.h"
 #include "settings/Sound.h"
@@ -58,6 +59,11 @@ protected:
         ASSERT_TRUE(Shown(name)) << name << " is not on the screen";
         Object(name)->GetComponent<engine::UIButton>()->onClick.Invoke();
     }
+    // Whether a tap at the centre of the object's button would reach it.
+    bool TakesTap(const char* name) const {
+        const engine::UIRect r = Object(name)->GetComponent<engine::UIImage>()->ScreenRect();
+        return Object(name)->GetComponent<engine::UIButton>()->TakesPressAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
     bool Flag(const char* id) const { return world->Asset<BoolVariableSO>(id)->value; }
     PlayerDataStructure Stored() const {
         const auto read = PlayerDataFile::Read((folder / "playerData.dat").string());
@@ -90,6 +96,7 @@ TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     Start("Europe/Madrid");
     EXPECT_TRUE(Shown("ConsentScreen"));
     EXPECT_FALSE(Shown("HumanHandPressZone")) << "no drag under the screen";
+    EXPECT_FALSE(TakesTap("GearButton")) << "the shade takes taps meant for buttons under it";
     EXPECT_TRUE(sdk->Calls().empty());
 
     world->ChangeToScene("Game");  // the next round asks again until the player chooses
@@ -100,6 +107,7 @@ TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     Frames(2);
     EXPECT_FALSE(Shown("ConsentScreen"));
     EXPECT_TRUE(Shown("HumanHandPressZone"));
+    EXPECT_TRUE(TakesTap("GearButton"));
     EXPECT_EQ(Stored(), Record(true, true, false, true, true));
     ASSERT_EQ(BannerRequests().size(), 1u);
     EXPECT_EQ(BannerRequests()[0].extras, (std::vector<std::pair<std::string, std::string>>{{"npa", "1"}}));
@@ -192,6 +200,7 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     Object("BetweenRounds")->GetComponent<RoundIntervalCounter>()->CountRound();
     Frames(3);
     EXPECT_TRUE(Shown("Interstitial"));
+    EXPECT_FALSE(TakesTap("GearButton"));
     EXPECT_EQ(Object("Startup"), secondRound) << "the round waits while the advert is shown";
 
     Tap("CloseButton");
