@@ -9,6 +9,7 @@
 #include "Arena.h"
 #include "HeadlessRunner.h"
 #include "SettingsCommand.h"
+#include "WiringCommand.h"
 #include "game/GameWorld.h"
 
 #if DOMINOES_HAS_SDL
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     AddSettingsCommand(app, settings);
     ArenaCommand arena;
     AddArenaCommand(app, arena);
+    WiringCommand wiring;
+    AddWiringCommand(app, wiring);
 
     try {
         app.parse(argc, argv);
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     headless.configDirectory = configDir.empty() ? DefaultConfigDirectory(argv[0]) : std::filesystem::path(configDir);
     if (settings.command->parsed()) return RunSettingsCommand(settings, headless.configDirectory);
     if (arena.command->parsed()) return RunArenaCommand(arena, headless.configDirectory);
+    if (wiring.command->parsed()) return RunWiringCommand(wiring, headless.configDirectory);
     if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

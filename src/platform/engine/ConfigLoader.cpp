@@ -359,6 +359,7 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
                                   argumentName + "; give a fixed \"arg\"");
             continue;
         }
+        c.NoteConnection(at, std::string(1, prefix) + id + "." + opName, arg ? arg->dump() : std::string());
         entries.push_back(std::move(e));
     }
     return [entries = std::move(entries)](void* field, BuildContext& b) {
@@ -402,7 +403,8 @@ struct GroupRoot {
 
 class Loader : public LoadContext {
 public:
-    Loader(World& world, std::vector<ConfigError>& errors) : world_(world), errors_(errors) {}
+    Loader(World& world, std::vector<ConfigError>& errors, std::vector<ConfigConnection>* wiring)
+        : world_(world), errors_(errors), wiring_(wiring) {}
 
     TypeRegistry& Registry() override { return world_.Registry(); }
     void Error(const std::string& path, const std::string& what) override { errors_.push_back({file_, path, what}); }
@@ -430,6 +432,10 @@ public:
         return out;
     }
 
+    void NoteConnection(const std::string& path, const std::string& call, const std::string& arg) override {
+        if (wiring_) wiring_->push_back({file_, path, call, arg});
+    }
+
     void Run(const std::vector<ConfigDocument>& documents);
 
 private:
@@ -455,6 +461,7 @@ private:
 
     World& world_;
     std::vector<ConfigError>& errors_;
+    std::vector<ConfigConnection>* wiring_;
     std::string file_;
     Scope* scope_ = nullptr;
     std::unordered_map<const ClassInfo*, std::unique_ptr<Object>> prototypes_;
@@ -836,10 +843,11 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
 
 }  // namespace
 
-std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::vector<ConfigDocument>& documents) {
+std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::vector<ConfigDocument>& documents,
+                                                     std::vector<ConfigConnection>* wiring) {
     std::vector<ConfigError> errors;
     if (!world.Registry().Find<ObjectTemplate>()) world.Registry().Asset<ObjectTemplate>("ObjectTemplate");
-    Loader loader(world, errors);
+    Loader loader(world, errors, wiring);
     loader.Run(documents);
     return errors;
 }

@@ -21,6 +21,15 @@ struct ConfigDocument {
     std::string text;
 };
 
+// One checked connection of a callback list: where it is written and what it
+// calls ("#dealer.DistributeTilesToHands"), with its fixed argument as JSON.
+struct ConfigConnection {
+    std::string file;
+    std::string path;
+    std::string call;
+    std::string arg;
+};
+
 // Reads the game's configuration into a world whose types are registered.
 //
 // A document is a JSON object (comments allowed) with "format": 1 and any of
@@ -40,7 +49,9 @@ struct ConfigDocument {
 // used. Assets are created but not enabled (World::EnableAssets does that).
 class ConfigLoader {
 public:
-    static std::vector<ConfigError> LoadDocuments(World& world, const std::vector<ConfigDocument>& documents);
+    // `wiring`, when given, receives every connection in the order read.
+    static std::vector<ConfigError> LoadDocuments(World& world, const std::vector<ConfigDocument>& documents,
+                                                  std::vector<ConfigConnection>* wiring = nullptr);
     // Every *.json under `directory`, recursively, in path order. Files under
     // a folder named in `skipFolders` (relative paths) are left out.
     static std::vector<ConfigError> LoadDirectory(World& world, const std::filesystem::path& directory,

@@ -176,6 +176,9 @@ public:
     virtual Object* Prototype(const ClassInfo* cls) = 0;
     // The class of the root's components of a template asset, for Prefab<T>.
     virtual std::vector<const ClassInfo*> TemplateRootClasses(Object* templateAsset) = 0;
+    // A checked connection, for listings of the wiring; `arg` is the fixed
+    // argument as JSON text or empty.
+    virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/, const std::string& /*arg*/) {}
 };
 
 class BuildContext {

@@ -58,6 +58,26 @@ TEST(ConfigLoader, SceneExtendedFromAnotherFileSharesItsIds) {
     EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 5) << "the extension reached the declared scene's component";
 }
 
+TEST(ConfigLoader, ListsEveryConnectionWithWhereItIsWritten) {
+    engine::World world;
+    RegisterGameTypes(world.Registry());
+    std::vector<engine::ConfigConnection> wiring;
+    const auto errors = engine::ConfigLoader::LoadDocuments(
+        world,
+        {{"a.json", kAssets},
+         {"b.json", R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [
+            {"type": "SceneStartEvent", "onSceneStarted": ["@changed.Raise", {"call": "@count.SetValue", "arg": 4}]}]}]}]})"}},
+        &wiring);
+    ASSERT_TRUE(errors.empty());
+    ASSERT_EQ(wiring.size(), 2u);
+    EXPECT_EQ(wiring[0].file, "b.json");
+    EXPECT_EQ(wiring[0].path, "/scenes/0/objects/0/components/0/onSceneStarted/0");
+    EXPECT_EQ(wiring[0].call, "@changed.Raise");
+    EXPECT_EQ(wiring[0].arg, "");
+    EXPECT_EQ(wiring[1].call, "@count.SetValue");
+    EXPECT_EQ(wiring[1].arg, "4");
+}
+
 TEST(ConfigLoader, ExtendingAnUnknownSceneIsAnError) {
     std::vector<std::string> errors =
         ConfigErrorsOf({R"({"format": 1, "scenes": [{"extend": "Nowhere", "objects": [{"name": "A"}]}]})"});
