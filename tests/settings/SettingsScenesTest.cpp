@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "game/GameWorld.h"
+#include "game/MatchTable.h"
 #include "model/Variables.h"
+#include "game/GameTrace.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/DeviceLanguage.h"
@@ -210,4 +213,27 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     int created = 0;
     for (const auto& call : sdk->Calls()) created += call.kind == Kind::CreateInterstitialAd;
     EXPECT_EQ(created, 2) << "a closed advert is replaced by a fresh one";
+}
+
+TEST(SettingsScenesSound, EveryTilePlayedOnTheTableClacks) {
+    std::vector<engine::ConfigError> configErrors;
+    const auto documents = ReadWorldDocuments(DOMINOES_CONFIG_DIR, configErrors);
+    ASSERT_TRUE(configErrors.empty());
+    std::vector<std::string> errors;
+    auto table = MatchTable::Create(documents, MatchSetup{}, errors);
+    ASSERT_TRUE(table) << (errors.empty() ? "" : errors[0]);
+    table->World().GetLog().SetEcho(false);
+    auto backend = std::make_shared<audio::SilentAudioBackend>(table->World().GetTime());
+    table->World().SetService<audio::AudioBackend>(backend);
+    auto trace = std::make_shared<GameTrace>();
+    trace->KeepLines(true);
+    table->World().SetService(trace);
+    MatchRunOptions run;
+    run.untilRound = true;
+    ASSERT_EQ(table->PlayMatch(run).end, MatchOutcome::End::Round);
+    int plays = 0;
+    for (const auto& line : trace->Lines()) plays += line.rfind(R"({"event":"play")", 0) == 0;
+    ASSERT_GT(plays, 4);
+    // The two music tracks, then one click per play.
+    EXPECT_EQ(backend->PlayCount(), 2 + plays);
 }
