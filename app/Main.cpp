@@ -95,7 +95,11 @@ int main(int argc, char** argv) {
     }
 
     headless.configDirectory = configDir.empty() ? DefaultConfigDirectory(argv[0]) : std::filesystem::path(configDir);
-    if (settings.command->parsed()) return RunSettingsCommand(settings, headless.configDirectory);
+    if (settings.command->parsed()) {
+        // `dominoes --data-dir DIR settings show` names the folder before the sub-command.
+        if (settings.dataDirectory.empty()) settings.dataDirectory = headless.device.dataDirectory;
+        return RunSettingsCommand(settings, headless.configDirectory);
+    }
     if (arena.command->parsed()) return RunArenaCommand(arena, headless.configDirectory);
     if (wiring.command->parsed()) return RunWiringCommand(wiring, headless.configDirectory);
     if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {

@@ -48,6 +48,11 @@ TEST_F(SettingsCommand, SetSavesTheFileTheGameReads) {
     EXPECT_EQ(ReadTextFile(folder / "playerData.dat"), std::string(bytes.begin(), bytes.end()));
 }
 
+TEST_F(SettingsCommand, TheDataFolderMayAlsoBeGivenBeforeTheSubCommand) {
+    ASSERT_EQ(RunDominoes("--data-dir " + folder.string() + " settings set musicEnabled false").status, 0);
+    EXPECT_NE(Settings("show").output.find("musicEnabled=false"), std::string::npos);
+}
+
 TEST_F(SettingsCommand, BadNamesAndValuesExitWithTwo) {
     struct Case {
         const char* args;
