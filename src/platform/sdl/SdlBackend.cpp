@@ -16,6 +16,15 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/ui/TextMetrics.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: the system libraries SDL loads (D-Bus, X11, fontconfig)
+// keep allocations for the life of the process, which the leak checker
+// would otherwise report at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libxcb.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 namespace sdl {
 
 bool WindowWanted(std::string& why) {
