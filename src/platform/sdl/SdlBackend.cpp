@@ -337,9 +337,12 @@ float GameWindow::FrameSeconds() {
 
 void GameWindow::Present() {
     if (!impl_->world || !impl_->canvas) return;
-    impl_->lastFrame = engine::DrawList::Build(*impl_->world, impl_->pixelW, impl_->pixelH);
-    impl_->canvas->Draw(*impl_->lastFrame);
-    SDL_RenderPresent(impl_->renderer);
+    // A minimised window shows nothing: the game goes on undrawn.
+    if ((SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) == 0) {
+        impl_->lastFrame = engine::DrawList::Build(*impl_->world, impl_->pixelW, impl_->pixelH);
+        impl_->canvas->Draw(*impl_->lastFrame);
+        SDL_RenderPresent(impl_->renderer);
+    }
     if (impl_->options.fpsCap > 0) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         const Uint64 frameTicks = static_cast<Uint64>(frequency / impl_->options.fpsCap);
