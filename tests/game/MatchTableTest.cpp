@@ -249,6 +249,11 @@ TEST(MatchTable, AMatchDependsOnlyOnItsSeed) {
     const auto documents = GameDocuments();
     auto reused = MakeTable(documents);
     ASSERT_TRUE(reused);
+    // A match left after its first round leaves nothing behind either.
+    MatchRunOptions firstRound;
+    firstRound.seed = 99;
+    firstRound.untilRound = true;
+    ASSERT_EQ(reused->PlayMatch(firstRound).end, MatchOutcome::End::Round);
     for (uint64_t seed : {21u, 22u, 23u}) {
         auto fresh = MakeTable(documents);
         ASSERT_TRUE(fresh);

@@ -62,8 +62,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The empty defaults note that they are empty, so the world stops
+    // calling them: most components (a tile's) never need a frame call.
+    virtual void Update() { updateIsEmpty_ = true; }
+    virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -77,6 +79,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool updateIsEmpty_ = false;
+    bool fixedUpdateIsEmpty_ = false;
 };
 
 }  // namespace engine

@@ -100,7 +100,12 @@ SceneObject* World::FindObject(const std::string& name) const {
     return nullptr;
 }
 
-void World::RegisterComponent(Component* component) { components_.push_back(component); }
+void World::RegisterComponent(Component* component) {
+    components_.push_back(component);
+    toStart_.push_back(component);
+    updaters_.push_back(component);
+    fixedUpdaters_.push_back(component);
+}
 
 void World::RunAwakeAndEnable(const std::vector<Component*>& components) {
     for (Component* c : components) {
@@ -152,8 +157,11 @@ void World::FlushDestroyed() {
 }
 
 void World::CompactComponents() {
+    std::erase_if(toStart_, [](Component* c) { return c->destroyed_ || c->started_; });
     if (!componentsDirty_) return;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed_ || c->updateIsEmpty_; });
+    std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || c->fixedUpdateIsEmpty_; });
     std::vector<std::unique_ptr<SceneObject>> dead;
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;
@@ -173,27 +181,36 @@ void World::Step(float deltaTime) {
     while (time_.physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime_) {
         time_.physicsAccumulator_ -= time_.fixedDeltaTime_;
         ++time_.physicsSteps_;
-        const size_t n = components_.size();
+        // enabledCalled_ is "active and enabled", kept by Enable/DisableComponent.
+        const size_t n = fixedUpdaters_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c->destroyed_ && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            Component* c = fixedUpdaters_[i];
+            if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->fixedUpdateIsEmpty_) {
+                c->FixedUpdate();
+                if (c->fixedUpdateIsEmpty_) componentsDirty_ = true;
+            }
         }
         for (auto& hook : physicsHooks_) hook();
         routines_.RunPhysicsStep();
     }
 
     // Start of every component due this frame, before any Update.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->destroyed_ && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+    // Components made during Start or Update wait for the next frame.
+    const size_t toStart = toStart_.size();
+    const size_t updaters = updaters_.size();
+    for (size_t i = 0; i < toStart; ++i) {
+        Component* c = toStart_[i];
+        if (!c->destroyed_ && !c->started_ && c->awoken_ && c->enabledCalled_) {
             c->started_ = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->destroyed_ && c->started_ && c->IsActiveAndEnabled()) c->Update();
+    for (size_t i = 0; i < updaters; ++i) {
+        Component* c = updaters_[i];
+        if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->updateIsEmpty_) {
+            c->Update();
+            if (c->updateIsEmpty_) componentsDirty_ = true;
+        }
     }
     routines_.RunFrame();
     for (auto& hook : frameEndHooks_) hook();

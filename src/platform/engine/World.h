@@ -125,7 +125,11 @@ private:
     std::string pendingScene_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Component*> components_;  // creation order
+    // The frame lists, in creation order: components still to get Start, and
+    // those whose Update / FixedUpdate may do something. Entries leave at the
+    // end of a frame once destroyed (or started, or known to be empty).
+    std::vector<Component*> toStart_, updaters_, fixedUpdaters_;
     std::vector<SceneObject*> toDestroy_;
     bool componentsDirty_ = false;
 

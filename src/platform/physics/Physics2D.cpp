@@ -72,6 +72,12 @@ void Physics2D::Step() {
     pendingExits_.clear();
     for (const Contact& k : ended) Notify(false, k);
 
+    // Only a pair with a trigger in it can touch: with no trigger and no
+    // contact to end, there is nothing to test (most steps of a match).
+    const bool anyTrigger =
+        std::any_of(colliders_.begin(), colliders_.end(), [](const Collider2D* c) { return c->isTrigger; });
+    if (!anyTrigger && contacts_.empty()) return;
+
     // Snapshot: notifications may enable, disable or make colliders.
     const std::vector<Collider2D*> colliders = colliders_;
     std::vector<Shape2D> shapes;
