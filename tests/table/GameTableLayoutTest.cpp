@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/HouseAdsPresenter.h"
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/RoundEndChecker.h"
 #include "flow/TurnPlayStrategySO.h"
@@ -171,6 +172,37 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 // the line lie where they touch their neighbours without overlapping, every
 // tile turns the number it shares with its neighbour toward it, the table has
 // shrunk as the line grew, and the whole line is still on the screen.
+// The lowest pixel row any tile of the human's hand is drawn on.
+float HumanHandBottom(engine::World& world) {
+    const engine::DrawList list = engine::DrawList::Build(world);
+    float bottom = 0;
+    for (DominoTileValues* tile : world.Asset<DominoesRuntimeSetSO>("hand0")->items) {
+        const engine::Vec2 center = list.View().WorldToRender(tile->Owner().Position().xy());
+        for (const auto& d : list.Commands())
+            if (std::fabs(d.center.x - center.x) < 0.5f && std::fabs(d.center.y - center.y) < 0.5f)
+                bottom = std::max(bottom, d.Bounds().Bottom());
+    }
+    return bottom;
+}
+
+TEST(GameTableLayout, AdvertBannerStripIsKeptClearOfTheHumansHand) {
+    auto world = MakeGame(540, 960);
+    ASSERT_TRUE(world);
+    for (int i = 0; i < 3; ++i) world->Step(kFrame);
+    const float before = HumanHandBottom(*world);
+    ASSERT_GT(before, 960 - 100) << "the hand reaches into the strip the banner will take";
+    // Headless runs have no advert SDK; the banner's height is published here
+    // as the presenter does when a banner shows.
+    FindInScene<HouseAdsPresenter>(*world)->SetEnabled(false);
+    world->Asset<FloatVariableSO>("bannerHeightInPoints")->value = 100;  // 100 px at the reference size
+    world->Step(kFrame);
+    EXPECT_LE(HumanHandBottom(*world), 960 - 100);
+    ExpectHandsInsideTheView(*world, 7);
+    world->Asset<FloatVariableSO>("bannerHeightInPoints")->value = 0;  // the banner goes away
+    world->Step(kFrame);
+    EXPECT_NEAR(HumanHandBottom(*world), before, 0.5f);
+}
+
 TEST(GameTableLayout, WholeRoundsLeaveAConnectedLineInsideTheView) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
