@@ -215,10 +215,17 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
     const std::filesystem::path trace = TempPath("window-trace.jsonl");
     const std::filesystem::path shot = buildDir / "window-round.png";
     std::filesystem::remove(shot);
+    // Settings of its own, with adverts off and consent given, so that no
+    // banner or consent screen changes the layout the mirror predicts.
+    const std::filesystem::path data = TempPath("window-data");
+    std::filesystem::remove_all(data);
+    for (const char* setting : {"displayingAds false", "EUConsentGiven true"})
+        ASSERT_EQ(RunDominoes("settings --data-dir " + data.string() + " set " + setting).status, 0) << setting;
     Child game({DOMINOES_BINARY, "--seed", std::to_string(kSeed), "--size",
                 std::to_string(kWidth) + "x" + std::to_string(kHeight), "--trace", trace.string(), "--screenshot",
-                shot.string()},
-               {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "DOMINOES_NO_WINDOW=0", "SDL_AUDIODRIVER=dummy"});
+                shot.string(), "--data-dir", data.string()},
+               {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "DOMINOES_NO_WINDOW=0", "SDL_AUDIODRIVER=dummy",
+                "TZ=UTC"});
     ASSERT_TRUE(game.Started());
 
     const std::string xdo = "DISPLAY=" + display.Name() + " xdotool ";
