@@ -111,8 +111,11 @@ std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigD
         if (!player || IsHumanPlayer(player)) {
             std::string known;
             for (const std::string& n : ComputerPlayerNames(*world)) known += (known.empty() ? "" : ", ") + n;
-            errors.push_back("team " + std::string(team == 0 ? "A" : "B") + ": \"" + names[team] +
-                             "\" is not a computer player (known: " + known + ")");
+            const std::string who = names[team].empty()
+                                        ? "the configured player of seat " + std::string(team == 0 ? "2" : "1")
+                                        : "\"" + names[team] + "\"";
+            errors.push_back("team " + std::string(team == 0 ? "A" : "B") + ": " + who +
+                             " is not a computer player (known: " + known + ")");
             continue;
         }
         table->teamPlayers_[static_cast<size_t>(team)] = player;

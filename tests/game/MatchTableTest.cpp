@@ -212,8 +212,8 @@ TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
     ASSERT_TRUE(probe);
     const std::vector<std::string> players = ComputerPlayerNames(probe->World());
     ASSERT_FALSE(players.empty());
-    // Every computer player meets another; 24 matches (some 300 rounds) in all.
-    const int matchesPerPairing = std::max(1, 24 / static_cast<int>(players.size()));
+    // Every computer player meets another; some 100 matches (700 rounds) in all.
+    const int matchesPerPairing = std::max(1, 100 / static_cast<int>(players.size()));
     int rounds = 0, capicuas = 0, locked = 0, bonuses = 0;
     uint64_t seed = 1;
     for (size_t p = 0; p < players.size(); ++p) {
@@ -238,7 +238,7 @@ TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
         for (const std::string& fault : auditor.Faults()) ADD_FAILURE() << setup.teamA << " v " << setup.teamB << ", " << fault;
         EXPECT_EQ(table->World().GetLog().ErrorCount(), 0) << setup.teamA << " v " << setup.teamB;
     }
-    EXPECT_GT(rounds, 150);
+    EXPECT_GT(rounds, 500);
     // The rare outcomes happened too, so their paths were checked.
     EXPECT_GT(capicuas, 0);
     EXPECT_GT(locked, 0);
