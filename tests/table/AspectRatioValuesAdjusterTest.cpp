@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "support/TestWorld.h"
@@ -13,6 +15,9 @@ struct FittingCase {
     int width, height;  // screen pixels: the aspect ratio is width / height
     float spacing, horizontalLength, sidesScale, hand, teamIndicator, turnIndicator;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const FittingCase& c, std::ostream* os) { *os << c.name; }
 
 class AspectRatioValuesAdjusterFitting : public testing::TestWithParam<FittingCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -55,6 +57,9 @@ struct ShapeCase {
     const char* name;
     int width, height;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class GameTableLayoutShapes : public testing::TestWithParam<ShapeCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -151,6 +153,9 @@ struct SingleStepCase {
     int expectedTurnsAfter;
     int expectedBeyondLimitEvents;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const SingleStepCase& c, std::ostream* os) { *os << c.name; }
 
 class VerticalTablePlacementCalculatorSOSingleStep : public testing::TestWithParam<SingleStepCase> {};
 

@@ -5,6 +5,8 @@
 // draws lies outside the window, for the screen shapes the game is made for.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -32,6 +34,9 @@ struct Shape {
     const char* name;
     int width, height;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 // The felt is green; tile faces are ivory with dark pips and backs dark red.
 bool IsFelt(const art::Color& c) { return c.g > c.r + 0.12f && c.g > c.b + 0.05f; }
