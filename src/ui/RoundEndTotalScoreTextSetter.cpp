@@ -15,7 +15,7 @@ engine::Routine RoundEndTotalScoreTextSetter::SetScoreTextWithAnimatedShifts(int
     const int lower = limitScoreTextShiftsToTotals ? baseScore + 5 : 23;
     const int upper = limitScoreTextShiftsToTotals ? totalScore + 5 : 155;
     for (int shifts = 0; shifts < numberOfChangesBeforeFinalTextSet.Value(); ++shifts) {
-        std::string shown = std::to_string(GetWorld().GetRandom().Range(lower, upper));
+        std::string shown = std::to_string(random_.Range(lower, upper));
         targetText->SetText(decorateFinalScoreText ? WrapStringInDahes(shown) : shown);
         co_await engine::WaitForPhysicsStep{};
     }

@@ -6,6 +6,7 @@
 #include "model/ValueReferences.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Random.h"
 
 namespace engine {
 class UIText;
@@ -35,4 +36,7 @@ private:
     bool decorateFinalScoreText = true;
     // Random numbers from base + 5 to total + 4 instead of 23 to 154.
     bool limitScoreTextShiftsToTotals = false;
+    // Its own numbers: the running digits are only for show and leave the
+    // game's draws (deal, computer players) alone.
+    engine::Random random_{0x70a1};
 };

@@ -9,7 +9,7 @@ void ScoreTotalTextSetter::SetScoreResumeText() { StartRoutine(RunTextAnimation(
 engine::Routine ScoreTotalTextSetter::RunTextAnimation(int numberOfFixedFrames) {
     for (int i = 0; i < numberOfFixedFrames; ++i) {
         co_await engine::WaitForPhysicsStep{};
-        const int shown = GetWorld().GetRandom().Range(smallestRandomValue.Value(), biggestRandomValue.Value());
+        const int shown = random_.Range(smallestRandomValue.Value(), biggestRandomValue.Value());
         targetText->SetText(std::to_string(shown));
     }
     targetText->SetText(prependingTextOnEnd + std::to_string(endValue.Value()) + appendingTextOnEnd);

@@ -4,6 +4,7 @@
 
 #include "model/ValueReferences.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Random.h"
 
 namespace engine {
 class UIText;
@@ -29,4 +30,7 @@ private:
     IntReference biggestRandomValue;   // exclusive
     std::string prependingTextOnEnd;
     std::string appendingTextOnEnd;
+    // Its own numbers: the running digits are only for show and leave the
+    // game's draws (deal, computer players) alone.
+    engine::Random random_{0x5c0e};
 };

@@ -47,3 +47,12 @@ TEST(ScoreTotalTextSetter, ShowsOneRandomNumberPerStepThenTheFinalText) {
         EXPECT_EQ(randomShown, c.randomTextsShown) << c.shifts;
     }
 }
+
+TEST(ScoreTotalTextSetter, RunningDigitsLeaveTheGamesRandomNumbersAlone) {
+    auto world = SetterWorld(6);
+    engine::Random untouched = world->GetRandom();
+    world->FindObject("T")->GetComponent<ScoreTotalTextSetter>()->SetScoreResumeText();
+    for (int i = 0; i < 8; ++i) world->Step(kStep);
+    EXPECT_EQ(world->GetRandom().Range(0, 1000000), untouched.Range(0, 1000000))
+        << "a deal after the animation must be the one the seed gives";
+}
