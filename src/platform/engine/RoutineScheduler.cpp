@@ -46,15 +46,19 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
+    bool any = false;
     for (auto& e : entries_)
-        if (e.id == handle.id) e.stopped = true;
-    Sweep();
+        if (e.id == handle.id && !e.stopped) any = e.stopped = true;
+    if (any) Sweep();
 }
 
+// Called for every component that is disabled or destroyed, so it sweeps
+// only when it stopped something.
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    bool any = false;
     for (auto& e : entries_)
-        if (e.owner == owner) e.stopped = true;
-    Sweep();
+        if (e.owner == owner && !e.stopped) any = e.stopped = true;
+    if (any) Sweep();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

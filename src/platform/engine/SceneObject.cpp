@@ -14,16 +14,19 @@ ObjectRef SceneObject::Ref() const {
     return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_));
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // descendants already agree
+    activeInHierarchy_ = now;
+    for (SceneObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     const bool before = ActiveInHierarchy();
     active_ = active;
+    // The whole subtree knows its new state before any hook runs.
+    RefreshActiveInHierarchy();
     const bool after = ActiveInHierarchy();
     if (before != after) PropagateActive(after);
 }
@@ -81,6 +84,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (keepWorldTransform) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -33,7 +33,9 @@ public:
     void SetLayer(std::string layer) { layer_ = std::move(layer); }
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every change of an active flag or a parent, so the
+    // frame loop reads it without walking the parents.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Activating or deactivating enables or disables the components of this
     // object and of its active descendants.
     void SetActive(bool active);
@@ -100,6 +102,9 @@ private:
     SceneObject(World& world, std::string name);
     Component* Attach(std::unique_ptr<Component> component, bool runHooks);
     void PropagateActive(bool nowActive);
+    // Recomputes the cached hierarchy state of this object and of its
+    // descendants (no hooks run).
+    void RefreshActiveInHierarchy();
 
     World* world_;
     uint32_t slot_ = 0;
@@ -107,6 +112,7 @@ private:
     std::string tag_ = "Untagged";
     std::string layer_ = "Default";
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyRequested_ = false;
     bool dead_ = false;  // destroyed, memory released at the end of the frame

@@ -141,6 +141,7 @@ void World::DestroyNow(SceneObject* object) {
     }
     if (object->parent_) std::erase(object->parent_->children_, object);
     object->parent_ = nullptr;
+    object->RefreshActiveInHierarchy();
     object->dead_ = true;
     table_.Release(object->slot_);
     componentsDirty_ = true;

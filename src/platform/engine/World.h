@@ -91,12 +91,25 @@ public:
     // Platform services by interface type; a world has at most one of each.
     template <class T>
     void SetService(std::shared_ptr<T> service) {
-        services_[std::type_index(typeid(T))] = std::move(service);
+        const std::type_index type(typeid(T));
+        for (auto& [t, s] : services_)
+            if (t == type) {
+                s = std::move(service);
+                return;
+            }
+        services_.emplace_back(type, std::move(service));
     }
+    // A short list looked up many times a frame: the type's name pointer is
+    // compared first (one per type in a program), the names only when that
+    // finds nothing (a type seen from another shared library).
     template <class T>
     T* Service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::type_info& type = typeid(T);
+        for (const auto& [t, s] : services_)
+            if (t.name() == type.name()) return static_cast<T*>(s.get());
+        for (const auto& [t, s] : services_)
+            if (t == std::type_index(type)) return static_cast<T*>(s.get());
+        return nullptr;
     }
 
     // Called by SceneObject and Component to keep the frame lists in step.
@@ -134,7 +147,7 @@ private:
     bool componentsDirty_ = false;
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
 
 }  // namespace engine

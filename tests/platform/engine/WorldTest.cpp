@@ -92,6 +92,97 @@ TEST(World, DeactivatingParentDisablesChildrenAndReactivatingEnables) {
     EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnEnable"}));
 }
 
+// Reads the hierarchy state of another object from inside its own hooks.
+class HierarchyWatcher : public engine::Component {
+public:
+    engine::SceneObject* watched = nullptr;
+    std::vector<bool> seen;
+
+protected:
+    void OnDisable() override {
+        if (watched) seen.push_back(watched->ActiveInHierarchy());
+    }
+    void OnEnable() override {
+        if (watched) seen.push_back(watched->ActiveInHierarchy());
+    }
+};
+
+TEST(World, HierarchyStateFollowsActiveFlagsAndParentsThroughTheWholeSubtree) {
+    World world;
+    auto* root = world.CreateObject("root");
+    auto* middle = world.CreateObject("middle", root);
+    auto* leaf = world.CreateObject("leaf", middle);
+    auto* watcher = middle->AddComponent<HierarchyWatcher>();
+    watcher->watched = leaf;
+
+    root->SetActive(false);
+    EXPECT_FALSE(middle->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_EQ(watcher->seen, std::vector<bool>{false}) << "the leaf already reads inactive in the middle's OnDisable";
+
+    leaf->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(middle->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own flag is still off";
+    leaf->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+
+    // Moving under an inactive parent and out again.
+    auto* off = world.CreateObject("off");
+    off->SetActive(false);
+    middle->SetParent(off);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_FALSE(watcher->IsActiveAndEnabled());
+    middle->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    EXPECT_TRUE(watcher->IsActiveAndEnabled());
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, false, false, true}));
+}
+
+// Only FixedUpdate, and a component that adds a recorder during its Update.
+class FixedOnly : public engine::Component {
+public:
+    int fixed = 0;
+
+protected:
+    void FixedUpdate() override { ++fixed; }
+};
+class Spawner : public engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    Recorder* spawned = nullptr;
+
+protected:
+    void Update() override {
+        if (spawned) return;
+        spawned = AddRecorder(GetWorld(), *journal, "late");
+        spawned->SetEnabled(false);
+    }
+};
+
+TEST(World, ComponentsWithoutFrameHooksCostNothingAndLateComponentsStartWhenEnabled) {
+    std::vector<std::string> journal;
+    World world;
+    world.GetTime().SetFixedDeltaTime(0.02f);
+    auto* fixedOnly = world.CreateObject("f")->AddComponent<FixedOnly>();
+    world.CreateObject("idle")->AddComponent<HierarchyWatcher>();
+    auto* spawner = world.CreateObject("s")->AddComponent<Spawner>();
+    spawner->journal = &journal;
+    for (int i = 0; i < 3; ++i) world.Step(0.02f);
+    EXPECT_EQ(fixedOnly->fixed, 2) << "FixedUpdate from the second frame, after Start";
+    ASSERT_NE(spawner->spawned, nullptr);
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_TRUE(journal.empty()) << "a disabled component is not started";
+    spawner->spawned->SetEnabled(true);
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update"}));
+    journal.clear();
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.FixedUpdate", "late.Update"}));
+}
+
 TEST(World, ReferencesReadEmptyAfterDestruction) {
     World world;
     auto* object = world.CreateObject("tile");
