@@ -15,6 +15,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     object->SetLocalRotation(bp.rotation);
     object->SetLocalScale(bp.scale);
     object->SetPersistent(bp.persistent);
+    object->ReserveComponents(bp.components.size());
     if (bp.slot >= 0) build.objects[bp.slot] = object;
     for (const ComponentBlueprint& cb : bp.components) {
         std::unique_ptr<Object> created = cb.cls->create();
@@ -29,6 +30,12 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     return object;
 }
 
+size_t ComponentCount(const ObjectBlueprint& bp) {
+    size_t n = bp.components.size();
+    for (const ObjectBlueprint& child : bp.children) n += ComponentCount(child);
+    return n;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
@@ -36,8 +43,13 @@ std::vector<SceneObject*> BuildGroup(World& world, const BlueprintGroup& group, 
     BuildContext build;
     build.components.assign(group.componentSlots, nullptr);
     build.objects.assign(group.objectSlots, nullptr);
+    // Sized up front: a scene is rebuilt every round and a tile 28 times.
+    size_t componentCount = 0;
+    for (const ObjectBlueprint& bp : group.roots) componentCount += ComponentCount(bp);
     std::vector<std::pair<const ComponentBlueprint*, Component*>> made;
+    made.reserve(componentCount);
     std::vector<SceneObject*> roots;
+    roots.reserve(group.roots.size());
     for (const ObjectBlueprint& bp : group.roots) roots.push_back(MakeObject(world, bp, parent, build, made));
     if (placeFirstRoot && !roots.empty()) {
         roots.front()->SetPosition(placeFirstRoot->position);
