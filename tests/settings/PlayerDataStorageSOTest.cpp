@@ -104,8 +104,8 @@ TEST_F(PlayerDataStorageSOTest, ABadFileKeepsTheValuesAndLogsOneErrorNamingIt) {
         {0x89, 'P', 'N', 'G'},                                                      // foreign
         Bytes(PlayerDataFormat::kMaxFileSize + 1, 0),                               // oversized
     };
-    Bytes truncated = PlayerDataFormat::Serialize(Record(true, true, true, true, true));
-    truncated.resize(truncated.size() - 3);
+    const Bytes whole = PlayerDataFormat::Serialize(Record(true, true, true, true, true));
+    const Bytes truncated(whole.begin(), whole.end() - 3);
     Bytes damaged = PlayerDataFormat::Serialize(Record(true, true, true, true, true));
     damaged[damaged.size() - 2] = 7;  // a value byte that is not 0 or 1
     for (const Bytes& bytes : {badFiles[0], badFiles[1], badFiles[2], truncated, damaged}) {
