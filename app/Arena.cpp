@@ -87,11 +87,15 @@ void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
     arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
     arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
     arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
+    arena.command->add_flag("--full-scene", arena.fullScene,
+                            "Build the whole Game scene, presentation included (slower, same results)");
 }
 
 int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& configDirectory) {
     std::vector<engine::ConfigError> readErrors;
-    const std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(configDirectory, readErrors);
+    const std::vector<engine::ConfigDocument> documents = arena.fullScene
+                                                              ? ReadWorldDocuments(configDirectory, readErrors)
+                                                              : LogicOnlyWorldDocuments(configDirectory, readErrors);
     if (!readErrors.empty()) {
         for (const auto& e : readErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
         return 2;

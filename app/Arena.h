@@ -21,6 +21,9 @@ struct ArenaCommand {
     std::string teamA = "hard";
     std::string teamB = "hard";
     bool json = false;
+    // Build every round's scene with its presentation too (as the game does);
+    // by default the arena plays from the logic-only documents.
+    bool fullScene = false;
 };
 
 void AddArenaCommand(CLI::App& app, ArenaCommand& arena);

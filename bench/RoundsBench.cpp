@@ -12,9 +12,12 @@
 
 namespace {
 
-std::unique_ptr<MatchTable> Table(const std::string& teamA, const std::string& teamB) {
+// `logicOnly`: the arena's documents, without the presentation scene files.
+std::unique_ptr<MatchTable> Table(const std::string& teamA, const std::string& teamB, bool logicOnly) {
     std::vector<engine::ConfigError> configErrors;
-    static const std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(DOMINOES_CONFIG_DIR, configErrors);
+    static const std::vector<engine::ConfigDocument> full = ReadWorldDocuments(DOMINOES_CONFIG_DIR, configErrors);
+    static const std::vector<engine::ConfigDocument> logic = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, configErrors);
+    const std::vector<engine::ConfigDocument>& documents = logicOnly ? logic : full;
     MatchSetup setup;
     setup.teamA = teamA;
     setup.teamB = teamB;
@@ -25,8 +28,8 @@ std::unique_ptr<MatchTable> Table(const std::string& teamA, const std::string& t
 }
 
 // Plays whole matches one after another on one table and counts the rounds.
-void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB) {
-    auto table = Table(teamA, teamB);
+void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB, bool logicOnly = false) {
+    auto table = Table(teamA, teamB, logicOnly);
     if (!table) {
         state.SkipWithError("the configuration does not load");
         return;
@@ -50,3 +53,4 @@ void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB) {
 
 BENCHMARK_CAPTURE(PlayRounds, HardVsHard, "hard", "hard")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayRounds, FirstPlayable, "firstPlayable", "firstPlayable")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayRounds, ArenaHardVsHard, "hard", "hard", true)->Unit(benchmark::kMicrosecond);
