@@ -33,8 +33,7 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
 
 template <class T>
 void PriorityNumberPlayActionSO::RegisterAs(engine::TypeRegistry& registry, const char* name) {
-    registry.Asset<T>(name).template Base<StateActionSO>().Field("playerMemoryAnalizerSO",
-                                                                 &PriorityNumberPlayActionSO::playerMemoryAnalizerSO);
+    registry.Asset<T>(name).template Base<AnalyserStateActionSO>();
 }
 
 void PlayTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayTopNumberOnSuggestedSideActionSO>(registry, "PlayTopNumberOnSuggestedSideActionSO"); }

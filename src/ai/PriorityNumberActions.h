@@ -2,7 +2,6 @@
 
 #include "ai/StateActionSO.h"
 
-class SeatedPlayerMemoryAnalizerSO;
 
 // Eighteen actions that steer the line towards a priority number of the owner
 // or of its partner: on the suggested or the discouraged end, the earliest
@@ -10,7 +9,7 @@ class SeatedPlayerMemoryAnalizerSO;
 // tiles back (the owner's six, and the partner's KeepingUniques six) never
 // play the last carrier of one of the hand's numbers. One algorithm, four
 // parameters fixed by each class.
-class PriorityNumberPlayActionSO : public StateActionSO {
+class PriorityNumberPlayActionSO : public AnalyserStateActionSO {
 public:
     enum class Whose { Owner, Partner };
     enum class Rank { Top, Second, Third };
@@ -18,9 +17,6 @@ public:
 
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
-    const char* MissingReference() const override {
-        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
-    }
 
 protected:
     PriorityNumberPlayActionSO(Whose whose, Rank rank, End end, bool holdsUniquesBack)
@@ -28,8 +24,6 @@ protected:
 
     template <class T>
     static void RegisterAs(engine::TypeRegistry& registry, const char* name);
-
-    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 
 private:
     Whose whose_;

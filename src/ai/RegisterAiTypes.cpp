@@ -28,6 +28,7 @@ void RegisterAiTypes(engine::TypeRegistry& registry) {
     GameLeadStateDecisionSO::Register(registry);
     TeamLeadStateDecisionSO::Register(registry);
     StateActionSO::Register(registry);
+    AnalyserStateActionSO::Register(registry);
     StatesTransition::Register(registry);
     PlayerStateSO::Register(registry);
     AIBrainSO::Register(registry);

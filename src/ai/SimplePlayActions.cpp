@@ -63,27 +63,23 @@ void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {
 void PlayFirstThingOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFirstThingOnSuggestedSideActionSO;
     registry.Asset<Self>("PlayFirstThingOnSuggestedSideActionSO")
-        .Base<StateActionSO>()
-        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+        .Base<AnalyserStateActionSO>();
 }
 
 void PlaySinglePlayableTileActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlaySinglePlayableTileActionSO;
     registry.Asset<Self>("PlaySinglePlayableTileActionSO")
-        .Base<StateActionSO>()
-        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+        .Base<AnalyserStateActionSO>();
 }
 
 void PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFromTilesWithLastNumberOnSuggestedSideActionSO;
     registry.Asset<Self>("PlayFromTilesWithLastNumberOnSuggestedSideActionSO")
-        .Base<StateActionSO>()
-        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+        .Base<AnalyserStateActionSO>();
 }
 
 void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFromTilesWithLastNumberOnDiscouragedSideActionSO;
     registry.Asset<Self>("PlayFromTilesWithLastNumberOnDiscouragedSideActionSO")
-        .Base<StateActionSO>()
-        .Field("playerMemoryAnalizerSO", &Self::playerMemoryAnalizerSO);
+        .Base<AnalyserStateActionSO>();
 }

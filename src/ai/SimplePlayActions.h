@@ -2,8 +2,6 @@
 
 #include "ai/StateActionSO.h"
 
-class SeatedPlayerMemoryAnalizerSO;
-
 // Play actions that need nothing the other seats have shown: the first tile
 // that fits, the only playable tile, and choices by whether a tile is the last
 // carrier of one of its numbers in the hand ("unique").
@@ -18,58 +16,34 @@ public:
 };
 
 // The first non-unique tile playable on the suggested end.
-class PlayFirstThingOnSuggestedSideActionSO : public StateActionSO {
+class PlayFirstThingOnSuggestedSideActionSO : public AnalyserStateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
-    const char* MissingReference() const override {
-        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
-    }
     static void Register(engine::TypeRegistry& registry);
-
-private:
-    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 };
 
 // When exactly one entry is playable (a tile fitting both ends counts twice):
 // that tile, on the suggested end if it fits there, else on the other end.
-class PlaySinglePlayableTileActionSO : public StateActionSO {
+class PlaySinglePlayableTileActionSO : public AnalyserStateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
-    const char* MissingReference() const override {
-        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
-    }
     static void Register(engine::TypeRegistry& registry);
-
-private:
-    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 };
 
 // The first unique tile playable on the suggested end.
-class PlayFromTilesWithLastNumberOnSuggestedSideActionSO : public StateActionSO {
+class PlayFromTilesWithLastNumberOnSuggestedSideActionSO : public AnalyserStateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
-    const char* MissingReference() const override {
-        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
-    }
     static void Register(engine::TypeRegistry& registry);
-
-private:
-    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 };
 
 // The first unique tile playable on the discouraged end.
-class PlayFromTilesWithLastNumberOnDiscouragedSideActionSO : public StateActionSO {
+class PlayFromTilesWithLastNumberOnDiscouragedSideActionSO : public AnalyserStateActionSO {
 public:
     std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
-    const char* MissingReference() const override {
-        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
-    }
     static void Register(engine::TypeRegistry& registry);
-
-private:
-    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 };

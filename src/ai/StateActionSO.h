@@ -10,6 +10,7 @@ namespace engine {
 class TypeRegistry;
 }
 class DominoesRuntimeSetSO;
+class SeatedPlayerMemoryAnalizerSO;
 class SeatedPlayerMemorySO;
 class TableSideEnumSO;
 
@@ -26,4 +27,17 @@ public:
     virtual const char* MissingReference() const { return nullptr; }
 
     static void Register(engine::TypeRegistry& registry);
+};
+
+// A play rule that asks the memory analyser which end to favour.
+class AnalyserStateActionSO : public StateActionSO {
+public:
+    const char* MissingReference() const override {
+        return playerMemoryAnalizerSO ? nullptr : "playerMemoryAnalizerSO";
+    }
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    SeatedPlayerMemoryAnalizerSO* playerMemoryAnalizerSO = nullptr;
 };
