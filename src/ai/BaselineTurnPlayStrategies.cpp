@@ -59,15 +59,11 @@ void HeaviestTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand
 void RandomTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = RandomTurnPlayStrategySO;
     registry.Asset<Self>("RandomTurnPlayStrategySO")
-        .Base<TurnPlayStrategySO>()
-        .Field("tableSides", &Self::tableSides)
-        .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
+        .Base<TableSidesTurnPlayStrategySO>();
 }
 
 void HeaviestTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = HeaviestTurnPlayStrategySO;
     registry.Asset<Self>("HeaviestTurnPlayStrategySO")
-        .Base<TurnPlayStrategySO>()
-        .Field("tableSides", &Self::tableSides)
-        .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
+        .Base<TableSidesTurnPlayStrategySO>();
 }

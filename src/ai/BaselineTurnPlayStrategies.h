@@ -1,11 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "flow/TurnPlayStrategySO.h"
-#include "model/Channels.h"
-
-class TableSideEnumSO;
 
 // Two plain computer players that keep no memory, used as yardsticks for the
 // configured ones. Both play only legal moves and end the turn at once.
@@ -13,36 +8,20 @@ class TableSideEnumSO;
 // A legal move drawn uniformly from the world's generator. Moves are (tile,
 // end) pairs; when both ends show the same number the two ends give the same
 // position, so only the first is counted.
-class RandomTurnPlayStrategySO : public TurnPlayStrategySO {
+class RandomTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
 public:
-    TurnPlayDecisionEvent onTurnPlayDecided;
-
     void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     static void Register(engine::TypeRegistry& registry);
-
-protected:
-    const TurnPlayDecisionEvent& OnTurnPlayDecided() const override { return onTurnPlayDecided; }
-
-private:
-    std::vector<TableSideEnumSO*> tableSides;
 };
 
 // The playable tile with the most pips (the earliest in the hand on equal
 // pips), on the first end it fits.
-class HeaviestTurnPlayStrategySO : public TurnPlayStrategySO {
+class HeaviestTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
 public:
-    TurnPlayDecisionEvent onTurnPlayDecided;
-
     void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     static void Register(engine::TypeRegistry& registry);
-
-protected:
-    const TurnPlayDecisionEvent& OnTurnPlayDecided() const override { return onTurnPlayDecided; }
-
-private:
-    std::vector<TableSideEnumSO*> tableSides;
 };

@@ -22,7 +22,5 @@ void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playe
 void FirstPlayableTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = FirstPlayableTurnPlayStrategySO;
     registry.Asset<Self>("FirstPlayableTurnPlayStrategySO")
-        .Base<TurnPlayStrategySO>()
-        .Field("tableSides", &Self::tableSides)
-        .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);
+        .Base<TableSidesTurnPlayStrategySO>();
 }

@@ -24,6 +24,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     DominoTilesInstancer::Register(registry);
     DominoesToHandDistributor::Register(registry);
     TurnPlayStrategySO::Register(registry);
+    TableSidesTurnPlayStrategySO::Register(registry);
     HumanTurnPlayStrategySO::Register(registry);
     FirstPlayableTurnPlayStrategySO::Register(registry);
     HandTilesHighlighterSO::Register(registry);
