@@ -36,18 +36,9 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
 std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesystem::path& configDirectory,
                                                             std::vector<engine::ConfigError>& errors) {
     namespace fs = std::filesystem;
-    // Scene files whose objects only show, sound or take input.
-    static constexpr const char* kPresentation[] = {"Game.ui.json",    "Game.settings.json", "Game.ads.json",
-                                                    "Game.sound.json", "Game.table.json",    "Game.input.json"};
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return {};
-    const fs::path scenes = (configDirectory / "scenes").lexically_normal();
-    std::erase_if(docs, [&](const engine::ConfigDocument& doc) {
-        const fs::path file = fs::path(doc.file).lexically_normal();
-        if (file.parent_path() != scenes) return false;
-        return std::any_of(std::begin(kPresentation), std::end(kPresentation),
-                           [&](const char* name) { return file.filename() == name; });
-    });
+    std::erase_if(docs, [](const engine::ConfigDocument& doc) { return engine::ConfigLoader::IsPresentation(doc); });
     const fs::path arena = configDirectory / "arena";
     std::error_code ec;
     if (!fs::is_directory(arena, ec)) {

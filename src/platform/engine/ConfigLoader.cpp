@@ -485,8 +485,16 @@ bool Loader::CheckDocument(ParsedDocument& doc) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         if (k == "format") continue;
+        if (k == "presentation") {
+            if (!it.value().is_boolean()) {
+                Expected(*this, "/" + k, "true or false", it.value());
+                ok = false;
+            }
+            continue;
+        }
         if (k != "assets" && k != "templates" && k != "scenes") {
-            Error("/" + k, "unknown section " + Quote(k) + " (expected \"assets\", \"templates\" or \"scenes\")");
+            Error("/" + k, "unknown section " + Quote(k) +
+                               " (expected \"assets\", \"templates\", \"scenes\" or \"presentation\")");
             ok = false;
         } else if (!it.value().is_array()) {
             Expected(*this, "/" + k, "an array", it.value());
@@ -884,6 +892,14 @@ std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::p
         docs.push_back({f.string(), text.str()});
     }
     return docs;
+}
+
+bool ConfigLoader::IsPresentation(const ConfigDocument& document) {
+    // Unreadable texts count as logic, so the loader reports them.
+    const Json j = Json::parse(document.text, nullptr, false, true);
+    if (!j.is_object()) return false;
+    const auto it = j.find("presentation");
+    return it != j.end() && it->is_boolean() && it->get<bool>();
 }
 
 std::vector<ConfigError> ConfigLoader::LoadDirectory(World& world, const std::filesystem::path& directory,

@@ -36,6 +36,8 @@ struct ConfigConnection {
 //   "assets":    [{"id": "fullSet", "type": "DominoesRuntimeSetSO", <fields>}]
 //   "templates": [{"id": "dominoTile", "object": <object>}]
 //   "scenes":    [{"name": "Game", "objects": [<object>, ...]}]
+//   "presentation": true   (the file only shows, sounds or takes input;
+//                           computer-only tables leave it out)
 // An object is {"id", "name", "tag", "layer", "active", "persistent",
 // "position": [x, y, z], "rotation": degrees, "scale": s or [x, y, z],
 // "components": [{"type", "id", "enabled", <fields>}], "children": [...]}.
@@ -56,6 +58,8 @@ public:
     // a folder named in `skipFolders` (relative paths) are left out.
     static std::vector<ConfigError> LoadDirectory(World& world, const std::filesystem::path& directory,
                                                   const std::vector<std::string>& skipFolders = {});
+    // True for a document marked "presentation": true.
+    static bool IsPresentation(const ConfigDocument& document);
     static std::vector<ConfigDocument> ReadDirectory(const std::filesystem::path& directory,
                                                      const std::vector<std::string>& skipFolders,
                                                      std::vector<ConfigError>& errors);

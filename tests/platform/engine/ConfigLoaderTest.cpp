@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"syntax", R"({"format": 1, "assets": [)", "", "not valid JSON"},
         BrokenCase{"format", R"({"assets": []})", "/format", "expected \"format\": 1"},
+        BrokenCase{"presentation flag not a boolean", R"({"format": 1, "presentation": "yes"})", "/presentation",
+                   "expected true or false"},
+        BrokenCase{"unknown section", R"({"format": 1, "asets": []})", "/asets", "unknown section \"asets\""},
         BrokenCase{"unknown type", R"({"format": 1, "assets": [{"id": "x", "type": "NoSuchSO"}]})",
                    "/assets/0/type", "unknown data asset type \"NoSuchSO\""},
         BrokenCase{"abstract type",
@@ -170,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+TEST(ConfigLoader, IsPresentationReadsOnlyATrueMarker) {
+    struct Case {
+        const char* text;
+        bool presentation;
+    };
+    const Case cases[] = {{R"({"format": 1, "presentation": true})", true},
+                          {"// shows only\n{\"format\": 1, \"presentation\": true, \"scenes\": []}", true},
+                          {R"({"format": 1, "presentation": false})", false},
+                          {R"({"format": 1})", false},
+                          {R"({"format": 1, "presentation": "true"})", false},
+                          {R"({"format": 1, "presentation": tr)", false},
+                          {"[1, 2]", false}};
+    for (const Case& c : cases) EXPECT_EQ(engine::ConfigLoader::IsPresentation({"f.json", c.text}), c.presentation) << c.text;
+}
 
 TEST(ConfigLoader, RealConfigurationLoadsWithoutErrors) {
     std::vector<engine::ConfigError> errors;
