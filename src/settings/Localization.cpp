@@ -1,7 +1,6 @@
 #include "settings/Localization.h"
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "game/GameTrace.h"
@@ -13,6 +12,11 @@
 #include "settings/LocalizationTable.h"
 
 void LocalizationManagerSO::SetLocalizedText(LocalizationDataSO* localizationData) {
+    // Every round reloads the scene, and with it the same table: keep it.
+    if (isReady && localizationData && localizationData == loadedTable_ &&
+        localizedText.size() == localizationData->items.size())
+        return;
+    loadedTable_ = localizationData;
     localizedText = {};
     for (const LocalizationItem& item : localizationData->items) localizedText.emplace(item.key, item.value);
     loadedLanguage_ = localizationData->language;
@@ -37,7 +41,8 @@ void LocalizationStartupManager::Awake() {
     const LocalizationSet& chosen = ChooseSet(device);
     if (localizationManager == nullptr || chosen.localizedStrings == nullptr) {
         world.GetLog().Error("LocalizationStartupManager on \"" + Owner().Name() +
-                             "\": no localizationManager or no table for the device language \"" + device + "\"");
+                             "\": no localizationManager or no table for the device language \"" + device +
+                             "\"");
         return;
     }
     const bool firstLoad = !localizationManager->GetIsReady();
@@ -45,9 +50,9 @@ void LocalizationStartupManager::Awake() {
     // Traced once per run: the scene is loaded again for every round.
     GameTrace* trace = firstLoad ? world.Service<GameTrace>() : nullptr;
     if (trace != nullptr) {
-        trace->Write(
-            nlohmann::ordered_json{{"event", "language"}, {"device", device}, {"table", chosen.localizedStrings->language}}
-                .dump());
+        trace->Write(nlohmann::ordered_json{
+            {"event", "language"}, {"device", device}, {"table", chosen.localizedStrings->language}}
+                         .dump());
     }
 }
 
@@ -60,7 +65,8 @@ void LocalizedText::Start() {
 namespace {
 
 // Empty and repeated keys of one table; `where` names the table in errors.
-void CheckKeys(const LocalizationDataSO& data, const std::string& where, std::vector<engine::ConfigError>& errors) {
+void CheckKeys(const LocalizationDataSO& data, const std::string& where,
+               std::vector<engine::ConfigError>& errors) {
     std::set<std::string> seen;
     for (size_t i = 0; i < data.items.size(); ++i) {
         const std::string& key = data.items[i].key;

@@ -63,6 +63,7 @@ public:
 
 private:
     std::string loadedLanguage_;
+    const LocalizationDataSO* loadedTable_ = nullptr;
 };
 
 // When created, loads the table of the device's language into the manager,

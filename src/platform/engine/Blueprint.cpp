@@ -30,60 +30,49 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     return object;
 }
 
-size_t ComponentCount(const ObjectBlueprint& bp) {
-    size_t n = bp.components.size();
-    for (const ObjectBlueprint& child : bp.children) n += ComponentCount(child);
-    return n;
+// Inactive flags last, so nothing is enabled and disabled again.
+void ApplyInactiveFlags(const ObjectBlueprint& bp, SceneObject* object) {
+    if (!bp.active) object->SetActive(false);
+    for (size_t i = 0; i < bp.children.size(); ++i) ApplyInactiveFlags(bp.children[i], object->Children()[i]);
 }
 
 }  // namespace
 
-std::vector<SceneObject*> BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
-                                     const RootPlacement* placeFirstRoot) {
-    BuildContext build;
+SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
+                        const RootPlacement* placeFirstRoot) {
+    World::ScratchLease lease(world);
+    BuildScratch& scratch = lease.Scratch();
+    BuildContext& build = scratch.build;
     build.components.assign(group.componentSlots, nullptr);
     build.objects.assign(group.objectSlots, nullptr);
-    // Sized up front: a scene is rebuilt every round and a tile 28 times.
-    size_t componentCount = 0;
-    for (const ObjectBlueprint& bp : group.roots) componentCount += ComponentCount(bp);
-    std::vector<std::pair<const ComponentBlueprint*, Component*>> made;
-    made.reserve(componentCount);
-    std::vector<SceneObject*> roots;
-    roots.reserve(group.roots.size());
-    for (const ObjectBlueprint& bp : group.roots) roots.push_back(MakeObject(world, bp, parent, build, made));
-    if (placeFirstRoot && !roots.empty()) {
-        roots.front()->SetPosition(placeFirstRoot->position);
-        roots.front()->SetRotation(placeFirstRoot->rotationDegrees);
+    scratch.made.clear();
+    scratch.roots.clear();
+    for (const ObjectBlueprint& bp : group.roots)
+        scratch.roots.push_back(MakeObject(world, bp, parent, build, scratch.made));
+    SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
+    if (placeFirstRoot && firstRoot) {
+        firstRoot->SetPosition(placeFirstRoot->position);
+        firstRoot->SetRotation(placeFirstRoot->rotationDegrees);
     }
 
     // Fields after every object exists, so #references resolve forwards too.
-    for (auto& [cb, component] : made) {
+    for (auto& [cb, component] : scratch.made) {
         void* self = cb->cls->fromObject(component);
         for (auto& [field, setter] : cb->fields)
             if (setter) setter(field->access(self), build);
         if (!cb->enabled) component->SetEnabled(false);
     }
-    // Inactive flags last, so nothing is enabled and disabled again.
-    std::vector<std::pair<const ObjectBlueprint*, SceneObject*>> stack;
-    for (size_t i = 0; i < roots.size(); ++i) stack.emplace_back(&group.roots[i], roots[i]);
-    while (!stack.empty()) {
-        auto [bp, object] = stack.back();
-        stack.pop_back();
-        if (!bp->active) object->SetActive(false);
-        for (size_t i = 0; i < bp->children.size(); ++i) stack.emplace_back(&bp->children[i], object->Children()[i]);
-    }
-    std::vector<Component*> components;
-    components.reserve(made.size());
-    for (auto& [cb, component] : made) components.push_back(component);
-    world.RunAwakeAndEnable(components);
-    return roots;
+    for (size_t i = 0; i < group.roots.size(); ++i) ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
+    scratch.components.clear();
+    for (auto& [cb, component] : scratch.made) scratch.components.push_back(component);
+    world.RunAwakeAndEnable(scratch.components);
+    return firstRoot;
 }
 
 SceneObject* ObjectTemplate::Instantiate(World& world, Vec3 position, float rotationDegrees,
                                          SceneObject* parent) const {
     const RootPlacement placement{position, rotationDegrees};
-    std::vector<SceneObject*> roots = BuildGroup(world, group, parent, &placement);
-    return roots.empty() ? nullptr : roots.front();
+    return BuildGroup(world, group, parent, &placement);
 }
 
 }  // namespace engine

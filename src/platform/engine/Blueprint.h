@@ -52,15 +52,25 @@ struct SceneBlueprint {
 
 // Makes the objects of a group under `parent`, sets every field, then runs
 // Awake of all new components and OnEnable of the enabled ones, in
-// declaration order. Returns the root objects.
+// declaration order. Returns the first root object (null for an empty group).
 // With `placeFirstRoot` the first root is put at that world position and
 // rotation before any hook runs.
 struct RootPlacement {
     Vec3 position;
     float rotationDegrees;
 };
-std::vector<SceneObject*> BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
-                                     const RootPlacement* placeFirstRoot = nullptr);
+SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
+                        const RootPlacement* placeFirstRoot = nullptr);
+
+// The working lists of one build, kept by the world and reused: a scene is
+// rebuilt every round and a tile cloned 28 times. One set per nesting level,
+// since a hook run by a build may build again.
+struct BuildScratch {
+    BuildContext build;
+    std::vector<std::pair<const ComponentBlueprint*, Component*>> made;
+    std::vector<Component*> components;
+    std::vector<SceneObject*> roots;
+};
 
 // A configured scene object cloned at run time (an "object template").
 class ObjectTemplate : public DataAsset {
@@ -68,7 +78,8 @@ public:
     BlueprintGroup group;  // exactly one root
 
     // Clones the template at a world position and rotation under `parent`.
-    SceneObject* Instantiate(World& world, Vec3 position, float rotationDegrees, SceneObject* parent = nullptr) const;
+    SceneObject* Instantiate(World& world, Vec3 position, float rotationDegrees,
+                             SceneObject* parent = nullptr) const;
 };
 
 // A field naming an object template by the component its root carries; the
@@ -80,7 +91,8 @@ public:
     explicit operator bool() const { return template_ != nullptr; }
 
     // Clones the template and returns its root's T.
-    T* Instantiate(World& world, Vec3 position = {}, float rotationDegrees = 0, SceneObject* parent = nullptr) const;
+    T* Instantiate(World& world, Vec3 position = {}, float rotationDegrees = 0,
+                   SceneObject* parent = nullptr) const;
 
     static Setter ParseFrom(const Json& v, LoadContext& c, const std::string& path) {
         Object* o = codec::AssetRef(v, c, path, "an object template", [&c](Object* x) {

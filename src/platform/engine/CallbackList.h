@@ -4,11 +4,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/engine/Callback.h"
 
-// One bound connection: calls an operation, given the list's argument (or
-// null for a list without one). Built once by the configuration loader.
-using Callback = std::function<void(const void* argument)>;
+namespace engine {
 
 struct CallbackListBase {
     std::vector<Callback> calls;

@@ -35,9 +35,13 @@ void World::EnableAssets() {
     for (auto& a : assets_) a->OnEnable();
 }
 
-void World::AddScene(std::shared_ptr<const SceneBlueprint> scene) { scenes_[scene->name] = std::move(scene); }
+void World::AddScene(std::shared_ptr<const SceneBlueprint> scene) {
+    scenes_[scene->name] = std::move(scene);
+}
 
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+bool World::HasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
 
 void World::LoadScene(const std::string& name) {
     auto it = scenes_.find(name);
@@ -50,7 +54,19 @@ void World::LoadScene(const std::string& name) {
     BuildGroup(*this, keep->group, nullptr);
 }
 
-void World::ChangeToScene(const std::string& name) { pendingScene_ = name; }
+World::ScratchLease::ScratchLease(World& world) : world_(world) {
+    if (world.buildDepth_ == world.buildScratch_.size())
+        world.buildScratch_.push_back(std::make_unique<BuildScratch>());
+    scratch_ = world.buildScratch_[world.buildDepth_++].get();
+}
+
+World::ScratchLease::~ScratchLease() {
+    --world_.buildDepth_;
+}
+
+void World::ChangeToScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void World::UnloadScene() {
     std::vector<SceneObject*> roots;
@@ -75,9 +91,10 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 
 SceneObject* World::Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
                                 SceneObject* parent) {
-    ObjectTemplate t;
-    t.group.roots.push_back(blueprint);
-    return t.Instantiate(*this, position, rotationDegrees, parent);
+    BlueprintGroup group;
+    group.roots.push_back(blueprint);
+    const RootPlacement placement{position, rotationDegrees};
+    return BuildGroup(*this, group, parent, &placement);
 }
 
 void World::Destroy(SceneObject* object) {

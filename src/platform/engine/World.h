@@ -22,6 +22,7 @@ namespace engine {
 
 struct ObjectBlueprint;
 struct SceneBlueprint;
+struct BuildScratch;
 
 // One running game: its objects, data assets, scenes, clock, random numbers,
 // log and platform services. Nothing is global, so several worlds can run
@@ -112,6 +113,21 @@ public:
         return nullptr;
     }
 
+    // The reusable working lists of a build at the current nesting level,
+    // held for the lifetime of the lease.
+    class ScratchLease {
+    public:
+        explicit ScratchLease(World& world);
+        ~ScratchLease();
+        ScratchLease(const ScratchLease&) = delete;
+        ScratchLease& operator=(const ScratchLease&) = delete;
+        BuildScratch& Scratch() { return *scratch_; }
+
+    private:
+        World& world_;
+        BuildScratch* scratch_;
+    };
+
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
     void RunAwakeAndEnable(const std::vector<Component*>& components);
@@ -147,6 +163,8 @@ private:
     bool componentsDirty_ = false;
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
+    std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
+    size_t buildDepth_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
 
