@@ -47,7 +47,9 @@ public:
     DominoTileValues* const* end() const { return tiles.data() + count; }
 
 private:
-    std::array<DominoTileValues*, Capacity> tiles{};
+    // Only the first `count` are ever read, so the rest stays unwritten
+    // (clearing 64 pointers for every list cost more than filling it).
+    std::array<DominoTileValues*, Capacity> tiles;
     int count = 0;
 };
 

@@ -20,15 +20,16 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
                        : rank_ == Rank::Second ? list.getSecondNumber()
                                                : list.getThirdNumber();
 
+    // The earliest tile of the hand that fits the end and leaves the number
+    // open there; the uniqueness count, a pass over the hand, only for those.
     const DominoesRuntimeSetSO& hand = *playerHand;
     const int endNumber = EndNumber(end);
-    PlayableTiles candidates = PlayableTiles::OnNumber(hand, endNumber);
-    candidates.RemoveIf([&](const DominoTileValues* tile) {
-        return (holdsUniquesBack_ && hand.DominoTileHasLastOfNumberInSet(tile)) ||
-               tile->ResultingSideNumberForPlayingOnNumber(endNumber) != number;
-    });
-    if (candidates.Empty()) return std::nullopt;
-    return TurnPlayDecision(candidates[0], end);
+    for (DominoTileValues* tile : hand.items) {
+        if (!tile->hasValue(endNumber) || tile->ResultingSideNumberForPlayingOnNumber(endNumber) != number) continue;
+        if (holdsUniquesBack_ && hand.DominoTileHasLastOfNumberInSet(tile)) continue;
+        return TurnPlayDecision(tile, end);
+    }
+    return std::nullopt;
 }
 
 template <class T>

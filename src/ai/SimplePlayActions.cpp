@@ -9,13 +9,11 @@
 namespace {
 // The first tile left on `end` after filtering by uniqueness.
 std::optional<TurnPlayDecision> FirstOnEnd(const DominoesRuntimeSetSO& hand, TableSideEnumSO* end, bool uniques) {
-    PlayableTiles candidates = PlayableTiles::OnEnd(hand, end);
-    if (uniques)
-        candidates.KeepOnlyUniques(hand);
-    else
-        candidates.RemoveUniques(hand);
-    if (candidates.Empty()) return std::nullopt;
-    return TurnPlayDecision(candidates[0], end);
+    const int number = EndNumber(end);
+    for (DominoTileValues* tile : hand.items)
+        if (tile->hasValue(number) && hand.DominoTileHasLastOfNumberInSet(tile) == uniques)
+            return TurnPlayDecision(tile, end);
+    return std::nullopt;
 }
 }  // namespace
 
@@ -34,9 +32,19 @@ std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(
 std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                                     const std::vector<TableSideEnumSO*>& tableSides,
                                                                     SeatedPlayerMemorySO* playerData) {
-    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
-    if (playable.Count() != 1) return std::nullopt;
-    DominoTileValues* tile = playable[0];
+    // Exactly one listing, end by end (a tile that fits both ends is listed
+    // twice); the count stops at the second.
+    DominoTileValues* tile = nullptr;
+    int listed = 0;
+    for (const TableSideEnumSO* end : tableSides) {
+        const int number = EndNumber(end);
+        for (DominoTileValues* t : playerHand->items) {
+            if (!t->hasValue(number)) continue;
+            if (++listed > 1) return std::nullopt;
+            tile = t;
+        }
+    }
+    if (listed != 1) return std::nullopt;
     TableSideEnumSO* suggested = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
     if (tile->hasValue(EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
     for (TableSideEnumSO* end : tableSides)

@@ -47,9 +47,16 @@ bool DominoesRuntimeSetSO::HasPlayableForNumbers(int firstNumber, int secondNumb
 }
 
 bool DominoesRuntimeSetSO::DominoTileHasLastOfNumberInSet(const DominoTileValues* domino) const {
-    if (GetAmountOfDominoesInSetWithNumber(domino->firstValue.Value()) == 1) return true;
-    if (domino->isDouble()) return false;
-    return GetAmountOfDominoesInSetWithNumber(domino->secondValue.Value()) == 1;
+    // Both numbers are counted in one pass over the set.
+    const int first = domino->firstValue.Value();
+    const int second = domino->secondValue.Value();
+    const bool isDouble = first == second;
+    int firstCount = 0, secondCount = 0;
+    for (DominoTileValues* t : items) {
+        if (t->hasValue(first)) ++firstCount;
+        if (!isDouble && t->hasValue(second)) ++secondCount;
+    }
+    return firstCount == 1 || (!isDouble && secondCount == 1);
 }
 
 int DominoesRuntimeSetSO::GetAmountOfDominoesInSetWithNumber(int number) const {

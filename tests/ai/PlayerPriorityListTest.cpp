@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "ai/PlayedTilesTallyMap.h"
@@ -52,6 +54,66 @@ TEST(PlayerPriorityList, ShortListsFallBackToTheRankBefore) {
         EXPECT_EQ(list.getTopNumber(), c.top);
         EXPECT_EQ(list.getSecondNumber(), c.second);
         EXPECT_EQ(list.getThirdNumber(), c.third);
+    }
+}
+
+namespace {
+// The ranking written the plain way: after every count, the whole list (kept
+// highest first) is sorted lowest count first by the small-list rules and
+// then reversed.
+class PlainRanking {
+public:
+    void Add(int number) {
+        auto it = std::find(numbers.begin(), numbers.end(), number);
+        if (it == numbers.end()) {
+            numbers.push_back(number);
+            counts.push_back(1);
+        } else {
+            ++counts[static_cast<size_t>(it - numbers.begin())];
+        }
+        const size_t n = numbers.size();
+        auto swapIfGreater = [&](size_t i, size_t j) {
+            if (counts[i] > counts[j]) {
+                std::swap(numbers[i], numbers[j]);
+                std::swap(counts[i], counts[j]);
+            }
+        };
+        if (n == 2) {
+            swapIfGreater(0, 1);
+        } else if (n == 3) {
+            swapIfGreater(0, 1);
+            swapIfGreater(0, 2);
+            swapIfGreater(1, 2);
+        } else if (n > 3 && n <= 16) {
+            for (size_t i = 1; i < n; ++i)
+                for (size_t j = i; j > 0 && counts[j] < counts[j - 1]; --j) swapIfGreater(j - 1, j);
+        }
+        std::reverse(numbers.begin(), numbers.end());
+        std::reverse(counts.begin(), counts.end());
+    }
+
+    std::vector<int> numbers, counts;
+};
+}  // namespace
+
+TEST(PlayerPriorityList, RanksAsThePlainSortAfterEveryCount) {
+    // Long random runs over the pip numbers, and over enough made-up numbers
+    // to pass the sixteen that the small-list rules cover.
+    std::mt19937 random(7);
+    for (int range : {2, 4, 7, 7, 7, 20}) {
+        for (int run = 0; run < 200; ++run) {
+            PlayerPriorityList list;
+            PlainRanking plain;
+            std::uniform_int_distribution<int> pick(0, range - 1);
+            for (int step = 0; step < 40; ++step) {
+                const int number = pick(random);
+                list.addToNumber(number);
+                plain.Add(number);
+                ASSERT_EQ(list.OrderedNumbers(), plain.numbers) << "range " << range << ", run " << run << ", step " << step;
+                for (size_t i = 0; i < plain.numbers.size(); ++i)
+                    ASSERT_EQ(list.CountOf(plain.numbers[i]), plain.counts[i]);
+            }
+        }
     }
 }
 
