@@ -4,14 +4,11 @@
 
 void PlayerPriorityList::addToNumber(int number) {
     Entry* entries = Ranked();
-    bool found = false;
-    for (int i = 0; i < size; ++i)
-        if (entries[i].number == number) {
-            ++entries[i].count;
-            found = true;
-            break;
-        }
-    if (!found) {
+    int at = 0;
+    while (at < size && entries[at].number != number) ++at;
+    if (at < size) {
+        ++entries[at].count;
+    } else {
         if (size < InlineCapacity) {
             inlineEntries[static_cast<size_t>(size)] = Entry{number, 1};
         } else {
@@ -20,7 +17,7 @@ void PlayerPriorityList::addToNumber(int number) {
         }
         ++size;
     }
-    organizePriorities();
+    organizePriorities(at);
 }
 
 std::vector<int> PlayerPriorityList::OrderedNumbers() const {
@@ -36,7 +33,7 @@ int PlayerPriorityList::CountOf(int number) const {
     return 0;
 }
 
-void PlayerPriorityList::organizePriorities() {
+void PlayerPriorityList::organizePriorities(int changedAt) {
     // The small-list branch of an introspective sort (lists of up to 16
     // items), ordering the current list by count, lowest first, then
     // reversing it. Its tie behaviour is part of the ranking: two items swap
@@ -56,19 +53,18 @@ void PlayerPriorityList::organizePriorities() {
         swapIfGreater(1, 2);
         std::reverse(e, e + size);
     } else if (size > 3 && size <= InlineCapacity) {
-        // A stable ascending sort reversed is the same as a stable descending
-        // sort with each run of equal counts reversed. The list comes in
-        // ranked from the last call with one count raised or one number
-        // added last, so the descending sort moves one entry at most.
-        for (int i = 1; i < size; ++i) {
-            const Entry t = e[i];
-            int j = i - 1;
-            while (j >= 0 && e[j].count < t.count) {
-                e[j + 1] = e[j];
-                --j;
-            }
-            e[j + 1] = t;
+        // A stable ascending sort reversed is a stable descending sort with
+        // each run of equal counts reversed. Every sort above leaves the list
+        // highest first, so only the entry just counted can be out of place:
+        // a raised count moves up past the lower ones (never past an equal
+        // one); a new number, counted once, is already in place at the end.
+        const Entry raised = e[changedAt];
+        int j = changedAt;
+        while (j > 0 && e[j - 1].count < raised.count) {
+            e[j] = e[j - 1];
+            --j;
         }
+        e[j] = raised;
         for (int runStart = 0; runStart < size;) {
             int runEnd = runStart + 1;
             while (runEnd < size && e[runEnd].count == e[runStart].count) ++runEnd;

@@ -34,8 +34,8 @@ private:
 
     // Ascending by count, then reversed. The small-list branch of the
     // platform's introspective sort decides ties, which the computer player's
-    // choices depend on (see the .cpp).
-    void organizePriorities();
+    // choices depend on (see the .cpp). `changedAt` is the entry just counted.
+    void organizePriorities(int changedAt);
 
     const Entry* Ranked() const { return overflow.empty() ? inlineEntries.data() : overflow.data(); }
     Entry* Ranked() { return overflow.empty() ? inlineEntries.data() : overflow.data(); }
