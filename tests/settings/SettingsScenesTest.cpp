@@ -191,25 +191,29 @@ TEST_F(SettingsScenes, TheSettingsScreenSwitchesMusicAtOnceAndSavesIt) {
 }
 
 TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaitsForItsClose) {
+    // A round's objects are told apart by handle: a new round's object may
+    // take the address of the one it replaces.
     Start("UTC");
-    engine::SceneObject* firstRound = Object("Startup");
+    const engine::ObjectRef firstRound = Object("Startup")->Ref();
     auto* counter = Object("BetweenRounds")->GetComponent<RoundIntervalCounter>();
     counter->CountRound();  // the first round: no advert
     Frames(1);
-    EXPECT_NE(Object("Startup"), firstRound) << "the next round started";
+    EXPECT_FALSE(firstRound) << "the next round started";
+    EXPECT_NE(Object("Startup"), nullptr);
     EXPECT_FALSE(Shown("Interstitial"));
 
-    engine::SceneObject* secondRound = Object("Startup");
+    const engine::ObjectRef secondRound = Object("Startup")->Ref();
     Object("BetweenRounds")->GetComponent<RoundIntervalCounter>()->CountRound();
     Frames(3);
     EXPECT_TRUE(Shown("Interstitial"));
     EXPECT_FALSE(TakesTap("GearButton"));
-    EXPECT_EQ(Object("Startup"), secondRound) << "the round waits while the advert is shown";
+    EXPECT_TRUE(secondRound) << "the round waits while the advert is shown";
 
     Tap("CloseButton");
     EXPECT_FALSE(Shown("Interstitial"));
     Frames(2);  // the closed notification arrives with the next frame, then the scene changes
-    EXPECT_NE(Object("Startup"), secondRound);
+    EXPECT_FALSE(secondRound);
+    EXPECT_NE(Object("Startup"), nullptr);
     int created = 0;
     for (const auto& call : sdk->Calls()) created += call.kind == Kind::CreateInterstitialAd;
     EXPECT_EQ(created, 2) << "a closed advert is replaced by a fresh one";
