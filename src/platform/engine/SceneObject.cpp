@@ -4,11 +4,27 @@
 
 namespace engine {
 
-ObjectRef MakeObjectRef(SceneObject* object) { return object ? object->Ref() : ObjectRef{}; }
+ObjectRef MakeObjectRef(SceneObject* object) {
+    return object ? object->Ref() : ObjectRef{};
+}
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::Reuse(std::string name) {
+    name_ = std::move(name);
+    tag_ = "Untagged";
+    layer_ = "Default";
+    active_ = activeInHierarchy_ = true;
+    persistent_ = destroyRequested_ = dead_ = false;
+    localPosition_ = {};
+    localRotation_ = 0;
+    localScale_ = {1, 1, 1};
+    parent_ = nullptr;
+    children_.clear();
+    components_.clear();
+}
 
 ObjectRef SceneObject::Ref() const {
     return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_));
@@ -54,16 +70,21 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     const Vec3 unrotated = RotateZ(inParent - localPosition_, -localRotation_);
     auto safe = [](float v) { return v == 0 ? 1.0f : v; };
-    return {unrotated.x / safe(localScale_.x), unrotated.y / safe(localScale_.y), unrotated.z / safe(localScale_.z)};
+    return {unrotated.x / safe(localScale_.x), unrotated.y / safe(localScale_.y),
+            unrotated.z / safe(localScale_.z)};
 }
 
-Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 SceneObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void SceneObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+}
 
 void SceneObject::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;

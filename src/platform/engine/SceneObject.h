@@ -95,13 +95,18 @@ public:
     }
     // Adds a component without running any hook: the builder runs them once
     // the whole scene or template is built.
-    Component* AttachBuilt(std::unique_ptr<Component> component) { return Attach(std::move(component), false); }
+    Component* AttachBuilt(std::unique_ptr<Component> component) {
+        return Attach(std::move(component), false);
+    }
     // Room for `count` more components, so attaching them does not regrow the list.
     void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
 
 private:
     friend class World;
     SceneObject(World& world, std::string name);
+    // Back to the state of a new object named `name`, for the world to reuse
+    // a destroyed one (its components are already gone).
+    void Reuse(std::string name);
     Component* Attach(std::unique_ptr<Component> component, bool runHooks);
     void PropagateActive(bool nowActive);
     // Recomputes the cached hierarchy state of this object and of its

@@ -6,6 +6,23 @@
 
 namespace engine {
 
+namespace {
+// The address sanitizer should see a destroyed object's memory freed, so that
+// a stale pointer to it is caught; other builds reuse it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseObjects = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReuseObjects = false;
+#else
+constexpr bool kReuseObjects = true;
+#endif
+#else
+constexpr bool kReuseObjects = true;
+#endif
+constexpr size_t kMaxSpareObjects = 512;
+}  // namespace
+
 World::World(uint64_t seed) : random_(seed) {}
 
 World::~World() {
@@ -81,7 +98,14 @@ void World::UnloadScene() {
 }
 
 SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
-    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    std::unique_ptr<SceneObject> object;
+    if (!spareObjects_.empty()) {
+        object = std::move(spareObjects_.back());
+        spareObjects_.pop_back();
+        object->Reuse(std::move(name));
+    } else {
+        object.reset(new SceneObject(*this, std::move(name)));
+    }
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);
     objects_.push_back(std::move(object));
@@ -180,12 +204,16 @@ void World::CompactComponents() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(updaters_, [](Component* c) { return c->destroyed_ || c->updateIsEmpty_; });
     std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || c->fixedUpdateIsEmpty_; });
-    std::vector<std::unique_ptr<SceneObject>> dead;
+    const size_t firstDead = spareObjects_.size();
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;
-        dead.push_back(std::move(o));
+        spareObjects_.push_back(std::move(o));
         return true;
     });
+    // Components die in the order their objects were made, as before.
+    for (size_t i = firstDead; i < spareObjects_.size(); ++i) spareObjects_[i]->components_.clear();
+    if (!kReuseObjects || spareObjects_.size() > kMaxSpareObjects)
+        spareObjects_.resize(kReuseObjects ? kMaxSpareObjects : 0);
     componentsDirty_ = false;
 }
 

@@ -154,6 +154,9 @@ private:
     std::string pendingScene_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // Destroyed objects kept for reuse, with the room of their lists: every
+    // round builds the same few dozen again.
+    std::vector<std::unique_ptr<SceneObject>> spareObjects_;
     std::vector<Component*> components_;  // creation order
     // The frame lists, in creation order: components still to get Start, and
     // those whose Update / FixedUpdate may do something. Entries leave at the

@@ -1,11 +1,10 @@
-#include "platform/engine/World.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/Blueprint.h"
+#include "platform/engine/World.h"
 
 using engine::World;
 
@@ -118,7 +117,8 @@ TEST(World, HierarchyStateFollowsActiveFlagsAndParentsThroughTheWholeSubtree) {
     root->SetActive(false);
     EXPECT_FALSE(middle->ActiveInHierarchy());
     EXPECT_FALSE(leaf->ActiveInHierarchy());
-    EXPECT_EQ(watcher->seen, std::vector<bool>{false}) << "the leaf already reads inactive in the middle's OnDisable";
+    EXPECT_EQ(watcher->seen, std::vector<bool>{false})
+        << "the leaf already reads inactive in the middle's OnDisable";
 
     leaf->SetActive(false);
     root->SetActive(true);
@@ -200,6 +200,47 @@ TEST(World, ReferencesReadEmptyAfterDestruction) {
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_NE(other->Ref().Get(), nullptr);
     EXPECT_FALSE(engine::ObjectRef{});
+}
+
+TEST(World, AnObjectMadeAfterADestroyedOneStartsFresh) {
+    // Destroyed objects may be reused: nothing of the old one may show.
+    World world;
+    std::vector<std::string> journal;
+    auto* parent = world.CreateObject("parent");
+    parent->SetTag("Player");
+    parent->SetLayer("UI");
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(90.0f);
+    parent->SetLocalScale(2.0f);
+    parent->SetPersistent(true);
+    world.CreateObject("child", parent);
+    AddRecorder(world, journal, "r")->Owner().SetParent(parent);
+    parent->SetActive(false);
+    const engine::ObjectRef oldRef = parent->Ref();
+    world.Destroy(parent);
+    world.Step(0.016f);
+    EXPECT_FALSE(oldRef);
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* fresh = world.CreateObject("fresh");
+        EXPECT_EQ(fresh->Name(), "fresh");
+        EXPECT_EQ(fresh->Tag(), "Untagged");
+        EXPECT_EQ(fresh->Layer(), "Default");
+        EXPECT_TRUE(fresh->ActiveSelf());
+        EXPECT_TRUE(fresh->ActiveInHierarchy());
+        EXPECT_FALSE(fresh->Persistent());
+        EXPECT_FALSE(fresh->Destroyed());
+        EXPECT_EQ(fresh->Parent(), nullptr);
+        EXPECT_TRUE(fresh->Children().empty());
+        EXPECT_TRUE(fresh->Components().empty());
+        EXPECT_EQ(fresh->LocalPosition().x, 0.0f);
+        EXPECT_EQ(fresh->LocalRotation(), 0.0f);
+        EXPECT_EQ(fresh->LocalScale().y, 1.0f);
+        EXPECT_FALSE(oldRef);
+        EXPECT_EQ(fresh->Ref().Get(), fresh);
+    }
+    EXPECT_EQ(world.AllObjects().size(), 4u);
 }
 
 TEST(World, TransformsComposeAndReparentingKeepsWorldPlacement) {
