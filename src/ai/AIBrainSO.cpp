@@ -12,7 +12,10 @@ std::optional<TurnPlayDecision> AIBrainSO::ProcessTurnForPlayer(DominoesRuntimeS
     // The transitions may have moved the seat to another state.
     PlayerStateSO* state = playerMemory->stateMachineCurrentState;
     if (!state) return std::nullopt;
-    return state->Perform(playerHand, tableSides, playerMemory);
+    playerMemory->OpenTurnDecision();
+    std::optional<TurnPlayDecision> decision = state->Perform(playerHand, tableSides, playerMemory);
+    playerMemory->CloseTurnDecision();
+    return decision;
 }
 
 void AIBrainSO::Register(engine::TypeRegistry& registry) {

@@ -6,9 +6,14 @@
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
+// The doubles of the hand's playable tiles, end by end as PlayableTiles::OnEnds lists them.
 PlayableTiles PlayableDoubles(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& tableSides) {
-    PlayableTiles doubles = PlayableTiles::OnEnds(hand, tableSides);
-    doubles.RemoveIf([](const DominoTileValues* tile) { return !tile->isDouble(); });
+    PlayableTiles doubles;
+    for (const TableSideEnumSO* end : tableSides) {
+        const int number = EndNumber(end);
+        for (DominoTileValues* tile : hand.items)
+            if (tile->isDouble() && tile->hasValue(number)) doubles.Add(tile);
+    }
     return doubles;
 }
 }  // namespace

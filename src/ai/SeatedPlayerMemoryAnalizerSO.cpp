@@ -58,7 +58,14 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer
                                                                                  TableSideEnumSO* a,
                                                                                  TableSideEnumSO* b) const {
     if (NumberOf(a) == NumberOf(b)) return a;
+    if (TableSideEnumSO* kept = seatedPlayer->KeptSuggestion(this, a, b)) return kept;
+    TableSideEnumSO* const suggested = SuggestSide(seatedPlayer, a, b);
+    seatedPlayer->KeepSuggestion(this, a, b, suggested);
+    return suggested;
+}
 
+TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* a,
+                                                           TableSideEnumSO* b) const {
     PlayerSeatEnumSO* const owner = seatedPlayer->identifyingPlayerSeat;
     PlayerSeatEnumSO* const partner = seatedPlayer->partnerPlayerSeat;
     PlayerSeatEnumSO* const next = seatedPlayer->immediateNextOpponentPlayerSeat;

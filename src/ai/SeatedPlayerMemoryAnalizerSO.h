@@ -49,6 +49,9 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    // The suggestion for two ends showing different numbers, worked out.
+    TableSideEnumSO* SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* firstTableSide,
+                                 TableSideEnumSO* secondTableSide) const;
     bool TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* tableSide) const;
     bool TableSidesHaveSamePriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer, TableSideEnumSO* firstTableSide,
                                              TableSideEnumSO* secondTableSide) const;

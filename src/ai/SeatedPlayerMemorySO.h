@@ -52,6 +52,26 @@ public:
     void TransitionToState(PlayerStateSO* nextState);
 
     PlayerStateSO* RemainInStateState() const { return remainInStateState; }
+
+    // While the brain runs a state's actions nothing an analyser reads can
+    // change (actions change nothing), so the end an analyser suggests for
+    // two given ends is worked out once per turn and kept here until the
+    // decision closes. Outside a decision nothing is kept.
+    void OpenTurnDecision() { suggestion = Suggestion{true}; }
+    void CloseTurnDecision() { suggestion = Suggestion{}; }
+    // Null unless a decision is open and the same analyser already answered
+    // for these two ends.
+    TableSideEnumSO* KeptSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
+                                    const TableSideEnumSO* second) const {
+        return suggestion.open && suggestion.analyser == analyser && suggestion.first == first &&
+                       suggestion.second == second
+                   ? suggestion.suggested
+                   : nullptr;
+    }
+    void KeepSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
+                        const TableSideEnumSO* second, TableSideEnumSO* suggested) {
+        if (suggestion.open) suggestion = Suggestion{true, analyser, first, second, suggested};
+    }
     // The name of a reference field the memory needs but was not given, or null.
     const char* MissingReference() const;
 
@@ -64,7 +84,16 @@ private:
                                       TableSideEnumSO* unplayedTableSide);
     void RemoveDominoFromMemoryMaps(DominoTileValues* domino);
 
+    struct Suggestion {
+        bool open = false;
+        const SeatedPlayerMemoryAnalizerSO* analyser = nullptr;
+        const TableSideEnumSO* first = nullptr;
+        const TableSideEnumSO* second = nullptr;
+        TableSideEnumSO* suggested = nullptr;
+    };
+
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;
     SeatedPlayerMemoryAnalizerSO* memoryAnalizer = nullptr;
+    Suggestion suggestion;
 };

@@ -8,13 +8,16 @@
 std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                            const std::vector<TableSideEnumSO*>& tableSides,
                                                            SeatedPlayerMemorySO*) {
-    const int own = playerHand->GetCurrentSetTotalScore();
-    if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
+    // The end that can lock comes first: it is rare, and the score totals are
+    // only needed when there is one (the questions change nothing, so the
+    // answer is the same in either order).
     for (size_t i = 0; i < 2; ++i) {
         TableSideEnumSO* side = tableSides[i];
         const int other = EndNumber(tableSides[(i + 1) % 2]);
-        if (CanLockGameOnTableSide(side, other, playerHand))
-            return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
+        if (!CanLockGameOnTableSide(side, other, playerHand)) continue;
+        const int own = playerHand->GetCurrentSetTotalScore();
+        if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
+        return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
     }
     return std::nullopt;
 }

@@ -42,15 +42,13 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* 
             secondAt = i;
         if (currentAt < 0 && order[i] == currentTurnPlayer) currentAt = i;
     }
-    if (n == 0) return firstPlayer;
-    // With no current player in the order the walk starts at the first seat.
+    if (firstAt < 0) return secondAt < 0 ? firstPlayer : secondPlayer;
+    if (secondAt < 0) return firstPlayer;
+    // Counted forward from the current seat, or from the first seat when the
+    // current one is not in the order; the two places differ.
     const int start = currentAt < 0 ? 0 : currentAt;
-    for (int step = 0; step < n; ++step) {
-        const int at = (start + step) % n;
-        if (at == firstAt) return firstPlayer;
-        if (at == secondAt) return secondPlayer;
-    }
-    return firstPlayer;
+    auto stepsFromStart = [start, n](int at) { return at >= start ? at - start : at - start + n; };
+    return stepsFromStart(firstAt) < stepsFromStart(secondAt) ? firstPlayer : secondPlayer;
 }
 
 void PlayerSeatEnumSO::Register(engine::TypeRegistry& registry) {

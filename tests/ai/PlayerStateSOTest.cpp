@@ -104,6 +104,33 @@ TEST(AIBrainSO, NewStateActsThisTurnButChecksItsTransitionsNextTurn) {
     EXPECT_EQ(t.memory->stateMachineCurrentState, &third);
 }
 
+TEST(AIBrainSO, EachTurnAsksTheAnalyserAfresh) {
+    AiTable t({R"({"format": 1, "assets": [{"id": "brain", "type": "AIBrainSO", "tableSides": ["@side0", "@side1"]}]})"});
+    auto* brain = t.world->Asset<AIBrainSO>("brain");
+    // Records the end the analyser suggests and makes no play.
+    class AskingAction : public StateActionSO {
+    public:
+        explicit AskingAction(SeatedPlayerMemoryAnalizerSO* a) : analyser(a) {}
+        std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO*, const std::vector<TableSideEnumSO*>& ends,
+                                            SeatedPlayerMemorySO* memory) override {
+            asked.push_back(analyser->GetSuggestedSideToPlayOnForPlayer(memory, ends));
+            return std::nullopt;
+        }
+        SeatedPlayerMemoryAnalizerSO* analyser;
+        std::vector<TableSideEnumSO*> asked;
+    } ask(t.analyser);
+    PlayerStateSO state;
+    state.actions = {&ask, &ask};
+    t.memory->stateMachineCurrentState = &state;
+    t.Hand(0, {{4, 1}});
+    t.Ends(1, 4);
+
+    brain->ProcessTurnForPlayer(t.hand[0], t.memory);  // nothing known: the second end
+    t.Count(0, {4});                                   // the owner now likes 4
+    brain->ProcessTurnForPlayer(t.hand[0], t.memory);
+    EXPECT_EQ(ask.asked, (std::vector<TableSideEnumSO*>{t.side[1], t.side[1], t.side[0], t.side[0]}));
+}
+
 TEST(GameLeadStateDecisionSO, AnswersWhetherTheOwnerIsOnLead) {
     AiTable t({R"({"format": 1, "assets": [
         {"id": "gameLead", "type": "GameLeadStateDecisionSO", "leadObserver": "@leadObserver"},
