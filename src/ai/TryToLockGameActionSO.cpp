@@ -33,10 +33,11 @@ bool TryToLockGameActionSO::CanLockGameOnTableSide(TableSideEnumSO* tableSide, i
                                                    const DominoesRuntimeSetSO* playerHand) const {
     const int x = EndNumber(tableSide);
     const int n = otherSideNumber;
+    // Either way the hand needs the x-n tile; the short hand is asked before
+    // the table is counted.
+    if (!playerHand->SetContainsDominoWithValues(x, n)) return false;
     const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(n);
-    if (onTable == 6) return playerHand->SetContainsDominoWithValues(x, n);
-    if (onTable == 5) return playerHand->SetContainsDoubleForNumber(n) && playerHand->SetContainsDominoWithValues(x, n);
-    return false;
+    return onTable == 6 || (onTable == 5 && playerHand->SetContainsDoubleForNumber(n));
 }
 
 void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {
