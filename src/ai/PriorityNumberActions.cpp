@@ -25,7 +25,9 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
     const DominoesRuntimeSetSO& hand = *playerHand;
     const int endNumber = EndNumber(end);
     for (DominoTileValues* tile : hand.items) {
-        if (!tile->hasValue(endNumber) || tile->ResultingSideNumberForPlayingOnNumber(endNumber) != number) continue;
+        // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
+        const int resulting = tile->ResultingSideNumberForPlayingOnNumber(endNumber);
+        if (resulting != number || (resulting == -1 && !tile->hasValue(endNumber))) continue;
         if (holdsUniquesBack_ && hand.DominoTileHasLastOfNumberInSet(tile)) continue;
         return TurnPlayDecision(tile, end);
     }

@@ -6,22 +6,21 @@
 #include "platform/engine/TypeRegistry.h"
 
 PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
-    if (playerSeatItems.empty()) return nullptr;
-    int fewest = playerSeatItems.front().playerHand->ItemsCount();
-    for (const PlayerSeatItem& item : playerSeatItems)
-        if (item.playerHand->ItemsCount() < fewest) fewest = item.playerHand->ItemsCount();
-
+    // One pass: a smaller hand starts the comparison over, so the seats with
+    // the fewest tiles are compared in list order, each with the best so far.
     const PlayerSeatItem* best = nullptr;
+    int fewest = 0;
     for (const PlayerSeatItem& item : playerSeatItems) {
-        if (item.playerHand->ItemsCount() != fewest) continue;
-        if (!best) {
+        const int count = item.playerHand->ItemsCount();
+        if (!best || count < fewest) {
             best = &item;
-            continue;
+            fewest = count;
+        } else if (count == fewest &&
+                   turnOrderRecord->GetClosestTurnPlayerSeat(best->playerSeat, item.playerSeat) == item.playerSeat) {
+            best = &item;
         }
-        if (turnOrderRecord->GetClosestTurnPlayerSeat(best->playerSeat, item.playerSeat) == item.playerSeat)
-            best = &item;
     }
-    return best->playerSeat;
+    return best ? best->playerSeat : nullptr;
 }
 
 PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,

@@ -15,17 +15,21 @@ public:
     DominoValues tileValues() const { return DominoValues(firstValue.Value(), secondValue.Value()); }
     // Whether the tile can be played on an end showing `value`: -2 takes only
     // the double six, other negative numbers take every tile.
-    bool hasValue(int value) const {
-        const int first = firstValue.Value(), second = secondValue.Value();
-        if (value == -2 && first == 6 && first == second) return true;
-        return value == first || value == second || (value < 0 && value != -2);
-    }
+    bool hasValue(int value) const { return Fits(firstValue.Value(), secondValue.Value(), value); }
     // The number the end shows after this tile is played on `numberToPlayOn`;
     // -1 when it cannot be played there.
     int ResultingSideNumberForPlayingOnNumber(int numberToPlayOn) const {
-        if (!hasValue(numberToPlayOn)) return -1;
-        return numberToPlayOn == firstValue.Value() ? secondValue.Value() : firstValue.Value();
+        const int first = firstValue.Value(), second = secondValue.Value();
+        if (!Fits(first, second, numberToPlayOn)) return -1;
+        return numberToPlayOn == first ? second : first;
     }
 
     static void Register(engine::TypeRegistry& registry);
+
+private:
+    // hasValue on the two numbers, read once.
+    static bool Fits(int first, int second, int value) {
+        if (value == -2 && first == 6 && first == second) return true;
+        return value == first || value == second || (value < 0 && value != -2);
+    }
 };

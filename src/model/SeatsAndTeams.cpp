@@ -35,7 +35,7 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* 
     const auto& order = FixedArrayOfTurnOrderedSeatsForConsulting;
     const int n = static_cast<int>(order.size());
     int firstAt = -1, secondAt = -1, currentAt = -1;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && (firstAt < 0 || secondAt < 0 || currentAt < 0); ++i) {
         if (firstAt < 0 && order[i] == firstPlayer)
             firstAt = i;
         else if (secondAt < 0 && order[i] == secondPlayer)

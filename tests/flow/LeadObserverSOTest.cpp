@@ -28,6 +28,16 @@ TEST(LeadObserverSO, FewestTilesLeadsAndTiesGoForwardFromTheCurrentPlayer) {
         t.Current(c.current);
         EXPECT_EQ(t.lead->GetPlayerOnLead(), t.Seat(c.expected)) << "current " << c.current;
     }
+    // A smaller hand after tied ones leads, whatever the turn.
+    Lead u;
+    u.Give(0, "6-6 5-5");
+    u.Give(1, "3-3 2-2");
+    u.Give(2, "1-1");
+    u.Give(3, "6-5 6-4");
+    for (int current = 0; current < 4; ++current) {
+        u.Current(current);
+        EXPECT_EQ(u.lead->GetPlayerOnLead(), u.Seat(2)) << "current " << current;
+    }
 }
 
 TEST(LeadObserverSO, BetweenTwoSeatsFewerTilesThenTurnOrderDecide) {

@@ -51,6 +51,20 @@ TEST(TurnOrderRecordSO, ClosestTurnPlayerCountsFromCurrent) {
     EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&t.s[1], &t.s[2]), &t.s[1]);
 }
 
+TEST(TurnOrderRecordSO, ClosestTurnPlayerWithSeatsOutsideTheOrder) {
+    Table t;
+    PlayerSeatEnumSO stranger, other;
+    // A current seat outside the order counts from the first seat.
+    t.order.RecordCurrentTurnPlayer(&stranger);
+    EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&t.s[3], &t.s[1]), &t.s[1]);
+    EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&t.s[0], &t.s[2]), &t.s[0]);
+    // A seat outside the order loses to one in it; two outside give the first.
+    t.order.RecordCurrentTurnPlayer(&t.s[2]);
+    EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&stranger, &t.s[1]), &t.s[1]);
+    EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&t.s[1], &stranger), &t.s[1]);
+    EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&stranger, &other), &stranger);
+}
+
 TEST(PlayerTeamEnumSO, ContainsOnlyItsMembers) {
     PlayerSeatEnumSO a, b, c;
     PlayerTeamEnumSO team;
