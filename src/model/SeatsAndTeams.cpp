@@ -32,15 +32,18 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetNextPlayerOnTurnAfterCurrentTurnPlayer()
 
 PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* firstPlayer,
                                                              PlayerSeatEnumSO* secondPlayer) const {
-    const auto& order = FixedArrayOfTurnOrderedSeatsForConsulting;
-    const int n = static_cast<int>(order.size());
+    PlayerSeatEnumSO* const* order = FixedArrayOfTurnOrderedSeatsForConsulting.data();
+    const int n = static_cast<int>(FixedArrayOfTurnOrderedSeatsForConsulting.size());
+    // Each seat's first place; a second place of a seat named twice counts
+    // for the second name.
     int firstAt = -1, secondAt = -1, currentAt = -1;
-    for (int i = 0; i < n && (firstAt < 0 || secondAt < 0 || currentAt < 0); ++i) {
-        if (firstAt < 0 && order[i] == firstPlayer)
+    for (int i = 0; i < n; ++i) {
+        PlayerSeatEnumSO* const seat = order[i];
+        if (seat == firstPlayer && firstAt < 0)
             firstAt = i;
-        else if (secondAt < 0 && order[i] == secondPlayer)
+        else if (seat == secondPlayer && secondAt < 0)
             secondAt = i;
-        if (currentAt < 0 && order[i] == currentTurnPlayer) currentAt = i;
+        if (seat == currentTurnPlayer && currentAt < 0) currentAt = i;
     }
     if (firstAt < 0) return secondAt < 0 ? firstPlayer : secondPlayer;
     if (secondAt < 0) return firstPlayer;
