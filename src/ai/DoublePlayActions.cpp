@@ -1,6 +1,7 @@
 #include "ai/DoublePlayActions.h"
 
 #include "ai/PlayableTiles.h"
+#include "ai/SeatedPlayerMemorySO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
@@ -19,12 +20,12 @@ PlayableTiles PlayableDoubles(const DominoesRuntimeSetSO& hand, const std::vecto
 }  // namespace
 
 std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO*) {
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
     const DominoesRuntimeSetSO& hand = *playerHand;
     for (DominoTileValues* tile : PlayableDoubles(hand, tableSides)) {
         const int number = tile->firstValue.Value();
         const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
-        const int inHand = hand.GetAmountOfDominoesInSetWithNumber(number);
+        const int inHand = playerData->HandCounts(hand).TilesWithNumber(number);
         if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
         return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
@@ -33,12 +34,13 @@ std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
 
 std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                                       const std::vector<TableSideEnumSO*>& tableSides,
-                                                                      SeatedPlayerMemorySO*) {
+                                                                      SeatedPlayerMemorySO* playerData) {
     const DominoesRuntimeSetSO& hand = *playerHand;
     PlayableTiles doubles = PlayableDoubles(hand, tableSides);
-    doubles.RemoveUniques(hand);
+    const HandNumberCounts& counts = playerData->HandCounts(hand);
+    doubles.RemoveUniques(counts);
     for (DominoTileValues* tile : doubles) {
-        if (hand.GetAmountOfDominoesInSetWithNumber(tile->firstValue.Value()) > 2) continue;
+        if (counts.TilesWithNumber(tile->firstValue.Value()) > 2) continue;
         return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
     return std::nullopt;

@@ -28,7 +28,7 @@ std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(DominoesRuntimeSetSO*
     PlayableTiles candidates = PlayableTiles::OnEnds(hand, tableSides);
     if (candidates.Empty()) return std::nullopt;
     if (HoldsUniquesBack()) {
-        candidates.RemoveUniques(hand);
+        candidates.RemoveUniques(playerData->HandCounts(hand));
         if (candidates.Empty()) return std::nullopt;
     }
     auto leavesOpen = [numbers](const DominoTileValues* tile, const TableSideEnumSO* end) {

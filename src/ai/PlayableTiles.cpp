@@ -1,5 +1,6 @@
 #include "ai/PlayableTiles.h"
 
+#include "ai/HandNumberCounts.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
@@ -24,12 +25,8 @@ PlayableTiles PlayableTiles::OnEnds(const DominoesRuntimeSetSO& hand, const std:
     return out;
 }
 
-void PlayableTiles::RemoveUniques(const DominoesRuntimeSetSO& hand) {
-    RemoveIf([&hand](const DominoTileValues* tile) { return hand.DominoTileHasLastOfNumberInSet(tile); });
-}
-
-void PlayableTiles::KeepOnlyUniques(const DominoesRuntimeSetSO& hand) {
-    RemoveIf([&hand](const DominoTileValues* tile) { return !hand.DominoTileHasLastOfNumberInSet(tile); });
+void PlayableTiles::RemoveUniques(const HandNumberCounts& hand) {
+    RemoveIf([&hand](const DominoTileValues* tile) { return hand.IsLastOfANumber(tile); });
 }
 
 int EndNumber(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }

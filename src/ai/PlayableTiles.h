@@ -7,6 +7,7 @@
 #include "model/TurnPlayDecision.h"
 
 class DominoTileValues;
+class HandNumberCounts;
 class DominoesRuntimeSetSO;
 class TableSideEnumSO;
 
@@ -37,8 +38,7 @@ public:
         count = kept;
     }
     // Removes the hand's unique tiles (the last carrier of one of their numbers).
-    void RemoveUniques(const DominoesRuntimeSetSO& hand);
-    void KeepOnlyUniques(const DominoesRuntimeSetSO& hand);
+    void RemoveUniques(const HandNumberCounts& hand);
 
     int Count() const { return count; }
     bool Empty() const { return count == 0; }

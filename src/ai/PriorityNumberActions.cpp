@@ -21,14 +21,14 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
                                                : list.getThirdNumber();
 
     // The earliest tile of the hand that fits the end and leaves the number
-    // open there; the uniqueness count, a pass over the hand, only for those.
+    // open there; uniqueness is asked only of those.
     const DominoesRuntimeSetSO& hand = *playerHand;
     const int endNumber = EndNumber(end);
     for (DominoTileValues* tile : hand.items) {
         // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
         const int resulting = tile->ResultingSideNumberForPlayingOnNumber(endNumber);
         if (resulting != number || (resulting == -1 && !tile->hasValue(endNumber))) continue;
-        if (holdsUniquesBack_ && hand.DominoTileHasLastOfNumberInSet(tile)) continue;
+        if (holdsUniquesBack_ && playerData->HandCounts(hand).IsLastOfANumber(tile)) continue;
         return TurnPlayDecision(tile, end);
     }
     return std::nullopt;

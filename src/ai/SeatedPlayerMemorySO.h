@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ai/HandNumberCounts.h"
 #include "ai/PlayerEntityMemory.h"
 #include "model/TurnPlayDecision.h"
 #include "platform/engine/DataAsset.h"
@@ -53,24 +54,34 @@ public:
 
     PlayerStateSO* RemainInStateState() const { return remainInStateState; }
 
-    // While the brain runs a state's actions nothing an analyser reads can
-    // change (actions change nothing), so the end an analyser suggests for
-    // two given ends is worked out once per turn and kept here until the
-    // decision closes. Outside a decision nothing is kept.
-    void OpenTurnDecision() { suggestion = Suggestion{true}; }
-    void CloseTurnDecision() { suggestion = Suggestion{}; }
+    // While the brain runs a state's actions nothing they read can change
+    // (actions change nothing), so what several actions ask (the end an
+    // analyser suggests for two given ends, the hand's number counts) is
+    // worked out once per turn and kept here until the decision closes.
+    // Outside a decision nothing is kept.
+    void OpenTurnDecision() { ForgetTurnDecision(true); }
+    void CloseTurnDecision() { ForgetTurnDecision(false); }
     // Null unless a decision is open and the same analyser already answered
     // for these two ends.
     TableSideEnumSO* KeptSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
                                     const TableSideEnumSO* second) const {
-        return suggestion.open && suggestion.analyser == analyser && suggestion.first == first &&
+        return decisionOpen && suggestion.analyser == analyser && suggestion.first == first &&
                        suggestion.second == second
                    ? suggestion.suggested
                    : nullptr;
     }
     void KeepSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
                         const TableSideEnumSO* second, TableSideEnumSO* suggested) {
-        if (suggestion.open) suggestion = Suggestion{true, analyser, first, second, suggested};
+        if (decisionOpen) suggestion = Suggestion{analyser, first, second, suggested};
+    }
+    // The hand's number counts: kept for the open decision, counted afresh
+    // on every call outside one.
+    const HandNumberCounts& HandCounts(const DominoesRuntimeSetSO& hand) {
+        if (!handCountsKept || handCounts.Hand() != &hand) {
+            handCounts.Count(hand);
+            handCountsKept = decisionOpen;
+        }
+        return handCounts;
     }
     // The name of a reference field the memory needs but was not given, or null.
     const char* MissingReference() const;
@@ -84,8 +95,13 @@ private:
                                       TableSideEnumSO* unplayedTableSide);
     void RemoveDominoFromMemoryMaps(DominoTileValues* domino);
 
+    void ForgetTurnDecision(bool open) {
+        decisionOpen = open;
+        suggestion = Suggestion{};
+        handCountsKept = false;
+    }
+
     struct Suggestion {
-        bool open = false;
         const SeatedPlayerMemoryAnalizerSO* analyser = nullptr;
         const TableSideEnumSO* first = nullptr;
         const TableSideEnumSO* second = nullptr;
@@ -95,5 +111,8 @@ private:
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;
     SeatedPlayerMemoryAnalizerSO* memoryAnalizer = nullptr;
+    bool decisionOpen = false;
     Suggestion suggestion;
+    HandNumberCounts handCounts;
+    bool handCountsKept = false;
 };

@@ -2,16 +2,18 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "ai/SeatedPlayerMemorySO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
 // The first tile left on `end` after filtering by uniqueness.
-std::optional<TurnPlayDecision> FirstOnEnd(const DominoesRuntimeSetSO& hand, TableSideEnumSO* end, bool uniques) {
+std::optional<TurnPlayDecision> FirstOnEnd(const DominoesRuntimeSetSO& hand, TableSideEnumSO* end, bool uniques,
+                                           SeatedPlayerMemorySO* playerData) {
     const int number = EndNumber(end);
     for (DominoTileValues* tile : hand.items)
-        if (tile->hasValue(number) && hand.DominoTileHasLastOfNumberInSet(tile) == uniques)
+        if (tile->hasValue(number) && playerData->HandCounts(hand).IsLastOfANumber(tile) == uniques)
             return TurnPlayDecision(tile, end);
     return std::nullopt;
 }
@@ -26,7 +28,7 @@ std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(DominoesRuntimeSetSO
 std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(
     DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
-    return FirstOnEnd(*playerHand, end, false);
+    return FirstOnEnd(*playerHand, end, false, playerData);
 }
 
 std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
@@ -55,13 +57,13 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
 std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
     DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
-    return FirstOnEnd(*playerHand, end, true);
+    return FirstOnEnd(*playerHand, end, true, playerData);
 }
 
 std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
     DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
-    return FirstOnEnd(*playerHand, end, true);
+    return FirstOnEnd(*playerHand, end, true, playerData);
 }
 
 void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {

@@ -1,0 +1,45 @@
+#include "ai/HandNumberCounts.h"
+
+#include <gtest/gtest.h>
+
+#include "ai/AiFixture.h"
+
+TEST(HandNumberCounts, AnswersAsTheHandsOwnQueries) {
+    // Plain hands, doubles, a number held once, and numbers that are no pip
+    // (the wildcards -1 and -2, a 9).
+    const std::initializer_list<std::pair<int, int>> hands[] = {
+        {},
+        {{6, 6}},
+        {{6, 4}, {4, 4}, {4, 1}, {5, 0}},
+        {{3, 3}, {2, 2}, {3, 2}, {6, 3}},
+        {{6, 1}, {5, 1}, {1, 0}, {0, 0}, {2, 0}, {6, 6}, {5, 2}},
+        {{-1, 3}, {-2, -2}, {9, 3}, {6, 6}, {9, 9}},
+    };
+    for (const auto& tiles : hands) {
+        AiTable t;
+        t.Hand(0, tiles);
+        HandNumberCounts counts;
+        counts.Count(*t.hand[0]);
+        for (int n = -3; n <= 10; ++n)
+            EXPECT_EQ(counts.TilesWithNumber(n), t.hand[0]->GetAmountOfDominoesInSetWithNumber(n))
+                << "number " << n << " in a hand of " << tiles.size();
+        for (const DominoTileValues* tile : t.hand[0]->items)
+            EXPECT_EQ(counts.IsLastOfANumber(tile), t.hand[0]->DominoTileHasLastOfNumberInSet(tile))
+                << tile->tileValues().ToString();
+    }
+}
+
+TEST(HandNumberCounts, TheMemoryCountsAfreshOutsideADecision) {
+    AiTable t;
+    t.Hand(0, {{6, 4}, {4, 1}});
+    EXPECT_EQ(t.memory->HandCounts(*t.hand[0]).TilesWithNumber(4), 2);
+    t.Hand(0, {{6, 4}});
+    EXPECT_EQ(t.memory->HandCounts(*t.hand[0]).TilesWithNumber(4), 1);
+    t.memory->OpenTurnDecision();
+    t.Hand(1, {{4, 4}, {4, 2}, {4, 0}});
+    EXPECT_EQ(t.memory->HandCounts(*t.hand[1]).TilesWithNumber(4), 3) << "another hand is counted for itself";
+    EXPECT_EQ(t.memory->HandCounts(*t.hand[0]).TilesWithNumber(4), 1);
+    t.memory->CloseTurnDecision();
+    t.Hand(0, {{5, 5}});
+    EXPECT_EQ(t.memory->HandCounts(*t.hand[0]).TilesWithNumber(4), 0);
+}
