@@ -6,18 +6,18 @@
 #include "model/DominoValues.h"
 
 // Which tiles one seat may still hold, as seen by a computer seat: a-b is
-// still possible while bit b of row a is set. Kept symmetric (a-b and b-a).
+// still possible while bit 7a+b is set. Kept symmetric (a-b and b-a).
 class PlayedTilesTallyMap {
 public:
     void removeTile(DominoValues domino) { removeTile(domino.firstValue, domino.secondValue); }
     // Numbers outside 0..6 are ignored (they name no tile).
     void removeTile(int firstValue, int secondValue) {
-        if (!IsPip(firstValue) || !IsPip(secondValue)) return;
-        rows[firstValue] = static_cast<uint8_t>(rows[firstValue] & ~(1u << secondValue));
-        rows[secondValue] = static_cast<uint8_t>(rows[secondValue] & ~(1u << firstValue));
+        if (IsPip(firstValue) && IsPip(secondValue)) tiles &= ~(Bit(firstValue, secondValue) | Bit(secondValue, firstValue));
     }
     // The seat holds no tile of `number`.
-    void removeCompleteSuit(int number);
+    void removeCompleteSuit(int number) {
+        if (IsPip(number)) tiles &= ~(Row << (7 * number) | Column << number);
+    }
     // The numbers whose whole row is empty, ascending: the numbers the seat is
     // known not to hold.
     std::vector<int> getListOfPassNumbers() const;
@@ -26,12 +26,14 @@ public:
     // which must not allocate.
     uint8_t PassNumbersMask() const;
     bool MayHoldTile(int firstValue, int secondValue) const {
-        return IsPip(firstValue) && IsPip(secondValue) && (rows[firstValue] >> secondValue & 1u) != 0;
+        return IsPip(firstValue) && IsPip(secondValue) && (tiles & Bit(firstValue, secondValue)) != 0;
     }
 
 private:
     static bool IsPip(int n) { return n >= 0 && n <= 6; }
+    static uint64_t Bit(int a, int b) { return uint64_t{1} << (7 * a + b); }
 
-    static constexpr uint8_t AllTiles = 0x7f;
-    uint8_t rows[7] = {AllTiles, AllTiles, AllTiles, AllTiles, AllTiles, AllTiles, AllTiles};
+    static constexpr uint64_t Row = 0x7f;                // a-0 .. a-6 for a = 0
+    static constexpr uint64_t Column = 0x40810204081;    // 0-b .. 6-b for b = 0
+    uint64_t tiles = (uint64_t{1} << 49) - 1;            // every tile possible
 };
