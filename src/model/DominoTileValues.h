@@ -6,7 +6,7 @@
 
 // The two pip numbers of a tile scene object, stored as written (the tile
 // creator writes the larger first).
-class DominoTileValues : public engine::Component {
+class DominoTileValues final : public engine::Component {
 public:
     IntReference firstValue;
     IntReference secondValue;

@@ -11,7 +11,7 @@ class DominoesSpritesContainerSO;
 
 // Gives a tile its face picture. Until then the tile shows what its template
 // carries (the back).
-class DominoTileSpriteAssigner : public engine::Component {
+class DominoTileSpriteAssigner final : public engine::Component {
 public:
     DominoesSpritesContainerSO* spritesContainer = nullptr;
     // When empty, found on the tile's own object at first use and kept.

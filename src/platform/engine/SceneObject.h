@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -71,10 +73,16 @@ public:
     void SetParent(SceneObject* parent, bool keepWorldTransform = true);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The first component that is a T. A final class needs no cast: the
+    // exact type answers (asked for every played tile, often missing).
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& c : components_) {
+            Component* raw = c.get();
+            if (typeid(*raw) == typeid(T)) return static_cast<T*>(raw);
+            if constexpr (!std::is_final_v<T>)
+                if (auto* t = dynamic_cast<T*>(raw)) return t;
+        }
         return nullptr;
     }
     template <class T>
