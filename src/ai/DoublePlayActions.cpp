@@ -8,12 +8,12 @@
 
 namespace {
 // The doubles of the hand's playable tiles, end by end as PlayableTiles::OnEnds lists them.
-PlayableTiles PlayableDoubles(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& tableSides) {
+PlayableTiles PlayableDoubles(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& tableSides) {
     PlayableTiles doubles;
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
-        for (DominoTileValues* tile : hand.items)
-            if (tile->isDouble() && tile->hasValue(number)) doubles.Add(tile);
+        for (const HandNumbers::Tile& t : hand.Tiles())
+            if (t.first == t.second && DominoTileValues::Fits(t.first, t.second, number)) doubles.Add(t.tile);
     }
     return doubles;
 }
@@ -21,11 +21,11 @@ PlayableTiles PlayableDoubles(const DominoesRuntimeSetSO& hand, const std::vecto
 
 std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
     DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
-    const DominoesRuntimeSetSO& hand = *playerHand;
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     for (DominoTileValues* tile : PlayableDoubles(hand, tableSides)) {
         const int number = tile->firstValue.Value();
         const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
-        const int inHand = playerData->HandCounts(hand).TilesWithNumber(number);
+        const int inHand = hand.TilesWithNumber(number);
         if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
         return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
@@ -35,12 +35,11 @@ std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
 std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                                       const std::vector<TableSideEnumSO*>& tableSides,
                                                                       SeatedPlayerMemorySO* playerData) {
-    const DominoesRuntimeSetSO& hand = *playerHand;
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     PlayableTiles doubles = PlayableDoubles(hand, tableSides);
-    const HandNumberCounts& counts = playerData->HandCounts(hand);
-    doubles.RemoveUniques(counts);
+    doubles.RemoveUniques(hand);
     for (DominoTileValues* tile : doubles) {
-        if (counts.TilesWithNumber(tile->firstValue.Value()) > 2) continue;
+        if (hand.TilesWithNumber(tile->firstValue.Value()) > 2) continue;
         return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
     return std::nullopt;

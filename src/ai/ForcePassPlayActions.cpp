@@ -24,11 +24,11 @@ std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(DominoesRuntimeSetSO*
     const bool secondInSet = Contains(numbers, EndNumber(second));
     if (!firstInSet && !secondInSet) return std::nullopt;
 
-    const DominoesRuntimeSetSO& hand = *playerHand;
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     PlayableTiles candidates = PlayableTiles::OnEnds(hand, tableSides);
     if (candidates.Empty()) return std::nullopt;
     if (HoldsUniquesBack()) {
-        candidates.RemoveUniques(playerData->HandCounts(hand));
+        candidates.RemoveUniques(hand);
         if (candidates.Empty()) return std::nullopt;
     }
     auto leavesOpen = [numbers](const DominoTileValues* tile, const TableSideEnumSO* end) {

@@ -1,6 +1,6 @@
 #include "ai/PlayableTiles.h"
 
-#include "ai/HandNumberCounts.h"
+#include "ai/HandNumbers.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
@@ -25,7 +25,17 @@ PlayableTiles PlayableTiles::OnEnds(const DominoesRuntimeSetSO& hand, const std:
     return out;
 }
 
-void PlayableTiles::RemoveUniques(const HandNumberCounts& hand) {
+PlayableTiles PlayableTiles::OnEnds(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& ends) {
+    PlayableTiles out;
+    for (const TableSideEnumSO* end : ends) {
+        const int number = EndNumber(end);
+        for (const HandNumbers::Tile& t : hand.Tiles())
+            if (DominoTileValues::Fits(t.first, t.second, number)) out.Add(t.tile);
+    }
+    return out;
+}
+
+void PlayableTiles::RemoveUniques(const HandNumbers& hand) {
     RemoveIf([&hand](const DominoTileValues* tile) { return hand.IsLastOfANumber(tile); });
 }
 

@@ -7,7 +7,7 @@
 #include "model/TurnPlayDecision.h"
 
 class DominoTileValues;
-class HandNumberCounts;
+class HandNumbers;
 class DominoesRuntimeSetSO;
 class TableSideEnumSO;
 
@@ -24,6 +24,7 @@ public:
     static PlayableTiles OnEnd(const DominoesRuntimeSetSO& hand, const TableSideEnumSO* end);
     // End by end: a tile that fits both ends is listed twice.
     static PlayableTiles OnEnds(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& ends);
+    static PlayableTiles OnEnds(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& ends);
 
     // Ignores tiles beyond the capacity (more than a full set twice over).
     void Add(DominoTileValues* tile) {
@@ -38,7 +39,7 @@ public:
         count = kept;
     }
     // Removes the hand's unique tiles (the last carrier of one of their numbers).
-    void RemoveUniques(const HandNumberCounts& hand);
+    void RemoveUniques(const HandNumbers& hand);
 
     int Count() const { return count; }
     bool Empty() const { return count == 0; }

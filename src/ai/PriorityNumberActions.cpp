@@ -22,14 +22,13 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
 
     // The earliest tile of the hand that fits the end and leaves the number
     // open there; uniqueness is asked only of those.
-    const DominoesRuntimeSetSO& hand = *playerHand;
     const int endNumber = EndNumber(end);
-    for (DominoTileValues* tile : hand.items) {
-        // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
-        const int resulting = tile->ResultingSideNumberForPlayingOnNumber(endNumber);
-        if (resulting != number || (resulting == -1 && !tile->hasValue(endNumber))) continue;
-        if (holdsUniquesBack_ && playerData->HandCounts(hand).IsLastOfANumber(tile)) continue;
-        return TurnPlayDecision(tile, end);
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
+    for (const HandNumbers::Tile& t : hand.Tiles()) {
+        if (!DominoTileValues::Fits(t.first, t.second, endNumber)) continue;
+        if ((endNumber == t.first ? t.second : t.first) != number) continue;  // the number the end would show
+        if (holdsUniquesBack_ && hand.IsLastOfANumber(t)) continue;
+        return TurnPlayDecision(t.tile, end);
     }
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ai/HandNumberCounts.h"
+#include "ai/HandNumbers.h"
 #include "ai/PlayerEntityMemory.h"
 #include "model/TurnPlayDecision.h"
 #include "platform/engine/DataAsset.h"
@@ -56,7 +56,7 @@ public:
 
     // While the brain runs a state's actions nothing they read can change
     // (actions change nothing), so what several actions ask (the end an
-    // analyser suggests for two given ends, the hand's number counts) is
+    // analyser suggests for two given ends, the hand's numbers) is
     // worked out once per turn and kept here until the decision closes.
     // Outside a decision nothing is kept.
     void OpenTurnDecision() { ForgetTurnDecision(true); }
@@ -74,14 +74,14 @@ public:
                         const TableSideEnumSO* second, TableSideEnumSO* suggested) {
         if (decisionOpen) suggestion = Suggestion{analyser, first, second, suggested};
     }
-    // The hand's number counts: kept for the open decision, counted afresh
-    // on every call outside one.
-    const HandNumberCounts& HandCounts(const DominoesRuntimeSetSO& hand) {
-        if (!handCountsKept || handCounts.Hand() != &hand) {
-            handCounts.Count(hand);
-            handCountsKept = decisionOpen;
+    // The hand's tiles and number counts: kept for the open decision, read
+    // afresh on every call outside one.
+    const HandNumbers& ReadHand(const DominoesRuntimeSetSO& hand) {
+        if (!handKept || handNumbers.Hand() != &hand) {
+            handNumbers.Read(hand);
+            handKept = decisionOpen;
         }
-        return handCounts;
+        return handNumbers;
     }
     // The name of a reference field the memory needs but was not given, or null.
     const char* MissingReference() const;
@@ -98,7 +98,7 @@ private:
     void ForgetTurnDecision(bool open) {
         decisionOpen = open;
         suggestion = Suggestion{};
-        handCountsKept = false;
+        handKept = false;
     }
 
     struct Suggestion {
@@ -113,6 +113,6 @@ private:
     SeatedPlayerMemoryAnalizerSO* memoryAnalizer = nullptr;
     bool decisionOpen = false;
     Suggestion suggestion;
-    HandNumberCounts handCounts;
-    bool handCountsKept = false;
+    HandNumbers handNumbers;
+    bool handKept = false;
 };

@@ -12,9 +12,10 @@ namespace {
 std::optional<TurnPlayDecision> FirstOnEnd(const DominoesRuntimeSetSO& hand, TableSideEnumSO* end, bool uniques,
                                            SeatedPlayerMemorySO* playerData) {
     const int number = EndNumber(end);
-    for (DominoTileValues* tile : hand.items)
-        if (tile->hasValue(number) && playerData->HandCounts(hand).IsLastOfANumber(tile) == uniques)
-            return TurnPlayDecision(tile, end);
+    const HandNumbers& numbers = playerData->ReadHand(hand);
+    for (const HandNumbers::Tile& t : numbers.Tiles())
+        if (DominoTileValues::Fits(t.first, t.second, number) && numbers.IsLastOfANumber(t) == uniques)
+            return TurnPlayDecision(t.tile, end);
     return std::nullopt;
 }
 }  // namespace
@@ -38,12 +39,13 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
     // twice); the count stops at the second.
     DominoTileValues* tile = nullptr;
     int listed = 0;
+    const HandNumbers& numbers = playerData->ReadHand(*playerHand);
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
-        for (DominoTileValues* t : playerHand->items) {
-            if (!t->hasValue(number)) continue;
+        for (const HandNumbers::Tile& t : numbers.Tiles()) {
+            if (!DominoTileValues::Fits(t.first, t.second, number)) continue;
             if (++listed > 1) return std::nullopt;
-            tile = t;
+            tile = t.tile;
         }
     }
     if (listed != 1) return std::nullopt;

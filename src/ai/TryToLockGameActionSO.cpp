@@ -1,20 +1,22 @@
 #include "ai/TryToLockGameActionSO.h"
 
 #include "ai/PlayableTiles.h"
+#include "ai/SeatedPlayerMemorySO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                            const std::vector<TableSideEnumSO*>& tableSides,
-                                                           SeatedPlayerMemorySO*) {
+                                                           SeatedPlayerMemorySO* playerData) {
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
     // answer is the same in either order).
     for (size_t i = 0; i < 2; ++i) {
         TableSideEnumSO* side = tableSides[i];
         const int other = EndNumber(tableSides[(i + 1) % 2]);
-        if (!CanLockGameOnTableSide(side, other, playerHand)) continue;
+        if (!CanLockGameOnTableSide(side, other, hand)) continue;
         const int own = playerHand->GetCurrentSetTotalScore();
         if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
         return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
@@ -30,14 +32,14 @@ float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
 }
 
 bool TryToLockGameActionSO::CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
-                                                   const DominoesRuntimeSetSO* playerHand) const {
+                                                   const HandNumbers& playerHand) const {
     const int x = EndNumber(tableSide);
     const int n = otherSideNumber;
     // Either way the hand needs the x-n tile; the short hand is asked before
     // the table is counted.
-    if (!playerHand->SetContainsDominoWithValues(x, n)) return false;
+    if (!playerHand.HoldsTile(x, n)) return false;
     const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(n);
-    return onTable == 6 || (onTable == 5 && playerHand->SetContainsDoubleForNumber(n));
+    return onTable == 6 || (onTable == 5 && playerHand.HoldsDouble(n));
 }
 
 void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {

@@ -3,6 +3,8 @@
 #include "ai/StateActionSO.h"
 #include "model/ValueReferences.h"
 
+class HandNumbers;
+
 // Closes the game (both ends showing a number of which no tile is left to the
 // other seats) when the own hand's pips are at most the average left per hand.
 class TryToLockGameActionSO : public StateActionSO {
@@ -18,7 +20,7 @@ private:
     // Pips not yet on the table per hand (integer division); 0 without hands.
     float GetCalculatedScoreAverageForPlayerHands() const;
     bool CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
-                                const DominoesRuntimeSetSO* playerHand) const;
+                                const HandNumbers& playerHand) const;
 
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
     DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles

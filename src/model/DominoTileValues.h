@@ -24,12 +24,11 @@ public:
         return numberToPlayOn == first ? second : first;
     }
 
-    static void Register(engine::TypeRegistry& registry);
-
-private:
-    // hasValue on the two numbers, read once.
+    // hasValue for a tile whose two numbers are already read.
     static bool Fits(int first, int second, int value) {
         if (value == -2 && first == 6 && first == second) return true;
         return value == first || value == second || (value < 0 && value != -2);
     }
+
+    static void Register(engine::TypeRegistry& registry);
 };

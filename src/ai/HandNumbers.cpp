@@ -1,0 +1,47 @@
+#include "ai/HandNumbers.h"
+
+#include "model/DominoesRuntimeSetSO.h"
+
+namespace {
+bool IsPip(int n) { return n >= 0 && n <= 6; }
+}  // namespace
+
+void HandNumbers::Read(const DominoesRuntimeSetSO& readHand) {
+    hand = &readHand;
+    tiles.clear();
+    counts.fill(0);
+    // A tile fits a pip number when it shows it: a double counts once.
+    for (DominoTileValues* tile : readHand.items) {
+        const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+        tiles.push_back(Tile{tile, first, second});
+        if (IsPip(first)) ++counts[static_cast<size_t>(first)];
+        if (second != first && IsPip(second)) ++counts[static_cast<size_t>(second)];
+    }
+}
+
+int HandNumbers::TilesWithNumber(int number) const {
+    return IsPip(number) ? counts[static_cast<size_t>(number)] : hand->GetAmountOfDominoesInSetWithNumber(number);
+}
+
+bool HandNumbers::IsLastOfANumber(const DominoTileValues* tile) const {
+    return IsLastOfANumber(Tile{nullptr, tile->firstValue.Value(), tile->secondValue.Value()});
+}
+
+bool HandNumbers::IsLastOfANumber(const Tile& tile) const {
+    if (TilesWithNumber(tile.first) == 1) return true;
+    if (tile.first == tile.second) return false;
+    return TilesWithNumber(tile.second) == 1;
+}
+
+bool HandNumbers::HoldsTile(int first, int second) const {
+    // The same pair either way round, as DominoValues compares them.
+    for (const Tile& t : tiles)
+        if ((t.first == first && t.second == second) || (t.first == second && t.second == first)) return true;
+    return false;
+}
+
+bool HandNumbers::HoldsDouble(int number) const {
+    for (const Tile& t : tiles)
+        if (t.first == t.second && DominoTileValues::Fits(t.first, t.second, number)) return true;
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+class DominoTileValues;
+class DominoesRuntimeSetSO;
+
+// A hand's tiles with their two numbers read once, and how many tiles carry
+// each pip number, taken in one pass: what the play actions ask of the hand
+// many times a turn, with the same answers as the hand's own queries.
+class HandNumbers {
+public:
+    struct Tile {
+        DominoTileValues* tile;
+        int first;
+        int second;
+    };
+
+    void Read(const DominoesRuntimeSetSO& hand);
+    const DominoesRuntimeSetSO* Hand() const { return hand; }
+    // In hand order.
+    const std::vector<Tile>& Tiles() const { return tiles; }
+
+    // As hand.GetAmountOfDominoesInSetWithNumber(number); numbers outside
+    // 0..6 are asked of the hand.
+    int TilesWithNumber(int number) const;
+    // As hand.DominoTileHasLastOfNumberInSet(tile).
+    bool IsLastOfANumber(const DominoTileValues* tile) const;
+    bool IsLastOfANumber(const Tile& tile) const;
+    // As hand.SetContainsDominoWithValues(first, second).
+    bool HoldsTile(int first, int second) const;
+    // As hand.SetContainsDoubleForNumber(number).
+    bool HoldsDouble(int number) const;
+
+private:
+    const DominoesRuntimeSetSO* hand = nullptr;
+    std::vector<Tile> tiles;  // refilled on every read, so its room is kept
+    std::array<int, 7> counts{};
+};
