@@ -18,14 +18,16 @@ void SeatedPlayerMemorySO::OnEnable() {
 }
 
 void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSetSO* playerHand) {
-    for (PlayerEntityMemory& entry : playersMemory) {
-        const bool isOwner = entry.assignedSeatedPlayerIdentifier == identifyingPlayerSeat;
-        for (DominoTileValues* tile : playerHand->items) {
-            if (isOwner) {
-                entry.prioritiesList.addToNumber(tile->firstValue.Value());
-                if (!tile->isDouble()) entry.prioritiesList.addToNumber(tile->secondValue.Value());
+    // Tile by tile, each tile's numbers read once: the entries do not depend
+    // on one another, so this gives what entry by entry would.
+    for (const DominoTileValues* tile : playerHand->items) {
+        const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+        for (PlayerEntityMemory& entry : playersMemory) {
+            if (entry.assignedSeatedPlayerIdentifier == identifyingPlayerSeat) {
+                entry.prioritiesList.addToNumber(first);
+                if (first != second) entry.prioritiesList.addToNumber(second);
             } else {
-                entry.playedTilesMap.removeTile(tile->tileValues());
+                entry.playedTilesMap.removeTile(first, second);
             }
         }
     }
@@ -55,14 +57,16 @@ bool SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision
 void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision,
                                                         PlayerSeatEnumSO* targetPlayer,
                                                         TableSideEnumSO* unplayedTableSide) {
-    DominoTileValues* tile = turnPlayDecision.DominoTile();
+    // The tile's numbers are read once for the questions below.
+    const DominoTileValues* tile = turnPlayDecision.DominoTile();
+    const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
     PlayerEntityMemory* played = GetMemoryForPlayerSeat(targetPlayer);
     PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(targetPlayer);
     PlayerEntityMemory* partner = GetMemoryForPlayerSeat(partnerSeat);
     const int playedNumber = turnPlayDecision.TableSide()->tableSideValue.Value();
     const int otherNumber = unplayedTableSide->tableSideValue.Value();
 
-    if (played && partner && !tile->isDouble() && playedNumber != otherNumber) {
+    if (played && partner && first != second && playedNumber != otherNumber) {
         // Has the seat shown it holds nothing of the other end's number? It
         // would have kept a good number of its team open, or (not on team
         // lead) followed its partner's numbers.
@@ -76,13 +80,17 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
         if ((playedIsGood && !otherIsGood) || (!onTeamLead && followedPartner))
             played->playedTilesMap.removeCompleteSuit(otherNumber);
     }
-    if (played) played->prioritiesList.addToNumber(tile->ResultingSideNumberForPlayingOnNumber(playedNumber));
-    RemoveDominoFromMemoryMaps(tile);
+    if (played) {
+        // As tile->ResultingSideNumberForPlayingOnNumber(playedNumber).
+        const int resulting =
+            DominoTileValues::Fits(first, second, playedNumber) ? (playedNumber == first ? second : first) : -1;
+        played->prioritiesList.addToNumber(resulting);
+    }
+    RemoveDominoFromMemoryMaps(first, second);
 }
 
-void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(DominoTileValues* domino) {
-    const DominoValues values = domino->tileValues();
-    for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTile(values);
+void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(int firstValue, int secondValue) {
+    for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTile(firstValue, secondValue);
 }
 
 void SeatedPlayerMemorySO::ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,

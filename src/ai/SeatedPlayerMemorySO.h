@@ -93,7 +93,8 @@ private:
     bool ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer);
     void ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
                                       TableSideEnumSO* unplayedTableSide);
-    void RemoveDominoFromMemoryMaps(DominoTileValues* domino);
+    // Both ways round: removal is symmetric.
+    void RemoveDominoFromMemoryMaps(int firstValue, int secondValue);
 
     void ForgetTurnDecision(bool open) {
         decisionOpen = open;
