@@ -6,6 +6,11 @@ namespace {
 bool IsPip(int n) { return n >= 0 && n <= 6; }
 }  // namespace
 
+int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
+    if (!DominoTileValues::Fits(first, second, number)) return -1;
+    return number == first ? second : first;
+}
+
 void HandNumbers::Read(const DominoesRuntimeSetSO& readHand) {
     hand = &readHand;
     tiles.clear();

@@ -15,6 +15,13 @@ public:
         DominoTileValues* tile;
         int first;
         int second;
+
+        // As tile->ResultingSideNumberForPlayingOnNumber(number).
+        int ResultingSideNumber(int number) const {
+            if (number >= 0) return number == first ? second : number == second ? first : -1;
+            return ResultingSideNumberOnWildcard(number);
+        }
+        int ResultingSideNumberOnWildcard(int number) const;
     };
 
     void Read(const DominoesRuntimeSetSO& hand);

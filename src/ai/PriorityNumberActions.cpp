@@ -25,8 +25,9 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
     const int endNumber = EndNumber(end);
     const HandNumbers& hand = playerData->ReadHand(*playerHand);
     for (const HandNumbers::Tile& t : hand.Tiles()) {
-        if (!DominoTileValues::Fits(t.first, t.second, endNumber)) continue;
-        if ((endNumber == t.first ? t.second : t.first) != number) continue;  // the number the end would show
+        // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
+        const int resulting = t.ResultingSideNumber(endNumber);
+        if (resulting != number || (resulting == -1 && !DominoTileValues::Fits(t.first, t.second, endNumber))) continue;
         if (holdsUniquesBack_ && hand.IsLastOfANumber(t)) continue;
         return TurnPlayDecision(t.tile, end);
     }

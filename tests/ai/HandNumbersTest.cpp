@@ -35,8 +35,10 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
         for (size_t i = 0; i < counts.Tiles().size(); ++i) {
             const HandNumbers::Tile& read = counts.Tiles()[i];
             EXPECT_EQ(read.tile, t.hand[0]->items[i]);
-            for (int n = -3; n <= 10; ++n)
+            for (int n = -3; n <= 10; ++n) {
                 EXPECT_EQ(DominoTileValues::Fits(read.first, read.second, n), read.tile->hasValue(n));
+                EXPECT_EQ(read.ResultingSideNumber(n), read.tile->ResultingSideNumberForPlayingOnNumber(n));
+            }
         }
     }
 }
