@@ -12,8 +12,8 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::Reuse(std::string name) {
-    name_ = std::move(name);
+void SceneObject::Reuse(std::string_view name) {
+    name_.assign(name);
     tag_ = "Untagged";
     layer_ = "Default";
     active_ = activeInHierarchy_ = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -27,12 +28,14 @@ public:
     World& GetWorld() const { return *world_; }
     ObjectRef Ref() const;
 
+    // The setters copy into the object's own strings, which keep their room
+    // when the world reuses the object.
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string_view name) { name_.assign(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string_view tag) { tag_.assign(tag); }
     const std::string& Layer() const { return layer_; }
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    void SetLayer(std::string_view layer) { layer_.assign(layer); }
 
     bool ActiveSelf() const { return active_; }
     // Kept up to date on every change of an active flag or a parent, so the
@@ -114,7 +117,7 @@ private:
     SceneObject(World& world, std::string name);
     // Back to the state of a new object named `name`, for the world to reuse
     // a destroyed one (its components are already gone).
-    void Reuse(std::string name);
+    void Reuse(std::string_view name);
     Component* Attach(std::unique_ptr<Component> component, bool runHooks);
     void PropagateActive(bool nowActive);
     // Recomputes the cached hierarchy state of this object and of its

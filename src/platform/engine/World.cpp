@@ -97,14 +97,14 @@ void World::UnloadScene() {
     CompactComponents();
 }
 
-SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+SceneObject* World::CreateObject(std::string_view name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object;
     if (!spareObjects_.empty()) {
         object = std::move(spareObjects_.back());
         spareObjects_.pop_back();
-        object->Reuse(std::move(name));
+        object->Reuse(name);
     } else {
-        object.reset(new SceneObject(*this, std::move(name)));
+        object.reset(new SceneObject(*this, std::string(name)));
     }
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);

@@ -70,7 +70,7 @@ public:
     // Destroys every non-persistent object now, running their hooks.
     void UnloadScene();
 
-    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* CreateObject(std::string_view name, SceneObject* parent = nullptr);
     // Builds an object (with children) from a blueprint; hooks run at once.
     SceneObject* Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
                              SceneObject* parent = nullptr);
