@@ -39,8 +39,6 @@ void PlayableTiles::RemoveUniques(const HandNumbers& hand) {
     RemoveIf([&hand](const DominoTileValues* tile) { return hand.IsLastOfANumber(tile); });
 }
 
-int EndNumber(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
-
 TableSideEnumSO* FirstEndThatFits(const DominoTileValues* tile, const std::vector<TableSideEnumSO*>& ends) {
     for (TableSideEnumSO* end : ends)
         if (tile->hasValue(EndNumber(end))) return end;

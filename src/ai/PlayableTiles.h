@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/TableSideEnumSO.h"
 #include "model/TurnPlayDecision.h"
 
 class DominoTileValues;
@@ -55,7 +56,7 @@ private:
 };
 
 // The number of an end right now.
-int EndNumber(const TableSideEnumSO* end);
+inline int EndNumber(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
 // The first end, in array order, that the tile fits; null when none.
 TableSideEnumSO* FirstEndThatFits(const DominoTileValues* tile, const std::vector<TableSideEnumSO*>& ends);
 // The first tile of the hand that fits some end, on the first end it fits.

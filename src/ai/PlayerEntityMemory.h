@@ -11,7 +11,9 @@ public:
     explicit PlayerEntityMemory(PlayerSeatEnumSO* assignedSeatedPlayerIdentifier);
 
     // `number` is this seat's top or second number.
-    bool NumberIsWithinPrioritiesForAssignedPlayer(int number) const;
+    bool NumberIsWithinPrioritiesForAssignedPlayer(int number) const {
+        return number == prioritiesList.getTopNumber() || number == prioritiesList.getSecondNumber();
+    }
 
     PlayerSeatEnumSO* assignedSeatedPlayerIdentifier = nullptr;
     PlayedTilesTallyMap playedTilesMap;

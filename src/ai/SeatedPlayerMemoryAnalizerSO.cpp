@@ -10,29 +10,7 @@ using Level = SeatedPlayerMemoryAnalizerSO::NumberPriorityLevel;
 
 namespace {
 int NumberOf(const TableSideEnumSO* side) { return side->tableSideValue.Value(); }
-bool IsGood(Level level) { return level == Level::TopPriority || level == Level::SecondPriority; }
 }  // namespace
-
-Level SeatedPlayerMemoryAnalizerSO::GetPriorityLevelOnNumberForPlayer(const PlayerEntityMemory* memoryOfPlayer,
-                                                                      int number) const {
-    const PlayerPriorityList& list = memoryOfPlayer->prioritiesList;
-    if (number == list.getTopNumber()) return Level::TopPriority;
-    if (number == list.getSecondNumber()) return Level::SecondPriority;
-    if (number == list.getThirdNumber()) return Level::ThirdPriority;
-    return Level::Unprioritized;
-}
-
-bool SeatedPlayerMemoryAnalizerSO::NumberIsWithinGoodPrioritiesOfPlayer(const PlayerEntityMemory* playerMemory,
-                                                                        int number) const {
-    return IsGood(GetPriorityLevelOnNumberForPlayer(playerMemory, number));
-}
-
-bool SeatedPlayerMemoryAnalizerSO::NumberIsWithinGoodPrioritiesForPlayers(const PlayerEntityMemory* firstPlayer,
-                                                                          const PlayerEntityMemory* secondPlayer,
-                                                                          int number) const {
-    return NumberIsWithinGoodPrioritiesOfPlayer(firstPlayer, number) ||
-           NumberIsWithinGoodPrioritiesOfPlayer(secondPlayer, number);
-}
 
 TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(
     SeatedPlayerMemorySO* seatedPlayer, const std::vector<TableSideEnumSO*>& tableSides) const {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/PlayerEntityMemory.h"
 #include "platform/engine/DataAsset.h"
 
 namespace engine {
 class TypeRegistry;
 }
 class LeadObserverSO;
-class PlayerEntityMemory;
 class SeatedPlayerMemorySO;
 class TableSideEnumSO;
 
@@ -23,11 +23,23 @@ public:
 
     // Top, second or third number of the entry's list (short lists fall back
     // to the rank before, so a one-number list never yields second or third).
-    NumberPriorityLevel GetPriorityLevelOnNumberForPlayer(const PlayerEntityMemory* memoryOfPlayer, int number) const;
-    bool NumberIsWithinGoodPrioritiesOfPlayer(const PlayerEntityMemory* playerMemory, int number) const;
+    NumberPriorityLevel GetPriorityLevelOnNumberForPlayer(const PlayerEntityMemory* memoryOfPlayer, int number) const {
+        const PlayerPriorityList& list = memoryOfPlayer->prioritiesList;
+        if (number == list.getTopNumber()) return NumberPriorityLevel::TopPriority;
+        if (number == list.getSecondNumber()) return NumberPriorityLevel::SecondPriority;
+        if (number == list.getThirdNumber()) return NumberPriorityLevel::ThirdPriority;
+        return NumberPriorityLevel::Unprioritized;
+    }
+    bool NumberIsWithinGoodPrioritiesOfPlayer(const PlayerEntityMemory* playerMemory, int number) const {
+        const NumberPriorityLevel level = GetPriorityLevelOnNumberForPlayer(playerMemory, number);
+        return level == NumberPriorityLevel::TopPriority || level == NumberPriorityLevel::SecondPriority;
+    }
     // The second player is asked only when the first fails.
     bool NumberIsWithinGoodPrioritiesForPlayers(const PlayerEntityMemory* firstPlayer,
-                                                const PlayerEntityMemory* secondPlayer, int number) const;
+                                                const PlayerEntityMemory* secondPlayer, int number) const {
+        return NumberIsWithinGoodPrioritiesOfPlayer(firstPlayer, number) ||
+               NumberIsWithinGoodPrioritiesOfPlayer(secondPlayer, number);
+    }
 
     // With one end, that end; otherwise the two-end form on the first two.
     TableSideEnumSO* GetSuggestedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,

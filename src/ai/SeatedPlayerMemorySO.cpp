@@ -100,12 +100,6 @@ void SeatedPlayerMemorySO::ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targ
     for (TableSideEnumSO* side : tableSides) entry->playedTilesMap.removeCompleteSuit(side->tableSideValue.Value());
 }
 
-PlayerEntityMemory* SeatedPlayerMemorySO::GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {
-    for (PlayerEntityMemory& entry : playersMemory)
-        if (entry.assignedSeatedPlayerIdentifier == playerSeat) return &entry;
-    return nullptr;
-}
-
 PlayerEntityMemory* SeatedPlayerMemorySO::GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat) {
     return GetMemoryForPlayerSeat(GetPartnerPlayerSeatForPlayerSeat(playerSeat));
 }

@@ -46,7 +46,11 @@ public:
     void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer, const std::vector<TableSideEnumSO*>& tableSides);
 
     // Null for a seat that is not one of the four.
-    PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat);
+    PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {
+        for (PlayerEntityMemory& entry : playersMemory)
+            if (entry.assignedSeatedPlayerIdentifier == playerSeat) return &entry;
+        return nullptr;
+    }
     PlayerEntityMemory* GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat);
 
     // Keeps the current state when `nextState` is the remain marker.
