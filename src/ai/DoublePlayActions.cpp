@@ -12,8 +12,8 @@ PlayableTiles PlayableDoubles(const HandNumbers& hand, const std::vector<TableSi
     PlayableTiles doubles;
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
-        for (const HandNumbers::Tile& t : hand.Tiles())
-            if (t.first == t.second && DominoTileValues::Fits(t.first, t.second, number)) doubles.Add(t.tile);
+        for (const HandNumbers::Tile& t : hand.Doubles())
+            if (DominoTileValues::Fits(t.first, t.second, number)) doubles.Add(t.tile);
     }
     return doubles;
 }

@@ -14,11 +14,13 @@ int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
 void HandNumbers::Read(const DominoesRuntimeSetSO& readHand) {
     hand = &readHand;
     tiles.clear();
+    doubles.clear();
     counts.fill(0);
     // A tile fits a pip number when it shows it: a double counts once.
     for (DominoTileValues* tile : readHand.items) {
         const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
         tiles.push_back(Tile{tile, first, second});
+        if (first == second) doubles.push_back(Tile{tile, first, second});
         if (IsPip(first)) ++counts[static_cast<size_t>(first)];
         if (second != first && IsPip(second)) ++counts[static_cast<size_t>(second)];
     }

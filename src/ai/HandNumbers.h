@@ -28,6 +28,8 @@ public:
     const DominoesRuntimeSetSO* Hand() const { return hand; }
     // In hand order.
     const std::vector<Tile>& Tiles() const { return tiles; }
+    // The doubles among them, in hand order.
+    const std::vector<Tile>& Doubles() const { return doubles; }
 
     // As hand.GetAmountOfDominoesInSetWithNumber(number); numbers outside
     // 0..6 are asked of the hand.
@@ -42,6 +44,7 @@ public:
 
 private:
     const DominoesRuntimeSetSO* hand = nullptr;
-    std::vector<Tile> tiles;  // refilled on every read, so its room is kept
+    std::vector<Tile> tiles;  // both refilled on every read, so their room is kept
+    std::vector<Tile> doubles;
     std::array<int, 7> counts{};
 };

@@ -40,6 +40,15 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
     DominoTileValues* tile = nullptr;
     int listed = 0;
     const HandNumbers& numbers = playerData->ReadHand(*playerHand);
+    // Ends showing pip numbers: the hand's counts give the listings at once.
+    bool pipEnds = true;
+    for (const TableSideEnumSO* end : tableSides) {
+        const int number = EndNumber(end);
+        if (number < 0 || number > 6) pipEnds = false;
+        else listed += numbers.TilesWithNumber(number);
+    }
+    if (pipEnds && listed != 1) return std::nullopt;
+    listed = 0;
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
         for (const HandNumbers::Tile& t : numbers.Tiles()) {

@@ -31,6 +31,11 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
             for (int b = -3; b <= 10; ++b)
                 EXPECT_EQ(counts.HoldsTile(a, b), t.hand[0]->SetContainsDominoWithValues(a, b)) << a << "-" << b;
         }
+        std::vector<DominoTileValues*> doubles;
+        for (DominoTileValues* tile : t.hand[0]->items)
+            if (tile->isDouble()) doubles.push_back(tile);
+        ASSERT_EQ(counts.Doubles().size(), doubles.size());
+        for (size_t i = 0; i < doubles.size(); ++i) EXPECT_EQ(counts.Doubles()[i].tile, doubles[i]);
         ASSERT_EQ(counts.Tiles().size(), t.hand[0]->items.size());
         for (size_t i = 0; i < counts.Tiles().size(); ++i) {
             const HandNumbers::Tile& read = counts.Tiles()[i];
