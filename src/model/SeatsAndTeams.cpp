@@ -39,11 +39,17 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* 
     int firstAt = -1, secondAt = -1, currentAt = -1;
     for (int i = 0; i < n; ++i) {
         PlayerSeatEnumSO* const seat = order[i];
+        if (seat == currentTurnPlayer && currentAt < 0) {
+            // The current seat's own first place: no turns to wait, so one of
+            // the two that is the current seat is the closest.
+            if (seat == firstPlayer) return firstPlayer;
+            if (seat == secondPlayer) return secondPlayer;
+            currentAt = i;
+        }
         if (seat == firstPlayer && firstAt < 0)
             firstAt = i;
         else if (seat == secondPlayer && secondAt < 0)
             secondAt = i;
-        if (seat == currentTurnPlayer && currentAt < 0) currentAt = i;
     }
     if (firstAt < 0) return secondAt < 0 ? firstPlayer : secondPlayer;
     if (secondAt < 0) return firstPlayer;
