@@ -12,7 +12,10 @@ void PlayerPriorityList::addToNumber(int number) {
         if (size < InlineCapacity) {
             inlineEntries[static_cast<size_t>(size)] = Entry{number, 1};
         } else {
-            if (overflow.empty()) overflow.assign(inlineEntries.begin(), inlineEntries.end());
+            if (!spilled) {
+                overflow.assign(inlineEntries.begin(), inlineEntries.end());
+                spilled = true;
+            }
             overflow.push_back(Entry{number, 1});
         }
         ++size;

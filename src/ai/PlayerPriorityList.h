@@ -37,12 +37,13 @@ private:
     // choices depend on (see the .cpp). `changedAt` is the entry just counted.
     void organizePriorities(int changedAt);
 
-    const Entry* Ranked() const { return overflow.empty() ? inlineEntries.data() : overflow.data(); }
-    Entry* Ranked() { return overflow.empty() ? inlineEntries.data() : overflow.data(); }
+    const Entry* Ranked() const { return spilled ? overflow.data() : inlineEntries.data(); }
+    Entry* Ranked() { return spilled ? overflow.data() : inlineEntries.data(); }
 
     // Highest priority first, each number with its count; the first `size`
     // entries of inlineEntries, or of overflow once that holds the list.
     std::array<Entry, InlineCapacity> inlineEntries;
     std::vector<Entry> overflow;
     int size = 0;
+    bool spilled = false;  // overflow holds the list
 };
