@@ -69,9 +69,10 @@ void PlayerPriorityList::organizePriorities(int changedAt) {
         }
         e[j] = raised;
         for (int runStart = 0; runStart < size;) {
+            const int count = e[runStart].count;
             int runEnd = runStart + 1;
-            while (runEnd < size && e[runEnd].count == e[runStart].count) ++runEnd;
-            std::reverse(e + runStart, e + runEnd);
+            while (runEnd < size && e[runEnd].count == count) ++runEnd;
+            for (int low = runStart, high = runEnd - 1; low < high; ++low, --high) std::swap(e[low], e[high]);
             runStart = runEnd;
         }
     } else {
