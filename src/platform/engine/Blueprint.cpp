@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 
-SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildContext& build,
-                        std::vector<std::pair<const ComponentBlueprint*, Component*>>& made) {
+SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildScratch& scratch) {
+    BuildContext& build = scratch.build;
     SceneObject* object = world.CreateObject(bp.name, parent);
     object->SetTag(bp.tag);
     object->SetLayer(bp.layer);
@@ -24,9 +24,10 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
         if (!cb.id.empty()) component->SetId(cb.id);
         object->AttachBuilt(std::unique_ptr<Component>(component));
         if (cb.slot >= 0) build.components[cb.slot] = component;
-        made.emplace_back(&cb, component);
+        scratch.blueprints.push_back(&cb);
+        scratch.made.push_back(component);
     }
-    for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, build, made);
+    for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, scratch);
     return object;
 }
 
@@ -45,10 +46,11 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     BuildContext& build = scratch.build;
     build.components.assign(group.componentSlots, nullptr);
     build.objects.assign(group.objectSlots, nullptr);
+    scratch.blueprints.clear();
     scratch.made.clear();
     scratch.roots.clear();
     for (const ObjectBlueprint& bp : group.roots)
-        scratch.roots.push_back(MakeObject(world, bp, parent, build, scratch.made));
+        scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
     if (placeFirstRoot && firstRoot) {
         firstRoot->SetPosition(placeFirstRoot->position);
@@ -56,16 +58,16 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     }
 
     // Fields after every object exists, so #references resolve forwards too.
-    for (auto& [cb, component] : scratch.made) {
+    for (size_t i = 0; i < scratch.made.size(); ++i) {
+        const ComponentBlueprint* cb = scratch.blueprints[i];
+        Component* component = scratch.made[i];
         void* self = cb->cls->fromObject(component);
         for (auto& [field, setter] : cb->fields)
             if (setter) setter(field->access(self), build);
         if (!cb->enabled) component->SetEnabled(false);
     }
     for (size_t i = 0; i < group.roots.size(); ++i) ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
-    scratch.components.clear();
-    for (auto& [cb, component] : scratch.made) scratch.components.push_back(component);
-    world.RunAwakeAndEnable(scratch.components);
+    world.RunAwakeAndEnable(scratch.made);
     return firstRoot;
 }
 

@@ -67,8 +67,9 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
 // since a hook run by a build may build again.
 struct BuildScratch {
     BuildContext build;
-    std::vector<std::pair<const ComponentBlueprint*, Component*>> made;
-    std::vector<Component*> components;
+    // The components made, in declaration order, beside their blueprints.
+    std::vector<const ComponentBlueprint*> blueprints;
+    std::vector<Component*> made;
     std::vector<SceneObject*> roots;
 };
 

@@ -122,7 +122,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, bool runHoo
     raw->owner_ = this;
     components_.push_back(std::move(component));
     world_->RegisterComponent(raw);
-    if (runHooks) world_->RunAwakeAndEnable({raw});
+    if (runHooks) world_->RunAwakeAndEnable(std::span<Component* const>(&raw, 1));
     return raw;
 }
 

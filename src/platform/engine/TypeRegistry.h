@@ -13,8 +13,8 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -63,8 +63,9 @@ struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
     ClassKind kind = ClassKind::Record;
-    std::function<std::unique_ptr<Object>()> create;  // null for abstract classes and records
-    std::function<void*(Object*)> fromObject;         // Object* to the class's own pointer
+    // Plain functions: both run for every component of every build.
+    std::unique_ptr<Object> (*create)() = nullptr;  // null for abstract classes and records
+    void* (*fromObject)(Object*) = nullptr;         // Object* to the class's own pointer
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Records with a short form (value references) parse themselves.
@@ -135,11 +136,16 @@ public:
     std::string NameOf() const {
         const ClassInfo* info = Find<T>();
         if (info) return info->name;
-        if constexpr (std::is_same_v<T, int>) return "int";
-        else if constexpr (std::is_same_v<T, float>) return "float";
-        else if constexpr (std::is_same_v<T, bool>) return "bool";
-        else if constexpr (std::is_same_v<T, std::string>) return "string";
-        else return typeid(T).name();
+        if constexpr (std::is_same_v<T, int>)
+            return "int";
+        else if constexpr (std::is_same_v<T, float>)
+            return "float";
+        else if constexpr (std::is_same_v<T, bool>)
+            return "bool";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "string";
+        else
+            return typeid(T).name();
     }
     std::vector<const ClassInfo*> All() const;
 
@@ -178,7 +184,8 @@ public:
     virtual std::vector<const ClassInfo*> TemplateRootClasses(Object* templateAsset) = 0;
     // A checked connection, for listings of the wiring; `arg` is the fixed
     // argument as JSON text or empty.
-    virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/, const std::string& /*arg*/) {}
+    virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/,
+                                const std::string& /*arg*/) {}
 };
 
 class BuildContext {
@@ -345,7 +352,6 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
     }
 }
 
-
 // ---------------------------------------------------------------------------
 
 template <class T>
@@ -356,7 +362,7 @@ ClassBuilder<T> TypeRegistry::Add(const std::string& name, ClassKind kind) {
     info->kind = kind;
     if constexpr (std::is_base_of_v<Object, T>) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            info->create = [] { return std::unique_ptr<Object>(new T()); };
+            info->create = []() -> std::unique_ptr<Object> { return std::unique_ptr<Object>(new T()); };
         }
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
     }
@@ -394,7 +400,9 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     FieldInfo f;
     f.name = name;
-    f.parse = [](const Json& v, LoadContext& c, const std::string& path) { return ParseField<F>(v, c, path); };
+    f.parse = [](const Json& v, LoadContext& c, const std::string& path) {
+        return ParseField<F>(v, c, path);
+    };
     f.access = [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); };
     info_.fields.push_back(std::move(f));
     return *this;

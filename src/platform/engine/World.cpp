@@ -148,7 +148,7 @@ void World::RegisterComponent(Component* component) {
     fixedUpdaters_.push_back(component);
 }
 
-void World::RunAwakeAndEnable(const std::vector<Component*>& components) {
+void World::RunAwakeAndEnable(std::span<Component* const> components) {
     for (Component* c : components) {
         c->awoken_ = true;
         c->Awake();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -130,7 +131,7 @@ public:
 
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
-    void RunAwakeAndEnable(const std::vector<Component*>& components);
+    void RunAwakeAndEnable(std::span<Component* const> components);
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
 
