@@ -70,14 +70,16 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
         // Has the seat shown it holds nothing of the other end's number? It
         // would have kept a good number of its team open, or (not on team
         // lead) followed its partner's numbers.
-        const bool playedIsGood = memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, playedNumber);
-        const bool otherIsGood = memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, otherNumber);
-        const bool onTeamLead = leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) == targetPlayer;
+        // (The questions change nothing: each is asked only when its answer counts.)
+        const bool keptGoodNumber =
+            memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, playedNumber) &&
+            !memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, otherNumber);
         const int partnerTop = partner->prioritiesList.getTopNumber();
         const int partnerSecond = partner->prioritiesList.getSecondNumber();
         const bool followedPartner =
             playedNumber == partnerTop || (playedNumber == partnerSecond && otherNumber != partnerTop);
-        if ((playedIsGood && !otherIsGood) || (!onTeamLead && followedPartner))
+        if (keptGoodNumber ||
+            (followedPartner && leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) != targetPlayer))
             played->playedTilesMap.removeCompleteSuit(otherNumber);
     }
     if (played) {
