@@ -2,7 +2,6 @@
 // percentiles, over the positions of real matches), arena throughput against
 // the number of threads, and the memory one match world takes.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "ai/AIBrainSO.h"
 #include "ai/AITurnPlayStrategySO.h"
 #include "ai/PlayerStateSO.h"
@@ -60,7 +60,8 @@ public:
     TimedDecisionStrategy(AITurnPlayStrategySO* inner, AIBrainSO* brain, PlayerStateSO* start)
         : inner_(inner), brain_(brain), start_(start) {}
 
-    void handleTurnPlay(DominoesRuntimeSetSO* hand, SeatedPlayerMemorySO* memory, GameEventSO* turnEnd) override {
+    void handleTurnPlay(DominoesRuntimeSetSO* hand, SeatedPlayerMemorySO* memory,
+                        GameEventSO* turnEnd) override {
         if (!inner_->OwnsState(memory->stateMachineCurrentState)) memory->stateMachineCurrentState = start_;
         PlayerStateSO* const before = memory->stateMachineCurrentState;
         const auto t0 = std::chrono::steady_clock::now();
@@ -105,7 +106,8 @@ void BM_ComputerDecision(benchmark::State& state) {
         MatchRunOptions withTimer = options;
         withTimer.afterFrame = [&](engine::World& w, long frame) {
             if (frame != 1) return;
-            for (const char* id : {"seat0TurnProcessor", "seat1TurnProcessor", "seat2TurnProcessor", "seat3TurnProcessor"})
+            for (const char* id :
+                 {"seat0TurnProcessor", "seat1TurnProcessor", "seat2TurnProcessor", "seat3TurnProcessor"})
                 w.Asset<PlayerTurnPlayProcessorSO>(id)->SetTurnPlayAlgorithm(&timed);
         };
         state.ResumeTiming();
@@ -142,14 +144,17 @@ void BM_ArenaThroughput(benchmark::State& state) {
             workers.emplace_back([&, t] {
                 long mine = 0;
                 for (long i = next++; i < matches; i = next++)
-                    mine += tables[static_cast<size_t>(t)]->PlayMatch(Seed(base + static_cast<uint64_t>(i))).tally.rounds;
+                    mine += tables[static_cast<size_t>(t)]
+                                ->PlayMatch(Seed(base + static_cast<uint64_t>(i)))
+                                .tally.rounds;
                 roundCount += mine;
             });
         for (auto& w : workers) w.join();
         rounds += roundCount;
         base += static_cast<uint64_t>(matches);
     }
-    state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_second"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
     state.counters["threads"] = threads;
 }
 BENCHMARK(BM_ArenaThroughput)
@@ -164,17 +169,17 @@ BENCHMARK(BM_ArenaThroughput)
 
 // Heap taken by one match world: 8 tables created and each played through a
 // match, divided by 8 (the loaded configuration, the scene of a round, the
-// memories, the trace's buffers).
+// memories, the trace's buffers), as counted by the benchmarks' operator new.
 void BM_MemoryPerWorld(benchmark::State& state) {
     Documents();  // read once, outside the measure
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = bench::LiveHeapBytesOfThisThread();
         std::vector<std::unique_ptr<MatchTable>> tables;
         for (int t = 0; t < 8; ++t) {
             tables.push_back(Table("hard", "hard"));
             tables.back()->PlayMatch(Seed(static_cast<uint64_t>(t) + 1));
         }
-        const size_t after = mallinfo2().uordblks;
+        const size_t after = bench::LiveHeapBytesOfThisThread();
         state.counters["bytes_per_world"] = static_cast<double>(after - before) / 8.0;
         state.counters["MiB_per_world"] = static_cast<double>(after - before) / 8.0 / (1024.0 * 1024.0);
     }
