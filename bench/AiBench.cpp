@@ -173,15 +173,15 @@ BENCHMARK(BM_ArenaThroughput)
 void BM_MemoryPerWorld(benchmark::State& state) {
     Documents();  // read once, outside the measure
     for (auto _ : state) {
-        const size_t before = bench::LiveHeapBytesOfThisThread();
+        const bench::HeapCount heap;
         std::vector<std::unique_ptr<MatchTable>> tables;
         for (int t = 0; t < 8; ++t) {
             tables.push_back(Table("hard", "hard"));
             tables.back()->PlayMatch(Seed(static_cast<uint64_t>(t) + 1));
         }
-        const size_t after = bench::LiveHeapBytesOfThisThread();
-        state.counters["bytes_per_world"] = static_cast<double>(after - before) / 8.0;
-        state.counters["MiB_per_world"] = static_cast<double>(after - before) / 8.0 / (1024.0 * 1024.0);
+        const size_t bytes = heap.Bytes();
+        state.counters["bytes_per_world"] = static_cast<double>(bytes) / 8.0;
+        state.counters["MiB_per_world"] = static_cast<double>(bytes) / 8.0 / (1024.0 * 1024.0);
     }
 }
 BENCHMARK(BM_MemoryPerWorld)->Iterations(1)->Unit(benchmark::kMillisecond);

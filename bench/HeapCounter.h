@@ -2,9 +2,18 @@
 
 #include <cstddef>
 
-// Bytes the calling thread holds through operator new, whatever allocator
-// the program links: the benchmarks' own replacement of the global operators
-// keeps the count (one per thread, so threads do not contend).
+// Bytes the calling thread took through operator new (less what it freed)
+// while counting, whatever allocator the program links: the benchmarks' own
+// replacement of the global operators keeps the count, per thread so threads
+// do not contend, and only while asked to so other benchmarks pay nothing.
 namespace bench {
-size_t LiveHeapBytesOfThisThread();
-}
+class HeapCount {
+public:
+    HeapCount();
+    ~HeapCount();
+    HeapCount(const HeapCount&) = delete;
+    HeapCount& operator=(const HeapCount&) = delete;
+    // Net bytes since this count began (never below zero).
+    size_t Bytes() const;
+};
+}  // namespace bench
