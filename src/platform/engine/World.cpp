@@ -200,10 +200,14 @@ void World::FlushDestroyed() {
 
 void World::CompactComponents() {
     std::erase_if(toStart_, [](Component* c) { return c->destroyed_ || c->started_; });
+    if (componentsDirty_ || frameListsDirty_) {
+        std::erase_if(updaters_, [](Component* c) { return c->destroyed_ || c->updateIsEmpty_; });
+        std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || c->fixedUpdateIsEmpty_; });
+        frameListsDirty_ = false;
+    }
+    // The rest changes only when something was destroyed.
     if (!componentsDirty_) return;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(updaters_, [](Component* c) { return c->destroyed_ || c->updateIsEmpty_; });
-    std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || c->fixedUpdateIsEmpty_; });
     const size_t firstDead = spareObjects_.size();
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;
@@ -233,7 +237,7 @@ void World::Step(float deltaTime) {
             Component* c = fixedUpdaters_[i];
             if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->fixedUpdateIsEmpty_) {
                 c->FixedUpdate();
-                if (c->fixedUpdateIsEmpty_) componentsDirty_ = true;
+                if (c->fixedUpdateIsEmpty_) frameListsDirty_ = true;
             }
         }
         for (auto& hook : physicsHooks_) hook();
@@ -255,7 +259,7 @@ void World::Step(float deltaTime) {
         Component* c = updaters_[i];
         if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->updateIsEmpty_) {
             c->Update();
-            if (c->updateIsEmpty_) componentsDirty_ = true;
+            if (c->updateIsEmpty_) frameListsDirty_ = true;
         }
     }
     routines_.RunFrame();

@@ -164,7 +164,8 @@ private:
     // end of a frame once destroyed (or started, or known to be empty).
     std::vector<Component*> toStart_, updaters_, fixedUpdaters_;
     std::vector<SceneObject*> toDestroy_;
-    bool componentsDirty_ = false;
+    bool componentsDirty_ = false;  // something was destroyed
+    bool frameListsDirty_ = false;  // a component was found to need no frame call
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
