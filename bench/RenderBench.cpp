@@ -141,12 +141,13 @@ void BM_OffscreenFrameOfAMidRoundTable(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenFrameOfAMidRoundTable)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// Build, draw and present in a window with the software renderer.
-void BM_WindowFrameOfAMidRoundTable(benchmark::State& state) {
+// A window of the benchmark's size with the software renderer, no vsync and
+// no frame cap; null (the benchmark skipped, saying why) when none opens.
+std::unique_ptr<sdl::GameWindow> OpenBenchWindow(benchmark::State& state) {
     std::string why;
     if (!sdl::WindowWanted(why)) {
         state.SkipWithError(("no window: " + why + " (run under xvfb-run)").c_str());
-        return;
+        return nullptr;
     }
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     // SDL does not find X again after a window was closed unless told to.
@@ -157,11 +158,15 @@ void BM_WindowFrameOfAMidRoundTable(benchmark::State& state) {
     options.vsync = false;
     options.fpsCap = 0;
     auto window = sdl::GameWindow::Open(options, why);
-    if (!window) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    auto table = MidRoundTable(options.width, options.height);
+    if (!window) state.SkipWithError(why.c_str());
+    return window;
+}
+
+// Build, draw and present in a window with the software renderer.
+void BM_WindowFrameOfAMidRoundTable(benchmark::State& state) {
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
+    auto table = MidRoundTable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     window->Attach(*table->world);
     window->PumpEvents();
     window->Present();
@@ -256,24 +261,9 @@ void BM_OffscreenFrameOfTheShippedGame(benchmark::State& state) {
 BENCHMARK(BM_OffscreenFrameOfTheShippedGame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameOfTheShippedGame(benchmark::State& state) {
-    std::string why;
-    if (!sdl::WindowWanted(why)) {
-        state.SkipWithError(("no window: " + why + " (run under xvfb-run)").c_str());
-        return;
-    }
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    if (std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "x11", 0);
-    sdl::WindowOptions options;
-    options.width = static_cast<int>(state.range(0));
-    options.height = static_cast<int>(state.range(1));
-    options.vsync = false;
-    options.fpsCap = 0;
-    auto window = sdl::GameWindow::Open(options, why);
-    if (!window) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    RealTable table(options.width, options.height);
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
+    RealTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     // The window takes over the screen and the text metrics; the scene's
     // pointer state stays as the drag left it.
     auto input = table.input;

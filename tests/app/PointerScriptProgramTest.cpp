@@ -7,43 +7,51 @@
 
 #include "support/RunProgram.h"
 
+namespace {
+
+// The trace of a headless seed-5 run of `frames` frames in which the human
+// plays by the pointer script `lines`; the run must succeed.
+std::string TraceOfPointerScript(const std::string& name, const std::string& lines, int frames) {
+    const auto script = TempPath(name + ".txt"), trace = TempPath(name + ".jsonl");
+    std::ofstream(script) << lines;
+    ProgramRun r = RunDominoes("--headless --seed 5 --frames " + std::to_string(frames) + " --pointer-script " +
+                               script.string() + " --trace " + trace.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string text = ReadTextFile(trace);
+    std::filesystem::remove(script);
+    std::filesystem::remove(trace);
+    return text;
+}
+
+}  // namespace
+
 TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
     // Seed 5: seat 3 opens with the double six; seat 0's hand is laid out
     // 4-4, 6-1, 6-0, ... from the middle, so 6-1 lies one tile left of it.
-    const auto script = TempPath("drag.txt"), trace = TempPath("drag.jsonl");
-    std::ofstream(script) << "200 press -1 -7.9 world   # 6-1\n"
-                             "205 move -0.5 -3 world\n"
-                             "215 move 0 0.6 world      # the area above the double\n"
-                             "240 release 0 0.6 world\n";
-    ProgramRun r = RunDominoes("--headless --seed 5 --frames 400 --pointer-script " + script.string() + " --trace " +
-                               trace.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    const std::string text = ReadTextFile(trace);
+    const std::string text = TraceOfPointerScript("drag",
+                                                  "200 press -1 -7.9 world   # 6-1\n"
+                                                  "205 move -0.5 -3 world\n"
+                                                  "215 move 0 0.6 world      # the area above the double\n"
+                                                  "240 release 0 0.6 world\n",
+                                                  400);
     // The positions above are for this deal and opening; if they changed,
     // the drag must be aimed anew.
     ASSERT_NE(text.find(R"("hands":[["4-4","6-1","6-0")"), std::string::npos) << "seed 5 deals differently:\n" << text;
     ASSERT_NE(text.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"), std::string::npos)
         << text;
-    std::filesystem::remove(script);
-    std::filesystem::remove(trace);
 }
 
 TEST(PointerScriptProgram, WithoutADragTheHumansTurnStaysOpen) {
-    const auto script = TempPath("miss.txt"), trace = TempPath("miss.jsonl");
     // The same tile let go over the empty felt, then a cancelled touch.
-    std::ofstream(script) << "200 press -1 -7.9 world\n"
-                             "210 release 3 3 world\n"
-                             "220 touch-down -1 -7.9 world\n"
-                             "230 touch-cancel 0 0.6 world\n";
-    ProgramRun r = RunDominoes("--headless --seed 5 --frames 600 --pointer-script " + script.string() + " --trace " +
-                               trace.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    const std::string text = ReadTextFile(trace);
+    const std::string text = TraceOfPointerScript("miss",
+                                                  "200 press -1 -7.9 world\n"
+                                                  "210 release 3 3 world\n"
+                                                  "220 touch-down -1 -7.9 world\n"
+                                                  "230 touch-cancel 0 0.6 world\n",
+                                                  600);
     EXPECT_EQ(text.find(R"("seat":0,"tile")"), std::string::npos) << text;
     EXPECT_EQ(text.rfind(R"({"event":"turn","seat":0})"), text.rfind(R"({"event":"turn")")) << text;
-    std::filesystem::remove(script);
-    std::filesystem::remove(trace);
 }
 
 TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {

@@ -9,6 +9,7 @@
 #include "platform/device/PersistentDataFolder.h"
 #include "settings/PlayerDataFormat.h"
 #include "settings/PlayerDataStorageSO.h"
+#include "support/PlayerDataRecords.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -59,13 +60,6 @@ protected:
     std::unique_ptr<engine::World> world;
     PlayerDataStorageSO* storage = nullptr;
 };
-
-PlayerDataStructure Record(bool consent, bool ads, bool specific, bool music, bool fx) {
-    PlayerDataStructure r;
-    r.SetAdsData(consent, ads, specific);
-    r.SetSoundPreferenceData(music, fx);
-    return r;
-}
 
 }  // namespace
 

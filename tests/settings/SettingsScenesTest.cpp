@@ -19,6 +19,7 @@
 #include "ads/RoundIntervalCounter.h"
 #include "settings/PlayerDataFile.h"
 #include "settings/Sound.h"
+#include "support/PlayerDataRecords.h"
 #include "support/RunProgram.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestWorld.h"
@@ -85,13 +86,6 @@ protected:
     std::unique_ptr<engine::World> world;
     std::shared_ptr<ads::HouseAdsSdk> sdk;
 };
-
-PlayerDataStructure Record(bool consent, bool ads, bool specific, bool music, bool fx) {
-    PlayerDataStructure r;
-    r.SetAdsData(consent, ads, specific);
-    r.SetSoundPreferenceData(music, fx);
-    return r;
-}
 
 }  // namespace
 

@@ -113,14 +113,6 @@ SceneObject* World::CreateObject(std::string_view name, SceneObject* parent) {
     return raw;
 }
 
-SceneObject* World::Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
-                                SceneObject* parent) {
-    BlueprintGroup group;
-    group.roots.push_back(blueprint);
-    const RootPlacement placement{position, rotationDegrees};
-    return BuildGroup(*this, group, parent, &placement);
-}
-
 void World::Destroy(SceneObject* object) {
     if (!object || object->destroyRequested_) return;
     object->destroyRequested_ = true;

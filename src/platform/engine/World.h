@@ -21,7 +21,6 @@
 
 namespace engine {
 
-struct ObjectBlueprint;
 struct SceneBlueprint;
 struct BuildScratch;
 
@@ -72,9 +71,6 @@ public:
     void UnloadScene();
 
     SceneObject* CreateObject(std::string_view name, SceneObject* parent = nullptr);
-    // Builds an object (with children) from a blueprint; hooks run at once.
-    SceneObject* Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotationDegrees,
-                             SceneObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
     void Destroy(SceneObject* object);
     // Every live object, in creation order.

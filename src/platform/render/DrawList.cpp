@@ -12,6 +12,18 @@
 
 namespace engine {
 
+namespace {
+// The fields every command has.
+DrawCommand Command(DrawCommand::Kind kind, DrawSpace space, Rgba color, int sortingOrder) {
+    DrawCommand c;
+    c.kind = kind;
+    c.space = space;
+    c.sortingOrder = sortingOrder;
+    c.color = color;
+    return c;
+}
+}  // namespace
+
 std::array<Vec2, 4> DrawCommand::Corners() const {
     if (kind != Kind::Sprite) {
         return {Vec2{box.x, box.y}, Vec2{box.Right(), box.y}, Vec2{box.Right(), box.Bottom()},
@@ -83,11 +95,7 @@ DrawList DrawList::Build(World& world, int pixelWidth, int pixelHeight) {
 
 void DrawList::AddWorldSprite(const std::string& picture, Vec2 worldCenter, Vec2 worldSize,
                               float worldRotationDegrees, Rgba color, int sortingOrder) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.space = DrawSpace::World;
-    c.sortingOrder = sortingOrder;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::Sprite, DrawSpace::World, color, sortingOrder);
     c.picture = picture;
     c.center = view_.WorldToRender(worldCenter);
     const float ppu = view_.PixelsPerUnit();
@@ -101,33 +109,21 @@ void DrawList::AddWorldSprite(const std::string& picture, Vec2 worldCenter, Vec2
 }
 
 void DrawList::AddImage(const std::string& picture, PixelRect box, Rgba color, int sortingOrder, DrawSpace space) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Image;
-    c.space = space;
-    c.sortingOrder = sortingOrder;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::Image, space, color, sortingOrder);
     c.picture = picture;
     c.box = box;
     Add(std::move(c));
 }
 
 void DrawList::AddRect(PixelRect box, Rgba color, int sortingOrder, DrawSpace space) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::FillRect;
-    c.space = space;
-    c.sortingOrder = sortingOrder;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::FillRect, space, color, sortingOrder);
     c.box = box;
     Add(std::move(c));
 }
 
 void DrawList::AddText(const std::string& utf8, float pixelSize, Rgba color, PixelRect box, HorizontalAlign align,
                        bool wrap, int sortingOrder, VerticalAlign verticalAlign, DrawSpace space) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.space = space;
-    c.sortingOrder = sortingOrder;
-    c.color = color;
+    DrawCommand c = Command(DrawCommand::Kind::Text, space, color, sortingOrder);
     c.text = utf8;
     c.pixelSize = pixelSize;
     c.box = box;
