@@ -22,12 +22,35 @@ namespace {
 constexpr long kMaxMatches = 100'000'000;
 constexpr int kMaxThreads = 1024;
 
-// What the summary needs of one match.
-struct MatchRecord {
-    bool finished = false;
-    int winner = -1;
-    int rounds = 0, capicua = 0, locked = 0;
-    int openingPass = 0, allPass = 0, capicuaBonus = 0;
+// Running totals of the matches played; the summary needs nothing else, so
+// memory stays the same however many matches are asked for. Each table keeps
+// its own and they are added up at the end (integer sums: the same whatever
+// the order).
+struct ArenaTotals {
+    long wins[2] = {0, 0};
+    long rounds = 0, capicua = 0, locked = 0, openingPass = 0, allPass = 0, capicuaBonus = 0, unfinished = 0;
+
+    void Add(const MatchOutcome& outcome) {
+        const MatchTally& t = outcome.tally;
+        if (outcome.end != MatchOutcome::End::Match) ++unfinished;
+        if (t.winnerTeam == 0 || t.winnerTeam == 1) ++wins[t.winnerTeam];
+        rounds += t.rounds;
+        capicua += t.capicuaRounds;
+        locked += t.lockedRounds;
+        openingPass += t.openingPassBonuses;
+        allPass += t.allPassBonuses;
+        capicuaBonus += t.capicuaBonuses;
+    }
+    void Add(const ArenaTotals& o) {
+        for (int t = 0; t < 2; ++t) wins[t] += o.wins[t];
+        rounds += o.rounds;
+        capicua += o.capicua;
+        locked += o.locked;
+        openingPass += o.openingPass;
+        allPass += o.allPass;
+        capicuaBonus += o.capicuaBonus;
+        unfinished += o.unfinished;
+    }
 };
 
 struct Interval {
@@ -116,7 +139,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         }
     }
 
-    std::vector<MatchRecord> records(static_cast<size_t>(total));
+    std::vector<ArenaTotals> totals(static_cast<size_t>(threads));
     std::atomic<long> next{0}, done{0};
     std::atomic<bool> broken{false};
     const auto start = std::chrono::steady_clock::now();
@@ -134,16 +157,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         for (long i = next++; i < total; i = next++) {
             MatchRunOptions options;
             options.seed = arena.seed + static_cast<uint64_t>(i);
-            const MatchOutcome outcome = table.PlayMatch(options);
-            MatchRecord& r = records[static_cast<size_t>(i)];
-            r.finished = outcome.end == MatchOutcome::End::Match;
-            r.winner = outcome.tally.winnerTeam;
-            r.rounds = outcome.tally.rounds;
-            r.capicua = outcome.tally.capicuaRounds;
-            r.locked = outcome.tally.lockedRounds;
-            r.openingPass = outcome.tally.openingPassBonuses;
-            r.allPass = outcome.tally.allPassBonuses;
-            r.capicuaBonus = outcome.tally.capicuaBonuses;
+            totals[t].Add(table.PlayMatch(options));
             ++done;
         }
     };
@@ -174,54 +188,46 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         return 2;
     }
 
-    long wins[2] = {0, 0}, rounds = 0, capicua = 0, locked = 0, openingPass = 0, allPass = 0, capicuaBonus = 0,
-         unfinished = 0;
-    for (const MatchRecord& r : records) {
-        if (!r.finished) ++unfinished;
-        if (r.winner == 0 || r.winner == 1) ++wins[r.winner];
-        rounds += r.rounds;
-        capicua += r.capicua;
-        locked += r.locked;
-        openingPass += r.openingPass;
-        allPass += r.allPass;
-        capicuaBonus += r.capicuaBonus;
-    }
+    ArenaTotals sum;
+    for (const ArenaTotals& t : totals) sum.Add(t);
     auto rate = [](long part, long whole) { return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
-    const double perSecond = seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0;
+    const double perSecond = seconds > 0 ? static_cast<double>(sum.rounds) / seconds : 0.0;
     const std::string names[2] = {tables[0]->TeamName(0), tables[0]->TeamName(1)};
-    const Interval ci[2] = {Wilson(wins[0], total), Wilson(wins[1], total)};
+    const Interval ci[2] = {Wilson(sum.wins[0], total), Wilson(sum.wins[1], total)};
 
     if (arena.json) {
         std::printf("{\"matches\":%ld,\"seed\":%llu,\"threads\":%d,\"rounds\":%ld,\"seconds\":%.3f,"
                     "\"rounds_per_second\":%.1f,\"average_rounds_per_match\":%.4f,\"teams\":[",
-                    total, static_cast<unsigned long long>(arena.seed), threads, rounds, seconds, perSecond,
-                    rate(rounds, total));
+                    total, static_cast<unsigned long long>(arena.seed), threads, sum.rounds, seconds, perSecond,
+                    rate(sum.rounds, total));
         for (int t = 0; t < 2; ++t)
             std::printf("%s{\"team\":\"%c\",\"name\":%s,\"wins\":%ld,\"win_rate\":%.6f,\"ci95_low\":%.6f,"
                         "\"ci95_high\":%.6f}",
-                        t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), wins[t], rate(wins[t], total),
-                        ci[t].low, ci[t].high);
+                        t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), sum.wins[t],
+                        rate(sum.wins[t], total), ci[t].low, ci[t].high);
         std::printf("],\"capicua_rate\":%.6f,\"locked_rate\":%.6f,\"bonus_rates\":{\"opening_pass\":%.6f,"
                     "\"all_pass\":%.6f,\"capicua\":%.6f},\"unfinished\":%ld}\n",
-                    rate(capicua, rounds), rate(locked, rounds), rate(openingPass, rounds), rate(allPass, rounds),
-                    rate(capicuaBonus, rounds), unfinished);
+                    rate(sum.capicua, sum.rounds), rate(sum.locked, sum.rounds), rate(sum.openingPass, sum.rounds),
+                    rate(sum.allPass, sum.rounds), rate(sum.capicuaBonus, sum.rounds), sum.unfinished);
     } else {
         std::printf("Arena: %ld matches (seeds %llu to %llu) on %d table(s) in %.2f s\n", total,
                     static_cast<unsigned long long>(arena.seed),
                     static_cast<unsigned long long>(arena.seed + static_cast<uint64_t>(total - 1)), threads, seconds);
         std::printf("%-5s %-12s %8s %9s   %s\n", "team", "player", "wins", "win rate", "95% interval");
         for (int t = 0; t < 2; ++t)
-            std::printf("%-5c %-12s %8ld %8.2f%%   %.2f%% to %.2f%%\n", t ? 'B' : 'A', names[t].c_str(), wins[t],
-                        100 * rate(wins[t], total), 100 * ci[t].low, 100 * ci[t].high);
-        std::printf("rounds: %ld (%.2f per match), %.0f rounds per second\n", rounds, rate(rounds, total), perSecond);
-        std::printf("round ends: capicua %.2f%%, locked %.2f%% of rounds\n", 100 * rate(capicua, rounds),
-                    100 * rate(locked, rounds));
+            std::printf("%-5c %-12s %8ld %8.2f%%   %.2f%% to %.2f%%\n", t ? 'B' : 'A', names[t].c_str(), sum.wins[t],
+                        100 * rate(sum.wins[t], total), 100 * ci[t].low, 100 * ci[t].high);
+        std::printf("rounds: %ld (%.2f per match), %.0f rounds per second\n", sum.rounds, rate(sum.rounds, total),
+                    perSecond);
+        std::printf("round ends: capicua %.2f%%, locked %.2f%% of rounds\n", 100 * rate(sum.capicua, sum.rounds),
+                    100 * rate(sum.locked, sum.rounds));
         std::printf("bonuses per round: opening pass %.2f%%, all pass %.2f%%, capicua %.2f%%\n",
-                    100 * rate(openingPass, rounds), 100 * rate(allPass, rounds), 100 * rate(capicuaBonus, rounds));
-        if (unfinished) std::printf("unfinished matches: %ld\n", unfinished);
+                    100 * rate(sum.openingPass, sum.rounds), 100 * rate(sum.allPass, sum.rounds),
+                    100 * rate(sum.capicuaBonus, sum.rounds));
+        if (sum.unfinished) std::printf("unfinished matches: %ld\n", sum.unfinished);
     }
-    if (unfinished) {
-        std::fprintf(stderr, "arena: %ld match(es) did not finish\n", unfinished);
+    if (sum.unfinished) {
+        std::fprintf(stderr, "arena: %ld match(es) did not finish\n", sum.unfinished);
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The arena program: arguments, output and independence from the thread count.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -57,4 +58,20 @@ TEST(ArenaProgram, BadArgumentsAreReportedWithExitTwo) {
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
+}
+
+// The arena keeps running totals only: the largest match count it takes
+// starts playing under a memory limit far below what one record per match
+// would need (about 3 GB), instead of failing to allocate. The run is cut off
+// after a moment; reaching the cut-off is the pass.
+TEST(ArenaProgram, MemoryDoesNotGrowWithTheMatchesAskedFor) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    const std::string command = "ulimit -v 1000000 && exec timeout 1 " + std::string(DOMINOES_BINARY) +
+                                " arena --matches 100000000 --threads 2 >/dev/null 2>&1";
+    const int raw = std::system(("sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << raw;
+    EXPECT_EQ(WEXITSTATUS(raw), 124) << "the arena ended before the cut-off";
+#endif
 }
