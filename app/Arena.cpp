@@ -15,6 +15,7 @@
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"
+#include "platform/device/LocalTimeZone.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -128,6 +129,9 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
     const int threads = static_cast<int>(std::min<long>(
         total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
 
+    // The time zone is read here, once: reading it from several tables at
+    // once would race on the C library's process-wide zone.
+    const auto timeZone = std::make_shared<SystemTimeZone>(SystemTimeZone{LocalTimeZone::Read()});
     // The first table checks the configuration and the names before any thread starts.
     std::vector<std::unique_ptr<MatchTable>> tables(static_cast<size_t>(threads));
     {
@@ -137,6 +141,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
             for (const auto& e : errors) std::fprintf(stderr, "arena: %s\n", e.c_str());
             return 2;
         }
+        tables[0]->World().SetService(timeZone);
     }
 
     std::vector<ArenaTotals> totals(static_cast<size_t>(threads));
@@ -151,6 +156,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
                 broken = true;
                 return;
             }
+            tables[t]->World().SetService(timeZone);
         }
         MatchTable& table = *tables[t];
         table.World().GetLog().SetEcho(false);

@@ -39,7 +39,8 @@ bool EuropeanTimeZoneIdentifier::IsEuropean(const LocalTimeZone& zone) const {
 }
 
 void EuropeanTimeZoneIdentifier::ProcessTimeZoneIdentification() {
-    const LocalTimeZone zone = LocalTimeZone::Read();
+    const SystemTimeZone* fixed = GetWorld().Service<SystemTimeZone>();
+    const LocalTimeZone zone = fixed != nullptr ? fixed->zone : LocalTimeZone::Read();
     const bool european = ProcessDeviceTimeZoneLocalization(zone);
     if (GameTrace* trace = GetWorld().Service<GameTrace>()) {
         trace->Write(nlohmann::ordered_json{{"event", "timezone"},

@@ -109,3 +109,20 @@ TEST(EuropeanTimeZoneIdentifier, TheGameTracesTheCheckOnceAtTheStartOfARun) {
     std::filesystem::remove(trace);
     std::filesystem::remove_all(data);
 }
+
+// A world given its zone once (the arena's tables, which run on several
+// threads) decides from that zone, not from the C library's current one.
+TEST(EuropeanTimeZoneIdentifier, AWorldWithAZoneReadOnceUsesIt) {
+    LocalTimeZone madrid;
+    {
+        const ScopedTimeZone tz("CET-1CEST");
+        madrid = LocalTimeZone::Read();
+    }
+    const ScopedTimeZone tz("EST5EDT");
+    auto world = MakeTestWorld({kScene});
+    world->SetService(std::make_shared<SystemTimeZone>(SystemTimeZone{madrid}));
+    world->LoadScene("S");
+    world->FindObject("Z")->GetComponent<EuropeanTimeZoneIdentifier>()->ProcessTimeZoneIdentification();
+    EXPECT_EQ(world->Asset<IntVariableSO>("european")->value, 1);
+    EXPECT_EQ(world->Asset<IntVariableSO>("outside")->value, 0);
+}

@@ -25,3 +25,11 @@ struct LocalTimeZone {
     // process-wide state, so call this from one thread at a time.
     static LocalTimeZone Read();
 };
+
+// The device time zone of one world, read once before its scenes run: a
+// world service, for worlds that play on several threads at once (the C
+// library's zone is process-wide state that reading it rewrites). Without one
+// the zone is read from the C library each time it is asked for.
+struct SystemTimeZone {
+    LocalTimeZone zone;
+};
