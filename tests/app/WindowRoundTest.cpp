@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -125,6 +127,35 @@ private:
     std::string display_;
 };
 
+// A copy of the shipped configuration with short game delays: the window
+// plays on the real clock, and the shipped pause before a computer seat moves
+// and the length of a tile's flight to the line are there for a player's
+// eyes, not for what is checked.
+std::filesystem::path ConfigWithShortDelays() {
+    namespace fs = std::filesystem;
+    const fs::path dir = TempPath("window-config");
+    fs::remove_all(dir);
+    fs::copy(DOMINOES_CONFIG_DIR, dir, fs::copy_options::recursive);
+    const struct {
+        const char* file;
+        const char* id;
+        float seconds;
+    } delays[] = {{"flow.json", "turnDelaySeconds", 0.05f}, {"layout.json", "tilePlayAnimationSeconds", 0.1f}};
+    for (const auto& delay : delays) {
+        const fs::path file = dir / "assets" / delay.file;
+        nlohmann::json doc = nlohmann::json::parse(ReadTextFile(file), nullptr, true, true);
+        bool found = false;
+        for (nlohmann::json& asset : doc["assets"])
+            if (asset.value("id", "") == delay.id) {
+                asset["value"] = delay.seconds;
+                found = true;
+            }
+        EXPECT_TRUE(found) << file << " has no " << delay.id;
+        std::ofstream(file) << doc.dump(1);
+    }
+    return dir;
+}
+
 // The lines of a trace file that tell the game's story (not the device's).
 std::vector<std::string> StoryOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
@@ -149,9 +180,9 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 
 // The same game, headless, in this process.
 struct Mirror {
-    Mirror() {
+    explicit Mirror(const std::filesystem::path& config) {
         std::vector<engine::ConfigError> errors;
-        world = CreateGameWorld(DOMINOES_CONFIG_DIR, kSeed, errors);
+        world = CreateGameWorld(config, kSeed, errors);
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
         if (!world) return;
         world->GetLog().SetEcho(false);
@@ -221,7 +252,8 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
     std::filesystem::remove_all(data);
     for (const char* setting : {"displayingAds false", "EUConsentGiven true"})
         ASSERT_EQ(RunDominoes("settings --data-dir " + data.string() + " set " + setting).status, 0) << setting;
-    Child game({DOMINOES_BINARY, "--seed", std::to_string(kSeed), "--size",
+    const std::filesystem::path config = ConfigWithShortDelays();
+    Child game({DOMINOES_BINARY, "--config", config.string(), "--seed", std::to_string(kSeed), "--size",
                 std::to_string(kWidth) + "x" + std::to_string(kHeight), "--trace", trace.string(), "--screenshot",
                 shot.string(), "--data-dir", data.string()},
                {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "DOMINOES_NO_WINDOW=0", "SDL_AUDIODRIVER=dummy",
@@ -240,7 +272,7 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
     }
     ASSERT_FALSE(window.empty()) << "the game's window never showed";
 
-    Mirror mirror;
+    Mirror mirror(config);
     ASSERT_TRUE(mirror.world);
     int humanPlays = 0;
     for (int turn = 0; turn < 20; ++turn) {
@@ -280,14 +312,20 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
         bool played = false;
         for (auto until = Clock::now() + std::chrono::seconds(60); !played && Clock::now() < until;) {
             const std::vector<std::string> story = StoryOf(ReadLines(trace));
-            // Only once the window has come to the mirror's turn.
-            if (story.size() >= before.size()) {
+            // Only once the window has come to the mirror's turn; the play
+            // then shows in the trace within a few frames, or the drag is
+            // made again.
+            const bool caughtUp = story.size() >= before.size();
+            if (caughtUp) {
                 for (size_t i = 0; i < before.size(); ++i) ASSERT_EQ(story[i], before[i]) << "line " << i;
                 ASSERT_EQ(std::system(command.c_str()), 0) << command;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            const std::vector<std::string> after = StoryOf(ReadLines(trace));
-            played = after.size() >= expected.size();
+            std::vector<std::string> after;
+            for (int wait = 0; wait < (caughtUp ? 16 : 1) && !played; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                after = StoryOf(ReadLines(trace));
+                played = after.size() >= expected.size();
+            }
             if (played) {
                 for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(after[i], expected[i]) << "line " << i;
             }
@@ -312,13 +350,13 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
     bool ended = false;
     for (auto until = Clock::now() + std::chrono::seconds(60); !ended && Clock::now() < until;) {
         for (const std::string& l : StoryOf(ReadLines(trace))) ended = ended || l == roundEnd;
-        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     EXPECT_TRUE(ended) << "the window's round did not end as the mirror's: " << roundEnd;
 
     // Closed like a window: SDL turns the signal into a quit; the last frame
     // is kept as the test's picture.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     game.Signal(SIGTERM);
     ASSERT_TRUE(game.Exited(20));
     EXPECT_EQ(game.Status(), 0);
@@ -327,6 +365,7 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
     EXPECT_EQ(picture.Width(), kWidth);
     EXPECT_EQ(picture.Height(), kHeight);
     std::filesystem::remove(trace);
+    std::filesystem::remove_all(config);
 }
 
 #endif

@@ -198,7 +198,12 @@ TEST(GameWindowWithTheGame, ExtremeResizesAndStrayInputDoNotStopTheRound) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     {
         std::string error;
-        auto window = sdl::GameWindow::Open({}, error);
+        // The frames run on a fixed step: pacing them to the display's rate
+        // would only make the test wait.
+        sdl::WindowOptions options;
+        options.vsync = false;
+        options.fpsCap = 0;
+        auto window = sdl::GameWindow::Open(options, error);
         if (!window) GTEST_SKIP() << "SDL's offscreen video driver is not available: " << error;
         std::vector<engine::ConfigError> errors;
         auto world = CreateGameWorld(DOMINOES_CONFIG_DIR, 7, errors);
