@@ -1,5 +1,7 @@
 #include "Arena.h"
 
+#include "CommandLineValues.h"
+
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -96,18 +99,11 @@ void DrawProgress(long done, long total, double seconds) {
 
 void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
     arena.command = app.add_subcommand("arena", "Play computer-only matches and measure how strong each player is");
-    arena.command->add_option("--matches", arena.matches, "Number of matches (default 1000)")
-        ->check(CLI::Range(1L, kMaxMatches));
-    arena.command->add_option("--seed", arena.seed, "Seed of the first match; match i uses SEED+i (default 1)")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
-                           ? std::string()
-                           : "must be a whole number from 0 to 18446744073709551615";
-            },
-            "SEED"));
-    arena.command->add_option("--threads", arena.threads, "Tables played at once (default: one per core)")
-        ->check(CLI::Range(1, kMaxThreads));
+    namespace cl = command_line;
+    cl::AddWholeNumber(*arena.command, "--matches", arena.matches, 1, kMaxMatches, "Number of matches (default 1000)");
+    cl::AddSeed(*arena.command, "--seed", arena.seed, "Seed of the first match; match i uses SEED+i (default 1)");
+    cl::AddWholeNumber(*arena.command, "--threads", arena.threads, 1, kMaxThreads,
+                       "Tables played at once (default: one per core)");
     arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
     arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
     arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
@@ -124,8 +120,15 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         for (const auto& e : readErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
         return 2;
     }
-    const MatchSetup setup{arena.teamA, arena.teamB, true};
     const long total = arena.matches;
+    if (arena.seed > std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(total - 1)) {
+        std::fprintf(stderr, "--seed: with %ld matches the seeds go past %llu; the first seed can be at most %llu\n",
+                     total, static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max()),
+                     static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max() -
+                                                     static_cast<uint64_t>(total - 1)));
+        return 2;
+    }
+    const MatchSetup setup{arena.teamA, arena.teamB, true};
     const int threads = static_cast<int>(std::min<long>(
         total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
 

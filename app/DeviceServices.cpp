@@ -1,6 +1,8 @@
 #include "DeviceServices.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "SettingsCommand.h"
 #include "platform/device/DeviceLanguage.h"
@@ -10,6 +12,7 @@
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "settings/Localization.h"
 #ifdef DOMINOES_HAS_SDL
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlLocale.h"
@@ -19,6 +22,16 @@ std::string CheckDeviceOptions(const DeviceOptions& options) {
     if (!options.language.empty() && DeviceLanguage::FromLocaleName(options.language).empty())
         return "--lang: expected a language code such as es or pt_BR, found \"" + options.language + "\"";
     return "";
+}
+
+std::string CheckLanguageOption(const engine::World& world, const DeviceOptions& options) {
+    if (options.language.empty()) return "";
+    const std::vector<std::string> languages = LocalizationLanguages(world);
+    const std::string code = DeviceLanguage::FromLocaleName(options.language);
+    if (std::find(languages.begin(), languages.end(), code) != languages.end()) return "";
+    std::string list;
+    for (const std::string& l : languages) list += (list.empty() ? "" : ", ") + l;
+    return "--lang: the game has no texts in \"" + options.language + "\"; the languages are " + list;
 }
 
 void InstallDeviceServices(engine::World& world, const DeviceOptions& options) {

@@ -17,6 +17,10 @@ struct DeviceOptions {
 // names no language, else "".
 std::string CheckDeviceOptions(const DeviceOptions& options);
 
+// Checks that a `--lang` value names a language the world has texts in;
+// returns an error message listing those languages, else "".
+std::string CheckLanguageOption(const engine::World& world, const DeviceOptions& options);
+
 // Sets the persistent data folder and system language services.
 void InstallDeviceServices(engine::World& world, const DeviceOptions& options);
 

@@ -67,6 +67,9 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
 
+    if (const std::string error = CheckLanguageOption(table->World(), options.device); !error.empty())
+        return Fail(error);
+
     std::FILE* traceFile = nullptr;
     if (!options.tracePath.empty()) {
         traceFile = std::fopen(options.tracePath.c_str(), "w");

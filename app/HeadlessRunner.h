@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "DeviceServices.h"
@@ -32,7 +33,7 @@ struct HeadlessOptions {
     // drags its tiles; empty: none.
     std::string pointerScriptPath;
     std::string until = "match";  // "match" or "round"
-    std::string teamA, teamB;     // computer players by name; empty: as configured
+    std::optional<std::string> teamA, teamB;  // computer players by name; unset: as configured
     float frameSeconds = 1.0f / 60.0f;
     DeviceOptions device;
     FrameDriver* driver = nullptr;  // null: nothing watches the frames

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Arena.h"
+#include "CommandLineValues.h"
 #include "HeadlessRunner.h"
 #include "SettingsCommand.h"
 #include "WiringCommand.h"
@@ -23,14 +24,18 @@ struct Size {
     int width = 540, height = 960;
 };
 
+// The most frames a run can be asked for: over 190 days at 60 frames a second.
+constexpr long kMaxFrames = 1'000'000'000;
+
 // "WxH" with both between 1 and 16384.
 std::string ParseSize(const std::string& text, Size& out) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
-        return "expected WIDTHxHEIGHT, for example 540x960";
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return "width and height must be between 1 and 16384";
-    out = {w, h};
+    const std::string valid = "expected WIDTHxHEIGHT, each a whole number from 1 to 16384, for example 540x960";
+    const size_t x = text.find_first_of("xX");
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !command_line::ParseWholeNumber(text.substr(0, x), 1, 16384, w).empty() ||
+        !command_line::ParseWholeNumber(text.substr(x + 1), 1, 16384, h).empty())
+        return valid + ", found \"" + text + "\"";
+    out = {static_cast<int>(w), static_cast<int>(h)};
     return "";
 }
 
@@ -47,27 +52,43 @@ int main(int argc, char** argv) {
     std::vector<long> screenshotFrames;
     Size size;
     app.add_flag("--headless", runHeadless, "Play with no window on a virtual clock");
-    app.add_option("--config", configDir, "Configuration folder (default: the game's config/)");
-    app.add_option("--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
-    app.add_option("--frames", headless.frames, "Stop after this many frames");
-    app.add_option("--trace", headless.tracePath, "Write one JSON object per game event to FILE");
-    app.add_option("--script", headless.scriptPath,
-                   "Headless: seat 0's moves from FILE, one \"TILE END\" a line (\"6-4 1\")");
-    app.add_option("--pointer-script", headless.pointerScriptPath,
-                   "Headless: seat 0 is the human, dragging by the pointer events in FILE, one "
-                   "\"FRAME ACTION X Y\" a line (press, move, release, touch-down, touch-move, touch-up, "
-                   "touch-cancel; pixels from the bottom-left, or world units with \"world\")");
+    namespace cl = command_line;
+    cl::AddText(app, "--config", configDir, "Configuration folder (default: the game's config/)");
+    cl::AddSeed(app, "--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
+    cl::AddWholeNumber(app, "--frames", headless.frames, 1, kMaxFrames, "Stop after this many frames");
+    cl::AddText(app, "--trace", headless.tracePath, "Write one JSON object per game event to FILE");
+    cl::AddText(app, "--script", headless.scriptPath,
+                "Headless: seat 0's moves from FILE, one \"TILE END\" a line (\"6-4 1\")");
+    cl::AddText(app, "--pointer-script", headless.pointerScriptPath,
+                "Headless: seat 0 is the human, dragging by the pointer events in FILE, one "
+                "\"FRAME ACTION X Y\" a line (press, move, release, touch-down, touch-move, touch-up, "
+                "touch-cancel; pixels from the bottom-left, or world units with \"world\")");
     app.add_option("--until", headless.until, "Headless: play the whole \"match\" (default) or one \"round\"")
         ->check(CLI::IsMember({"match", "round"}));
-    app.add_option("--team-a", headless.teamA, "Computer player of team A (seats 0 and 2), e.g. hard");
-    app.add_option("--team-b", headless.teamB, "Computer player of team B (seats 1 and 3)");
-    app.add_option("--data-dir", headless.device.dataDirectory, "Folder of the player's settings file (default: the game's data folder)");
+    // Any name is taken here; the configuration's computer players decide.
+    app.add_option_function<std::string>(
+        "--team-a", [&headless](const std::string& name) { headless.teamA = name; },
+        "Computer player of team A (seats 0 and 2), e.g. hard");
+    app.add_option_function<std::string>(
+        "--team-b", [&headless](const std::string& name) { headless.teamB = name; },
+        "Computer player of team B (seats 1 and 3)");
+    cl::AddText(app, "--data-dir", headless.device.dataDirectory,
+                "Folder of the player's settings file (default: the game's data folder)");
     app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");
-    app.add_option("--screenshot", screenshot,
-                   "Save the last frame as a PNG picture to FILE (with --screenshot-at, the listed frames)");
-    app.add_option("--screenshot-at", screenshotFrames,
-                   "Frame to save (repeatable); FILE gets the frame number: shot.png -> shot-90.png")
-        ->check(CLI::PositiveNumber);
+    cl::AddText(app, "--screenshot", screenshot,
+                "Save the last frame as a PNG picture to FILE (with --screenshot-at, the listed frames)");
+    app.add_option_function<std::vector<std::string>>(
+           "--screenshot-at",
+           [&screenshotFrames](const std::vector<std::string>& texts) {
+               for (const std::string& text : texts) {
+                   long long frame = 0;
+                   if (std::string error = cl::ParseWholeNumber(text, 1, kMaxFrames, frame); !error.empty())
+                       throw CLI::ValidationError("--screenshot-at", error);
+                   screenshotFrames.push_back(static_cast<long>(frame));
+               }
+           },
+           "Frame to save (repeatable); FILE gets the frame number: shot.png -> shot-90.png")
+        ->type_name("FRAME");
     app.add_option_function<std::string>(
            "--size",
            [&size](const std::string& text) {

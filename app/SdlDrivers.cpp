@@ -89,6 +89,10 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
         for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.ToString().c_str());
         return 2;
     }
+    if (const std::string error = CheckLanguageOption(*world, options.device); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     const char* scene = "Game";
     if (!world->HasScene(scene)) {
         std::fprintf(stderr, "The configuration has no scene \"%s\"\n", scene);

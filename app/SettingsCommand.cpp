@@ -1,5 +1,7 @@
 #include "SettingsCommand.h"
 
+#include "CommandLineValues.h"
+
 #include <CLI/CLI.hpp>
 
 #include <array>
@@ -44,8 +46,8 @@ PlayerDataStorageSO* FindStorage(engine::World& world) {
 
 void AddSettingsCommand(CLI::App& app, SettingsCommand& settings) {
     settings.command = app.add_subcommand("settings", "Show or change the stored player settings");
-    settings.command->add_option("--data-dir", settings.dataDirectory,
-                                 "Folder of the settings file (default: the game's data folder)");
+    command_line::AddText(*settings.command, "--data-dir", settings.dataDirectory,
+                          "Folder of the settings file (default: the game's data folder)");
     settings.command->require_subcommand(1);
     settings.command->fallthrough();
     settings.show = settings.command->add_subcommand("show", "Print every setting as name=true|false");

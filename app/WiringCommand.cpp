@@ -1,5 +1,7 @@
 #include "WiringCommand.h"
 
+#include "CommandLineValues.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
@@ -12,7 +14,7 @@
 
 void AddWiringCommand(CLI::App& app, WiringCommand& wiring) {
     wiring.command = app.add_subcommand("wiring", "List every connection of the configuration, for review");
-    wiring.command->add_option("--scene", wiring.scene, "Only the connections inside this scene, e.g. Game");
+    command_line::AddText(*wiring.command, "--scene", wiring.scene, "Only the connections inside this scene, e.g. Game");
 }
 
 int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& configDirectory) {

@@ -101,19 +101,19 @@ std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigD
     if (!errors.empty()) return nullptr;
 
     table->human_ = dynamic_cast<HumanTurnPlayStrategySO*>(table->processors_[0]->TurnPlayAlgorithm());
-    const std::string names[2] = {setup.teamA, setup.teamB};
+    const std::optional<std::string> names[2] = {setup.teamA, setup.teamB};
     // The configured computer players of the two teams: seat 2's and seat 1's.
     TurnPlayStrategySO* configured[2] = {table->processors_[2]->TurnPlayAlgorithm(),
                                          table->processors_[1]->TurnPlayAlgorithm()};
     for (int team = 0; team < 2; ++team) {
         TurnPlayStrategySO* player = configured[team];
-        if (!names[team].empty()) player = world->Asset<TurnPlayStrategySO>(names[team]);
+        if (names[team]) player = world->Asset<TurnPlayStrategySO>(*names[team]);
         if (!player || IsHumanPlayer(player)) {
             std::string known;
             for (const std::string& n : ComputerPlayerNames(*world)) known += (known.empty() ? "" : ", ") + n;
-            const std::string who = names[team].empty()
-                                        ? "the configured player of seat " + std::string(team == 0 ? "2" : "1")
-                                        : "\"" + names[team] + "\"";
+            const std::string who = names[team]
+                                        ? "\"" + *names[team] + "\""
+                                        : "the configured player of seat " + std::string(team == 0 ? "2" : "1");
             errors.push_back("team " + std::string(team == 0 ? "A" : "B") + ": " + who +
                              " is not a computer player (known: " + known + ")");
             continue;

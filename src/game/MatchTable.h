@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ struct MoveScript {
 bool ParseMoveScript(const std::string& text, MoveScript& script, std::string& error);
 
 // Who plays: the computer player of each team, by the id of its
-// TurnPlayStrategySO asset. Empty: the configured one (team A's is seat 2's,
-// team B's seat 1's).
+// TurnPlayStrategySO asset. Unset: the configured one (team A's is seat 2's,
+// team B's seat 1's); a name that is given must name a computer player.
 struct MatchSetup {
-    std::string teamA;
-    std::string teamB;
+    std::optional<std::string> teamA;
+    std::optional<std::string> teamB;
     // Sets the shared turn and round delays to 0 (headless speed).
     bool zeroDelays = true;
 };

@@ -1,6 +1,7 @@
 #include "settings/Localization.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <set>
 
 #include "game/GameTrace.h"
@@ -93,6 +94,16 @@ std::optional<engine::ConfigDocument> LocalizationTableDocument(const std::files
                                   {"items", std::move(items)}};
     const nlohmann::json document = {{"format", 1}, {"assets", nlohmann::json::array({asset})}};
     return engine::ConfigDocument{tableFile.string(), document.dump()};
+}
+
+std::vector<std::string> LocalizationLanguages(const engine::World& world) {
+    constexpr std::string_view kPrefix = "texts_";
+    std::vector<std::string> codes;
+    for (const auto& asset : world.Assets())
+        if (dynamic_cast<const LocalizationDataSO*>(asset.get()) && asset->Id().starts_with(kPrefix))
+            codes.push_back(asset->Id().substr(kPrefix.size()));
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }
 
 std::vector<engine::ConfigError> CheckLocalizationTables(const engine::World& world) {

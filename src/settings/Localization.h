@@ -111,5 +111,9 @@ private:
 std::optional<engine::ConfigDocument> LocalizationTableDocument(const std::filesystem::path& tableFile,
                                                                 std::vector<engine::ConfigError>& errors);
 
+// The language codes the world has text tables for: the <code> of every
+// LocalizationDataSO asset "texts_<code>", sorted.
+std::vector<std::string> LocalizationLanguages(const engine::World& world);
+
 // Empty and repeated keys in the world's LocalizationDataSO assets.
 std::vector<engine::ConfigError> CheckLocalizationTables(const engine::World& world);

@@ -228,15 +228,15 @@ TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
             MatchRunOptions run;
             run.seed = seed;
             const MatchOutcome outcome = table->PlayMatch(run);
-            ASSERT_EQ(outcome.end, MatchOutcome::End::Match) << setup.teamA << " v " << setup.teamB << " seed " << seed;
+            ASSERT_EQ(outcome.end, MatchOutcome::End::Match) << *setup.teamA << " v " << *setup.teamB << " seed " << seed;
             EXPECT_EQ(outcome.scores[static_cast<size_t>(outcome.tally.winnerTeam)] >= 200, true);
             rounds += outcome.tally.rounds;
             capicuas += outcome.tally.capicuaRounds;
             locked += outcome.tally.lockedRounds;
             bonuses += outcome.tally.openingPassBonuses + outcome.tally.allPassBonuses + outcome.tally.capicuaBonuses;
         }
-        for (const std::string& fault : auditor.Faults()) ADD_FAILURE() << setup.teamA << " v " << setup.teamB << ", " << fault;
-        EXPECT_EQ(table->World().GetLog().ErrorCount(), 0) << setup.teamA << " v " << setup.teamB;
+        for (const std::string& fault : auditor.Faults()) ADD_FAILURE() << *setup.teamA << " v " << *setup.teamB << ", " << fault;
+        EXPECT_EQ(table->World().GetLog().ErrorCount(), 0) << *setup.teamA << " v " << *setup.teamB;
     }
     EXPECT_GT(rounds, 500);
     // The rare outcomes happened too, so their paths were checked.
