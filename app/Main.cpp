@@ -44,6 +44,7 @@ std::string ParseSize(const std::string& text, Size& out) {
 int main(int argc, char** argv) {
     CLI::App app{"Partnership dominoes with the double-six set: you and your partner against two computer players."};
     app.set_help_flag("-h,--help", "Show this help and exit");
+    app.set_version_flag("--version", std::string("dominoes ") + DOMINOES_VERSION, "Show the version and exit");
 
     HeadlessOptions headless;
     bool runHeadless = false;
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (!screenshotFrames.empty() && screenshot.empty())
             throw CLI::ValidationError("--screenshot-at", "needs --screenshot FILE");
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
+        return 0;
     } catch (const CLI::CallForHelp&) {
         std::printf("%s", app.help().c_str());
         return 0;
