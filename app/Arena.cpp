@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
+#include "game/OutsidePlayer.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/device/LocalTimeZone.h"
 #include "platform/engine/World.h"
@@ -106,6 +108,9 @@ void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
                        "Tables played at once (default: one per core)");
     arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
     arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
+    arena.command->add_option("--bot-timeout", arena.botTimeoutMs,
+                              "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)")
+        ->check(CLI::Range(1, 600000));
     arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
     arena.command->add_flag("--full-scene", arena.fullScene,
                             "Build the whole Game scene, presentation included (slower, same results)");
@@ -128,7 +133,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
                                                      static_cast<uint64_t>(total - 1)));
         return 2;
     }
-    const MatchSetup setup{arena.teamA, arena.teamB, true};
+    const MatchSetup setup{arena.teamA, arena.teamB, true, arena.botTimeoutMs};
     const int threads = static_cast<int>(std::min<long>(
         total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
 
@@ -150,6 +155,10 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
     std::vector<ArenaTotals> totals(static_cast<size_t>(threads));
     std::atomic<long> next{0}, done{0};
     std::atomic<bool> broken{false};
+    // The first failure of a program playing a seat stops every table.
+    std::mutex failureLock;
+    std::string outsideFailure;
+    std::atomic<bool> stopped{false};
     const auto start = std::chrono::steady_clock::now();
     auto play = [&](size_t t) {
         if (!tables[t]) {
@@ -163,10 +172,17 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         }
         MatchTable& table = *tables[t];
         table.World().GetLog().SetEcho(false);
-        for (long i = next++; i < total; i = next++) {
+        for (long i = next++; i < total && !stopped; i = next++) {
             MatchRunOptions options;
             options.seed = arena.seed + static_cast<uint64_t>(i);
-            totals[t].Add(table.PlayMatch(options));
+            const MatchOutcome outcome = table.PlayMatch(options);
+            if (outcome.end == MatchOutcome::End::OutsidePlayerFailed) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                if (outsideFailure.empty()) outsideFailure = outcome.error;
+                stopped = true;
+                break;
+            }
+            totals[t].Add(outcome);
             ++done;
         }
     };
@@ -196,6 +212,13 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         std::fprintf(stderr, "arena: a table could not be set up\n");
         return 2;
     }
+    if (stopped) {
+        std::fprintf(stderr, "arena: stopped: %s\n", outsideFailure.c_str());
+        return 1;
+    }
+    OutsideFaultCounts faults;
+    for (const auto& table : tables)
+        if (table) faults.Add(table->OutsideFaults());
 
     ArenaTotals sum;
     for (const ArenaTotals& t : totals) sum.Add(t);
@@ -209,11 +232,20 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
                     "\"rounds_per_second\":%.1f,\"average_rounds_per_match\":%.4f,\"teams\":[",
                     total, static_cast<unsigned long long>(arena.seed), threads, sum.rounds, seconds, perSecond,
                     rate(sum.rounds, total));
-        for (int t = 0; t < 2; ++t)
+        for (int t = 0; t < 2; ++t) {
             std::printf("%s{\"team\":\"%c\",\"name\":%s,\"wins\":%ld,\"win_rate\":%.6f,\"ci95_low\":%.6f,"
-                        "\"ci95_high\":%.6f}",
+                        "\"ci95_high\":%.6f",
                         t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), sum.wins[t],
                         rate(sum.wins[t], total), ci[t].low, ci[t].high);
+            if (OutsidePlayer::IsOutsideName(names[t])) {
+                std::printf(",\"faults\":{");
+                for (int k = 0; k < kOutsideFaultKinds; ++k)
+                    std::printf("%s\"%s\":%ld", k ? "," : "", OutsideFaultName(static_cast<OutsideFault>(k)),
+                                faults.counts[static_cast<size_t>(t)][static_cast<size_t>(k)]);
+                std::printf("}");
+            }
+            std::printf("}");
+        }
         std::printf("],\"capicua_rate\":%.6f,\"locked_rate\":%.6f,\"bonus_rates\":{\"opening_pass\":%.6f,"
                     "\"all_pass\":%.6f,\"capicua\":%.6f},\"unfinished\":%ld}\n",
                     rate(sum.capicua, sum.rounds), rate(sum.locked, sum.rounds), rate(sum.openingPass, sum.rounds),
@@ -234,6 +266,11 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
                     100 * rate(sum.openingPass, sum.rounds), 100 * rate(sum.allPass, sum.rounds),
                     100 * rate(sum.capicuaBonus, sum.rounds));
         if (sum.unfinished) std::printf("unfinished matches: %ld\n", sum.unfinished);
+        for (int t = 0; t < 2; ++t)
+            if (faults.Total(t) > 0)
+                std::printf("team %c outside player faults: %ld timeout, %ld not JSON, %ld illegal\n", t ? 'B' : 'A',
+                            faults.counts[static_cast<size_t>(t)][0], faults.counts[static_cast<size_t>(t)][1],
+                            faults.counts[static_cast<size_t>(t)][2]);
     }
     if (sum.unfinished) {
         std::fprintf(stderr, "arena: %ld match(es) did not finish\n", sum.unfinished);

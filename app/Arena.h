@@ -21,6 +21,7 @@ struct ArenaCommand {
     std::string teamA = "hard";
     std::string teamB = "hard";
     bool json = false;
+    int botTimeoutMs = 1000;  // how long an outside player may think about a move
     // Build every round's scene with its presentation too (as the game does);
     // by default the arena plays from the logic-only documents.
     bool fullScene = false;
@@ -29,5 +30,5 @@ struct ArenaCommand {
 void AddArenaCommand(CLI::App& app, ArenaCommand& arena);
 
 // Returns the exit status: 2 for bad arguments or a broken configuration, 1
-// when a match could not be finished.
+// when a match could not be finished or a program playing a seat failed.
 int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& configDirectory);

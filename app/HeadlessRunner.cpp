@@ -58,6 +58,7 @@ int RunHeadless(const HeadlessOptions& options) {
     MatchSetup setup;
     setup.teamA = options.teamA;
     setup.teamB = options.teamB;
+    setup.botTimeoutMs = options.botTimeoutMs;
     // Headless runs keep the configured delays: the virtual clock makes them free.
     setup.zeroDelays = false;
     std::unique_ptr<MatchTable> table = errors.empty() ? MatchTable::Create(documents, setup, errors) : nullptr;
@@ -95,6 +96,10 @@ int RunHeadless(const HeadlessOptions& options) {
     if (traceFile) std::fclose(traceFile);
 
     if (outcome.end == MatchOutcome::End::ScriptError) return Fail("The script " + options.scriptPath + ": " + outcome.error);
+    if (outcome.end == MatchOutcome::End::OutsidePlayerFailed) {
+        std::fprintf(stderr, "Stopped: %s.\n", outcome.error.c_str());
+        return 1;
+    }
     const MatchTally& t = outcome.tally;
     if (outcome.end == MatchOutcome::End::Match)
         std::printf("Team %s won the match %d to %d after %d round(s).\n", t.winnerTeam == 0 ? "A" : "B",

@@ -34,11 +34,13 @@ struct HeadlessOptions {
     std::string pointerScriptPath;
     std::string until = "match";  // "match" or "round"
     std::optional<std::string> teamA, teamB;  // computer players by name; unset: as configured
+    int botTimeoutMs = 1000;  // how long an outside player may think about a move
     float frameSeconds = 1.0f / 60.0f;
     DeviceOptions device;
     FrameDriver* driver = nullptr;  // null: nothing watches the frames
 };
 
 // Plays the game with no window on the virtual clock; returns the exit status
-// (0 played, 2 bad configuration, options or script).
+// (0 played, 2 bad configuration, options or script, 1 when a program
+// playing a seat could not be started or stopped playing).
 int RunHeadless(const HeadlessOptions& options);

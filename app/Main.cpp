@@ -69,10 +69,13 @@ int main(int argc, char** argv) {
     // Any name is taken here; the configuration's computer players decide.
     app.add_option_function<std::string>(
         "--team-a", [&headless](const std::string& name) { headless.teamA = name; },
-        "Computer player of team A (seats 0 and 2), e.g. hard");
+        "Computer player of team A (seats 0 and 2), e.g. hard, or exec:PROGRAM ARG...");
     app.add_option_function<std::string>(
         "--team-b", [&headless](const std::string& name) { headless.teamB = name; },
         "Computer player of team B (seats 1 and 3)");
+    app.add_option("--bot-timeout", headless.botTimeoutMs,
+                   "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)")
+        ->check(CLI::Range(1, 600000));
     cl::AddText(app, "--data-dir", headless.device.dataDirectory,
                 "Folder of the player's settings file (default: the game's data folder)");
     app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");

@@ -6,7 +6,9 @@
 #include "flow/HumanTurnPlayStrategySO.h"
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/TurnPlayStrategySO.h"
+#include "game/ExecTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
+#include "game/OutsideSeats.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
@@ -29,6 +31,11 @@ constexpr long kSafetyFrameCap = 5'000'000;
 
 bool IsHumanPlayer(const TurnPlayStrategySO* strategy) {
     return strategy && typeid(*strategy) == typeid(HumanTurnPlayStrategySO);
+}
+
+// Players a name may pick: neither the human seat nor a seat of a program.
+bool IsNamedComputerPlayer(const TurnPlayStrategySO* strategy) {
+    return strategy && !IsHumanPlayer(strategy) && !dynamic_cast<const ExecTurnPlayStrategySO*>(strategy);
 }
 
 std::string HandText(const DominoesRuntimeSetSO& hand) {
@@ -73,7 +80,7 @@ std::vector<std::string> ComputerPlayerNames(const engine::World& world) {
     std::vector<std::string> names;
     for (const auto& asset : world.Assets()) {
         const auto* strategy = dynamic_cast<const TurnPlayStrategySO*>(asset.get());
-        if (strategy && !IsHumanPlayer(strategy) && !strategy->Id().empty()) names.push_back(strategy->Id());
+        if (IsNamedComputerPlayer(strategy) && !strategy->Id().empty()) names.push_back(strategy->Id());
     }
     return names;
 }
@@ -105,10 +112,19 @@ std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigD
     // The configured computer players of the two teams: seat 2's and seat 1's.
     TurnPlayStrategySO* configured[2] = {table->processors_[2]->TurnPlayAlgorithm(),
                                          table->processors_[1]->TurnPlayAlgorithm()};
+    table->outside_ =
+        OutsideSeats::Create(*world, {names[0].value_or(""), names[1].value_or("")}, setup.botTimeoutMs, errors);
     for (int team = 0; team < 2; ++team) {
+        if (names[team] && OutsidePlayer::IsOutsideName(*names[team])) {
+            for (int seat = team; seat < 4; seat += 2)
+                table->seatPlayers_[static_cast<size_t>(seat)] =
+                    table->outside_ ? table->outside_->SeatPlayer(seat) : nullptr;
+            table->teamNames_[static_cast<size_t>(team)] = *names[team];
+            continue;
+        }
         TurnPlayStrategySO* player = configured[team];
         if (names[team]) player = world->Asset<TurnPlayStrategySO>(*names[team]);
-        if (!player || IsHumanPlayer(player)) {
+        if (!IsNamedComputerPlayer(player)) {
             std::string known;
             for (const std::string& n : ComputerPlayerNames(*world)) known += (known.empty() ? "" : ", ") + n;
             const std::string who = names[team]
@@ -118,7 +134,7 @@ std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigD
                              " is not a computer player (known: " + known + ")");
             continue;
         }
-        table->teamPlayers_[static_cast<size_t>(team)] = player;
+        table->seatPlayers_[static_cast<size_t>(team)] = table->seatPlayers_[static_cast<size_t>(team + 2)] = player;
         table->teamNames_[static_cast<size_t>(team)] = player->Id();
     }
     if (!errors.empty()) return nullptr;
@@ -137,13 +153,15 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
 
     const bool scripted = options.script != nullptr;
     const bool humanSeat = scripted || options.humanByPointer;
-    processors_[0]->SetTurnPlayAlgorithm(humanSeat && human_ ? human_ : teamPlayers_[0]);
-    processors_[2]->SetTurnPlayAlgorithm(teamPlayers_[0]);
-    processors_[1]->SetTurnPlayAlgorithm(teamPlayers_[1]);
-    processors_[3]->SetTurnPlayAlgorithm(teamPlayers_[1]);
+    processors_[0]->SetTurnPlayAlgorithm(humanSeat && human_ ? human_ : seatPlayers_[0]);
+    for (size_t seat = 1; seat < 4; ++seat) processors_[seat]->SetTurnPlayAlgorithm(seatPlayers_[seat]);
     if (humanSeat && !human_) {
         outcome.end = MatchOutcome::End::ScriptError;
         outcome.error = "seat 0 has no human player to take the script's moves";
+        return outcome;
+    }
+    if (outside_ && !outside_->Start(outcome.error)) {
+        outcome.end = MatchOutcome::End::OutsidePlayerFailed;
         return outcome;
     }
 
@@ -167,6 +185,13 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
             outcome.end = MatchOutcome::End::ScriptError;
             break;
         }
+        if (outside_) {
+            outcome.error = outside_->Failure();
+            if (!outcome.error.empty()) {
+                outcome.end = MatchOutcome::End::OutsidePlayerFailed;
+                break;
+            }
+        }
         const MatchTally& tally = trace_->Tally();
         if (tally.matchOver) {
             outcome.end = MatchOutcome::End::Match;
@@ -181,6 +206,8 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     outcome.scores = trace_->Scores();
     return outcome;
 }
+
+OutsideFaultCounts MatchTable::OutsideFaults() const { return outside_ ? outside_->Faults() : OutsideFaultCounts{}; }
 
 bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error) {
     const std::string where = "round " + std::to_string(trace_->Round());

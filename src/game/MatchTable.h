@@ -16,6 +16,8 @@ class World;
 struct ConfigDocument;
 }
 class HumanTurnPlayStrategySO;
+class OutsideSeats;
+struct OutsideFaultCounts;
 class PlayerTurnPlayProcessorSO;
 class TurnPlayStrategySO;
 
@@ -36,13 +38,16 @@ struct MoveScript {
 bool ParseMoveScript(const std::string& text, MoveScript& script, std::string& error);
 
 // Who plays: the computer player of each team, by the id of its
-// TurnPlayStrategySO asset. Unset: the configured one (team A's is seat 2's,
-// team B's seat 1's); a name that is given must name a computer player.
+// TurnPlayStrategySO asset, or "exec:PROGRAM ARG..." for a program outside
+// the game (one process per seat). Unset: the configured one (team A's is
+// seat 2's, team B's seat 1's); a name that is given must name a player.
 struct MatchSetup {
     std::optional<std::string> teamA;
     std::optional<std::string> teamB;
     // Sets the shared turn and round delays to 0 (headless speed).
     bool zeroDelays = true;
+    // How long an outside player may think about one move.
+    int botTimeoutMs = 1000;
 };
 
 struct MatchRunOptions {
@@ -62,12 +67,14 @@ struct MatchRunOptions {
 };
 
 struct MatchOutcome {
-    enum class End { Match, Round, FrameCap, ScriptError };
+    // OutsidePlayerFailed: a program playing a seat could not be started,
+    // exited or stopped reading; `error` says which and how.
+    enum class End { Match, Round, FrameCap, ScriptError, OutsidePlayerFailed };
     End end = End::FrameCap;
     MatchTally tally;
     std::array<int, 2> scores{0, 0};
     long frames = 0;
-    std::string error;  // ScriptError: what was wrong with which move
+    std::string error;  // ScriptError, OutsidePlayerFailed: what went wrong
 };
 
 // One world set up to play matches headless, again and again: configuration
@@ -88,6 +95,9 @@ public:
     engine::World& World() { return *world_; }
     MatchTraceSO& Trace() { return *trace_; }
     const std::string& TeamName(int team) const { return teamNames_[static_cast<size_t>(team)]; }
+    // Answers of outside players replaced by a legal move, over every match
+    // played on this table.
+    OutsideFaultCounts OutsideFaults() const;
 
 private:
     MatchTable() = default;
@@ -96,11 +106,13 @@ private:
     std::unique_ptr<engine::World> world_;
     MatchTraceSO* trace_ = nullptr;
     std::array<PlayerTurnPlayProcessorSO*, 4> processors_{};
-    std::array<TurnPlayStrategySO*, 2> teamPlayers_{};
+    std::array<TurnPlayStrategySO*, 4> seatPlayers_{};
+    std::unique_ptr<OutsideSeats> outside_;
     std::array<std::string, 2> teamNames_;
     HumanTurnPlayStrategySO* human_ = nullptr;
     bool sceneLoaded_ = false;
 };
 
-// Every TurnPlayStrategySO asset that can play a computer seat, by id.
+// Every TurnPlayStrategySO asset that can play a computer seat, by id (the
+// seats that outside programs play are not among them).
 std::vector<std::string> ComputerPlayerNames(const engine::World& world);

@@ -25,7 +25,16 @@ Line Pair(const std::array<int, 2>& values) { return Line::array({values[0], val
 
 }  // namespace
 
-bool MatchTraceSO::Watched() const { return observer_ || GetWorld().Service<GameTrace>(); }
+bool MatchTraceSO::Watched() const { return observer_ || !listeners_.empty() || GetWorld().Service<GameTrace>(); }
+
+int MatchTraceSO::AddListener(std::function<void(const MatchEvent&)> listener) {
+    listeners_.emplace_back(nextListenerKey_, std::move(listener));
+    return nextListenerKey_++;
+}
+
+void MatchTraceSO::RemoveListener(int key) {
+    std::erase_if(listeners_, [key](const auto& entry) { return entry.first == key; });
+}
 
 void MatchTraceSO::RecordDeal() {
     ++round_;
@@ -67,7 +76,7 @@ void MatchTraceSO::RecordPass() {
 }
 
 void MatchTraceSO::RecordTurnEnd() {
-    if (!observer_) return;
+    if (!observer_ && listeners_.empty()) return;
     MatchEvent e;
     e.kind = MatchEvent::Kind::TurnEnd;
     e.seat = turnOrderRecord ? SeatIndex(turnOrderRecord->currentTurnPlayer) : -1;
@@ -134,61 +143,67 @@ void MatchTraceSO::Emit(MatchEvent& e) {
     e.round = round_;
     e.scores = Scores();
     if (GameTrace* trace = GetWorld().Service<GameTrace>()) {
-        Line line;
-        switch (e.kind) {
-        case MatchEvent::Kind::Deal: {
-            line["event"] = "deal";
-            line["round"] = round_;
-            Line handsJson = Line::array();
-            for (DominoesRuntimeSetSO* hand : hands) {
-                Line tiles = Line::array();
-                for (DominoTileValues* t : hand->items) tiles.push_back(t->tileValues().ToString());
-                handsJson.push_back(std::move(tiles));
-            }
-            line["hands"] = std::move(handsJson);
-            break;
-        }
-        case MatchEvent::Kind::Turn:
-            line["event"] = "turn";
-            line["seat"] = e.seat;
-            break;
-        case MatchEvent::Kind::Play:
-            line["event"] = "play";
-            line["seat"] = e.seat;
-            line["tile"] = e.tile.ToString();
-            line["end"] = e.end;
-            line["ends"] = Pair(e.ends);
-            break;
-        case MatchEvent::Kind::Pass:
-            line["event"] = "pass";
-            line["seat"] = e.seat;
-            line["ends"] = Pair(e.ends);
-            break;
-        case MatchEvent::Kind::TurnEnd:
-            break;
-        case MatchEvent::Kind::Bonus:
-            line["event"] = "bonus";
-            line["kind"] = e.what;
-            line["team"] = TeamName(teamNames, e.team);
-            line["points"] = e.points;
-            break;
-        case MatchEvent::Kind::RoundEnd:
-            line["event"] = "round_end";
-            line["kind"] = e.what;
-            line["winner"] = e.seat;
-            line["team"] = TeamName(teamNames, e.team);
-            line["points"] = e.points;
-            line["scores"] = Pair(e.scores);
-            break;
-        case MatchEvent::Kind::MatchEnd:
-            line["event"] = "match_end";
-            line["winner"] = TeamName(teamNames, e.team);
-            line["scores"] = Pair(e.scores);
-            break;
-        }
-        if (!line.empty()) trace->Write(line.dump());
+        const std::string line = EventJson(e);
+        if (!line.empty()) trace->Write(line);
     }
     if (observer_) observer_(e);
+    for (const auto& [key, listener] : listeners_) listener(e);
+}
+
+std::string MatchTraceSO::EventJson(const MatchEvent& e) const {
+    Line line;
+    switch (e.kind) {
+    case MatchEvent::Kind::Deal: {
+        line["event"] = "deal";
+        line["round"] = e.round;
+        Line handsJson = Line::array();
+        for (DominoesRuntimeSetSO* hand : hands) {
+            Line tiles = Line::array();
+            for (DominoTileValues* t : hand->items) tiles.push_back(t->tileValues().ToString());
+            handsJson.push_back(std::move(tiles));
+        }
+        line["hands"] = std::move(handsJson);
+        break;
+    }
+    case MatchEvent::Kind::Turn:
+        line["event"] = "turn";
+        line["seat"] = e.seat;
+        break;
+    case MatchEvent::Kind::Play:
+        line["event"] = "play";
+        line["seat"] = e.seat;
+        line["tile"] = e.tile.ToString();
+        line["end"] = e.end;
+        line["ends"] = Pair(e.ends);
+        break;
+    case MatchEvent::Kind::Pass:
+        line["event"] = "pass";
+        line["seat"] = e.seat;
+        line["ends"] = Pair(e.ends);
+        break;
+    case MatchEvent::Kind::TurnEnd:
+        break;
+    case MatchEvent::Kind::Bonus:
+        line["event"] = "bonus";
+        line["kind"] = e.what;
+        line["team"] = TeamName(teamNames, e.team);
+        line["points"] = e.points;
+        break;
+    case MatchEvent::Kind::RoundEnd:
+        line["event"] = "round_end";
+        line["kind"] = e.what;
+        line["winner"] = e.seat;
+        line["team"] = TeamName(teamNames, e.team);
+        line["points"] = e.points;
+        line["scores"] = Pair(e.scores);
+        break;
+    case MatchEvent::Kind::MatchEnd:
+        line["event"] = "match_end";
+        line["winner"] = TeamName(teamNames, e.team);
+        line["scores"] = Pair(e.scores);
+        break;
+    }
+    return line.empty() ? std::string() : line.dump();
 }
 
 int MatchTraceSO::SeatIndex(const PlayerSeatEnumSO* seat) const {

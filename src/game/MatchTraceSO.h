@@ -85,6 +85,13 @@ public:
     std::array<int, 2> Scores() const;
     // Called with every event, after it was counted and written.
     void SetObserver(std::function<void(const MatchEvent&)> observer) { observer_ = std::move(observer); }
+    // Further observers beside that one (players outside the game, records):
+    // AddListener returns the key that RemoveListener takes.
+    int AddListener(std::function<void(const MatchEvent&)> listener);
+    void RemoveListener(int key);
+    // The event as the trace writes it, one JSON object; empty for events the
+    // trace does not write.
+    std::string EventJson(const MatchEvent& event) const;
 
     static void Register(engine::TypeRegistry& registry);
 
@@ -96,4 +103,6 @@ private:
     MatchTally tally_;
     std::array<int, 2> scoresSeen_{0, 0};
     std::function<void(const MatchEvent&)> observer_;
+    std::vector<std::pair<int, std::function<void(const MatchEvent&)>>> listeners_;
+    int nextListenerKey_ = 1;
 };

@@ -3,6 +3,7 @@
 #include "ads/RegisterAdsTypes.h"
 #include "ai/RegisterAiTypes.h"
 #include "flow/RegisterFlowTypes.h"
+#include "game/ExecTurnPlayStrategySO.h"
 #include "game/MatchTraceSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
@@ -26,4 +27,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSettingsTypes(registry);
     RegisterAdsTypes(registry);
     MatchTraceSO::Register(registry);
+    ExecTurnPlayStrategySO::Register(registry);
 }

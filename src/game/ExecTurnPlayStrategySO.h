@@ -1,0 +1,28 @@
+#pragma once
+
+#include "flow/TurnPlayStrategySO.h"
+
+class IntVariableSO;
+class MatchTraceSO;
+class OutsideSeats;
+class PlayerSeatEnumSO;
+
+// A seat played by a program outside the game: asks it through the seat's
+// OutsidePlayer at every decision with a legal move. Without a program (none
+// attached, or it failed) the seat plays its first legal move.
+class ExecTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
+public:
+    PlayerSeatEnumSO* seat = nullptr;
+    MatchTraceSO* matchTrace = nullptr;
+    IntVariableSO* winningScore = nullptr;
+
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                        GameEventSO* turnEndEvent) override;
+
+    void Attach(OutsideSeats* seats) { seats_ = seats; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    OutsideSeats* seats_ = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/OutsidePlayer.h"
+
+namespace engine {
+class World;
+}
+class ExecTurnPlayStrategySO;
+class MatchTraceSO;
+class TurnPlayStrategySO;
+
+// The seats of one world that programs outside the game play: one process
+// per seat (partners share nothing), the round's moves as they see them, and
+// the informational lines they get. Programs start on the first Start and
+// run until this object goes.
+class OutsideSeats {
+public:
+    // Null with `errors` filled when a name is malformed or the configuration
+    // lacks the seats' players; null with no error when no team is outside.
+    static std::unique_ptr<OutsideSeats> Create(engine::World& world, const std::array<std::string, 2>& teamNames,
+                                                int timeoutMs, std::vector<std::string>& errors);
+    ~OutsideSeats();
+
+    // Starts every program not yet running; false with `error` on the first
+    // that cannot be started.
+    bool Start(std::string& error);
+    // The player of `seat` (0..3) when a program plays it, else null.
+    TurnPlayStrategySO* SeatPlayer(int seat) const;
+    OutsidePlayer* Player(int seat) const { return players_[static_cast<size_t>(seat)].get(); }
+
+    // The first program that exited or stopped reading, described; empty if none.
+    std::string Failure() const;
+    OutsideFaultCounts Faults() const;
+    // This round's moves in the order made, as the protocol lists them.
+    const nlohmann::ordered_json& RoundPlays() const { return plays_; }
+
+private:
+    OutsideSeats() = default;
+
+    MatchTraceSO* trace_ = nullptr;
+    int listener_ = 0;
+    std::array<std::unique_ptr<OutsidePlayer>, 4> players_;
+    std::array<ExecTurnPlayStrategySO*, 4> strategies_{};
+    nlohmann::ordered_json plays_ = nlohmann::ordered_json::array();
+};
