@@ -10,8 +10,6 @@
 #include "platform/device/WebAddressOpener.h"
 #include "platform/engine/World.h"
 #include "platform/ads/HouseAdsSdk.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/AudioClip.h"
 #include "settings/Localization.h"
 #ifdef DOMINOES_HAS_SDL
 #include "platform/sdl/SdlAudio.h"
@@ -47,13 +45,7 @@ void InstallDeviceServices(engine::World& world, const DeviceOptions& options) {
 void InstallWindowServices(engine::World& world) {
 #ifdef DOMINOES_HAS_SDL
     std::string why;
-    if (std::shared_ptr<audio::AudioBackend> output = sdl::OpenSdlAudio(why)) {
-        world.SetService<audio::AudioBackend>(output);
-        for (const auto& asset : world.Assets())
-            if (auto* clip = dynamic_cast<audio::AudioClip*>(asset.get())) clip->Pcm();
-    } else {
-        world.GetLog().Message("Playing without sound (" + why + ")");
-    }
+    if (!sdl::InstallSdlAudio(world, why)) world.GetLog().Message("Playing without sound (" + why + ")");
 #endif
     ads::InstallHouseAds(world);
     // Only the window opens web pages (the About link); headless runs never do.

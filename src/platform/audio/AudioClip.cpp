@@ -58,12 +58,15 @@ engine::Setter SynthSound::ParseFrom(const engine::Json& v, engine::LoadContext&
 }
 
 const PcmClip& AudioClip::Pcm() {
-    if (!pcm_) pcm_ = std::make_unique<PcmClip>(Render(synth));
+    std::call_once(renderOnce_, [this] {
+        pcm_ = std::make_unique<PcmClip>(Render(synth));
+        rendered_.store(true, std::memory_order_release);
+    });
     return *pcm_;
 }
 
 double AudioClip::Seconds() {
-    if (!pcm_ && synth.IsMusicLoop()) return static_cast<double>(MusicLoopFrameCount()) / kSynthSampleRate;
+    if (!Rendered() && synth.IsMusicLoop()) return static_cast<double>(MusicLoopFrameCount()) / kSynthSampleRate;
     return Pcm().Seconds();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/audio/PcmClip.h"
@@ -22,22 +24,25 @@ struct SynthSound {
 };
 
 // A sound an audio source can play: one of the synthesised sounds, rendered
-// on first use (the program renders every clip at start-up when it has real
-// audio output) and kept for the whole run.
+// on first use (the window's audio output renders them on a worker thread)
+// and kept for the whole run.
 class AudioClip : public engine::DataAsset {
 public:
     SynthSound synth;
 
-    // The samples; rendered now if they were not yet.
+    // The samples; rendered now if they were not yet. Safe from any thread:
+    // one renders, the others wait for it.
     const PcmClip& Pcm();
-    bool Rendered() const { return pcm_ != nullptr; }
+    bool Rendered() const { return rendered_.load(std::memory_order_acquire); }
     // The length in seconds, without rendering the music loops.
     double Seconds();
 
     static void Register(engine::TypeRegistry& registry);
 
 private:
-    std::unique_ptr<PcmClip> pcm_;
+    std::once_flag renderOnce_;
+    std::atomic<bool> rendered_{false};
+    std::unique_ptr<PcmClip> pcm_;  // set once, before rendered_
 };
 
 }  // namespace audio

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+namespace audio {
+
+class AudioClip;
+
+// Renders clips on a thread of its own, one at a time in the order asked, so
+// that synthesising a music loop (tens of milliseconds) never holds a frame.
+// The thread runs below the frames' priority and only once Start was called:
+// the window starts it after its first frame is shown.
+class ClipRenderWorker {
+public:
+    ClipRenderWorker() = default;
+    // Waits for the clip in hand; the clips still queued stay unrendered.
+    ~ClipRenderWorker();
+    ClipRenderWorker(const ClipRenderWorker&) = delete;
+    ClipRenderWorker& operator=(const ClipRenderWorker&) = delete;
+
+    // Queues the clip unless it is rendered or queued already. The clip must
+    // outlive the worker.
+    void Request(AudioClip& clip);
+    // Lets the thread run; later calls do nothing.
+    void Start();
+
+private:
+    void Run(std::stop_token stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<AudioClip*> queue_;
+    std::jthread thread_;
+};
+
+}  // namespace audio
