@@ -9,6 +9,8 @@
 #include "ai/SeatedPlayerMemorySO.h"
 #include "ai/StateActionSO.h"
 #include "ai/StateDecisionSO.h"
+#include "ai/expert/ExpertTurnPlayStrategySO.h"
+#include "ai/expert/PublicRoundRecordSO.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -36,6 +38,10 @@ std::vector<engine::ConfigError> CheckComputerPlayers(const engine::World& world
                 errors.push_back({Name(*asset, "AIBrainSO"), "/tableSides", "needs the two open ends"});
         } else if (const auto* strategy = dynamic_cast<const AITurnPlayStrategySO*>(asset)) {
             if (!strategy->Brain()) Missing(errors, *asset, "AITurnPlayStrategySO", "strategyAITurnProcessor");
+        } else if (const auto* expertPlayer = dynamic_cast<const ExpertTurnPlayStrategySO*>(asset)) {
+            for (auto& e : expertPlayer->ConfigProblems()) errors.push_back(std::move(e));
+        } else if (const auto* record = dynamic_cast<const PublicRoundRecordSO*>(asset)) {
+            if (const char* field = record->MissingReference()) Missing(errors, *asset, "PublicRoundRecordSO", field);
         } else if (const auto* state = dynamic_cast<const PlayerStateSO*>(asset)) {
             for (size_t i = 0; i < state->transitions.size(); ++i) {
                 const StatesTransition& t = state->transitions[i];

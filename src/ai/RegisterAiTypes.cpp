@@ -18,6 +18,8 @@
 #include "ai/TableTurnsPlaysObserver.h"
 #include "ai/TeamLeadStateDecisionSO.h"
 #include "ai/TryToLockGameActionSO.h"
+#include "ai/expert/ExpertTurnPlayStrategySO.h"
+#include "ai/expert/PublicRoundRecordSO.h"
 
 void RegisterAiTypes(engine::TypeRegistry& registry) {
     SeatedPlayerMemoryAnalizerSO::Register(registry);
@@ -35,6 +37,8 @@ void RegisterAiTypes(engine::TypeRegistry& registry) {
     AITurnPlayStrategySO::Register(registry);
     RandomTurnPlayStrategySO::Register(registry);
     HeaviestTurnPlayStrategySO::Register(registry);
+    PublicRoundRecordSO::Register(registry);
+    ExpertTurnPlayStrategySO::Register(registry);
 
     PlayFirstThingActionSO::Register(registry);
     PlayFirstThingOnSuggestedSideActionSO::Register(registry);

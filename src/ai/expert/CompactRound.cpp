@@ -31,6 +31,17 @@ int CompactRound::LegalMoves(Move* out) const {
 }
 
 void CompactRound::Play(Move move, const RoundRules& rules, BonusLog* log) {
+    Place(move);
+    NotePlay(rules, log);
+    EndTurn(rules, log);
+}
+
+void CompactRound::Pass(const RoundRules& rules, BonusLog* log) {
+    NotePass(rules, log);
+    EndTurn(rules, log);
+}
+
+void CompactRound::Place(Move move) {
     const TilePips pips = kTilePips[static_cast<size_t>(move.tile)];
     hands[static_cast<size_t>(seat)] &= ~Bit(move.tile);
     if (lastPlayer < 0) {
@@ -42,9 +53,11 @@ void CompactRound::Play(Move move, const RoundRules& rules, BonusLog* log) {
     }
     lastTile = move.tile;
     lastEnd = move.end;
+}
 
-    // The bonus observer: a pass on the second turn and a play on the third
-    // give the opener's team the opening-pass bonus.
+void CompactRound::NotePlay(const RoundRules& rules, BonusLog* log) {
+    // A pass on the second turn and a play on the third give the opener's
+    // team the opening-pass bonus.
     if (firstTurn) {
         firstTurn = false;
     } else if (secondTurn) {
@@ -58,10 +71,9 @@ void CompactRound::Play(Move move, const RoundRules& rules, BonusLog* log) {
     }
     passesInRow = 0;
     lastPlayer = seat;
-    EndTurn(rules, log);
 }
 
-void CompactRound::Pass(const RoundRules& rules, BonusLog* log) {
+void CompactRound::NotePass(const RoundRules& rules, BonusLog* log) {
     ++passesInRow;
     if (secondTurn) {
         openingPassPending = true;
@@ -71,7 +83,6 @@ void CompactRound::Pass(const RoundRules& rules, BonusLog* log) {
         thirdTurn = false;
     }
     if (passesInRow >= 3 && lastPlayer >= 0) Grant(Bonus::AllPass, lastPlayer, rules.allPassBonus, rules, log);
-    EndTurn(rules, log);
 }
 
 void CompactRound::Grant(Bonus kind, int seatOfTeam, int amount, const RoundRules& rules, BonusLog* log) {

@@ -136,9 +136,16 @@ struct CompactRound {
     void Play(Move move, const RoundRules& rules, BonusLog* log = nullptr);
     void Pass(const RoundRules& rules, BonusLog* log = nullptr);
 
+    // The pieces of a turn, for replaying a record of moves without knowing
+    // the hands: lay the tile, let the bonus observer see a play or a pass,
+    // end the turn (round end or the next seat).
+    void Place(Move move);
+    void NotePlay(const RoundRules& rules, BonusLog* log);
+    void NotePass(const RoundRules& rules, BonusLog* log);
+    void EndTurn(const RoundRules& rules, BonusLog* log);
+
 private:
     void Grant(Bonus kind, int seatOfTeam, int amount, const RoundRules& rules, BonusLog* log);
-    void EndTurn(const RoundRules& rules, BonusLog* log);
     void Finish(RoundEnd kind, int winnerSeat, const RoundRules& rules, BonusLog* log);
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/expert/ExpertSearch.h"
+#include "flow/TurnPlayStrategySO.h"
+#include "model/Channels.h"
+#include "model/ValueReferences.h"
+#include "platform/engine/ConfigLoader.h"
+
+class PlayerSeatEnumSO;
+class PlayerTeamEnumSO;
+class PublicRoundRecordSO;
+
+// The searching computer player ("expert"): at every turn with a choice it
+// samples deals of the tiles the seat cannot see that agree with everything
+// the table has shown, plays every candidate move out to the round's end on
+// each, and plays the move with the best mean result for its team. It reads
+// only the seat's own hand and the public round record, so it cannot cheat;
+// the same observation always gives the same move.
+class ExpertTurnPlayStrategySO : public TurnPlayStrategySO {
+public:
+    TurnPlayDecisionEvent onTurnPlayDecided;
+
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                        GameEventSO* turnEndEvent) override;
+
+    // The move this player would make now for `seat` holding `playerHand`,
+    // for any seat, the human's included (the hint). Nothing when the hand
+    // has no playable tile or the record cannot describe the table.
+    std::optional<TurnPlayDecision> SuggestTurnPlay(DominoesRuntimeSetSO* playerHand, const PlayerSeatEnumSO* seat);
+
+    // What `seat` (an index of the record's seats) may know now.
+    bool Observe(int seat, const DominoesRuntimeSetSO& playerHand, expert::RoundObservation& out, std::string& error) const;
+    const expert::SearchSettings& Settings() const { return settings_; }
+    // Problems of the configured fields, for the configuration check.
+    std::vector<engine::ConfigError> ConfigProblems() const;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    const TurnPlayDecisionEvent& OnTurnPlayDecided() const override { return onTurnPlayDecided; }
+
+private:
+    std::optional<TurnPlayDecision> Decide(DominoesRuntimeSetSO* playerHand, int seat);
+    void ReadSettings();
+
+    PublicRoundRecordSO* roundRecord = nullptr;
+    std::vector<PlayerTeamEnumSO*> teams;  // team A (seats 0 and 2), team B (seats 1 and 3)
+    IntReference matchWinningScore;
+    IntReference bonusLimitScore;
+    IntReference openingPassBonusPoints;
+    IntReference allPassBonusPoints;
+    IntReference capicuaBonusPoints;
+    int samples = 48;
+    std::string playoutPolicy = "heuristic";  // "heuristic" or "random"
+    int timeBudgetMicroseconds = 50'000;
+    float matchWinWeight = 100;
+    int seed = 0;
+
+    expert::SearchSettings settings_;
+    bool settingsRead_ = false;
+};
