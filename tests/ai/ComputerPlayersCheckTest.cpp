@@ -47,6 +47,12 @@ TEST(CheckComputerPlayers, ReportsWhatTheLoaderCannotSee) {
             "remainInStateState": "@remain", "stateMachineCurrentState": "@remain",
             "leadObserver": "@leadObserver", "memoryAnalizer": "@analyser"})",
          "/stateMachineCurrentState: the starting state must not be the remain marker"},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 48})", "asset \"x\" (ExpertTurnPlayStrategySO): /roundRecord"},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 0})", "/samples: must be from 1 to 100000"},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "playoutPolicy": "smart"})",
+         "/playoutPolicy: must be \"heuristic\" or \"random\""},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "timeBudgetMicroseconds": -5})", "/timeBudgetMicroseconds"},
+        {R"({"id": "r", "type": "PublicRoundRecordSO", "seats": ["@seat0"]})", "asset \"r\" (PublicRoundRecordSO): /turnOrderRecord"},
     };
     for (const Case& c : cases) {
         const std::string errors = ErrorsOf(c.assets);

@@ -15,7 +15,7 @@
 #include "platform/engine/World.h"
 
 namespace {
-const char* kPlayers[] = {"easy", "normal", "hard", "random", "heaviest"};
+const char* kPlayers[] = {"easy", "normal", "hard", "expert", "random", "heaviest"};
 
 std::vector<engine::ConfigDocument> Documents() {
     std::vector<engine::ConfigError> errors;
