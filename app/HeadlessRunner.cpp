@@ -1,5 +1,7 @@
 #include "HeadlessRunner.h"
 
+#include "TraceFile.h"
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -71,12 +73,11 @@ int RunHeadless(const HeadlessOptions& options) {
     if (const std::string error = CheckLanguageOption(table->World(), options.device); !error.empty())
         return Fail(error);
 
-    std::FILE* traceFile = nullptr;
+    TraceFile traceFile;
     if (!options.tracePath.empty()) {
-        traceFile = std::fopen(options.tracePath.c_str(), "w");
-        if (!traceFile) return Fail("Cannot write the trace file " + options.tracePath);
+        if (std::string error = traceFile.Open(options.tracePath, false); !error.empty()) return Fail(error);
     }
-    table->World().SetService(std::make_shared<GameTrace>(traceFile));
+    table->World().SetService(traceFile.Trace());
     InstallDeviceServices(table->World(), options.device);
     engine::Input::Install(table->World(), pointer);
     FrameDriver* driver = options.driver;
@@ -93,7 +94,7 @@ int RunHeadless(const HeadlessOptions& options) {
     const MatchOutcome outcome = table->PlayMatch(run);
     const int driverStatus = driver ? driver->Finish(table->World()) : 0;
     table.reset();
-    if (traceFile) std::fclose(traceFile);
+    const std::string traceError = traceFile.Close();
 
     if (outcome.end == MatchOutcome::End::ScriptError) return Fail("The script " + options.scriptPath + ": " + outcome.error);
     if (outcome.end == MatchOutcome::End::OutsidePlayerFailed) {
@@ -109,5 +110,9 @@ int RunHeadless(const HeadlessOptions& options) {
     else
         std::printf("Stopped after %ld frame(s): %d round(s) played, team A %d, team B %d.\n", outcome.frames,
                     t.rounds, outcome.scores[0], outcome.scores[1]);
+    if (!traceError.empty()) {
+        std::fprintf(stderr, "%s\n", traceError.c_str());
+        return 1;
+    }
     return driverStatus;
 }

@@ -1,7 +1,9 @@
 // The dominoes program: the game in a window, the same game headless, and
 // its tools (arena, settings).
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -39,9 +41,25 @@ std::string ParseSize(const std::string& text, Size& out) {
     return "";
 }
 
+// Everything printed on the standard output (results, the arena's JSON, the
+// settings) must have reached it: output sent to a full disk is an error.
+int CheckedOutput(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "Cannot write the output: %s\n", std::strerror(errno));
+    return status != 0 ? status : 1;
+}
+
+int Run(int argc, char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    return CheckedOutput(Run(argc, argv));
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Partnership dominoes with the double-six set: you and your partner against two computer players."};
     app.set_help_flag("-h,--help", "Show this help and exit");
     app.set_version_flag("--version", std::string("dominoes ") + DOMINOES_VERSION, "Show the version and exit");
@@ -168,3 +186,5 @@ int main(int argc, char** argv) {
     return RunHeadless(headless);
 #endif
 }
+
+}  // namespace

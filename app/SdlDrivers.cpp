@@ -1,5 +1,7 @@
 #include "SdlDrivers.h"
 
+#include "TraceFile.h"
+
 #if DOMINOES_HAS_SDL
 
 #include <cstdio>
@@ -98,17 +100,15 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
         std::fprintf(stderr, "The configuration has no scene \"%s\"\n", scene);
         return 2;
     }
-    std::FILE* traceFile = nullptr;
+    TraceFile traceFile;
+    // The trace is read while the game runs (tests follow it): line by line.
     if (!options.tracePath.empty()) {
-        traceFile = std::fopen(options.tracePath.c_str(), "w");
-        if (!traceFile) {
-            std::fprintf(stderr, "Cannot write the trace file %s\n", options.tracePath.c_str());
+        if (std::string error = traceFile.Open(options.tracePath, true); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
-        // The trace is read while the game runs (tests follow it).
-        std::setvbuf(traceFile, nullptr, _IOLBF, 0);
     }
-    world->SetService(std::make_shared<GameTrace>(traceFile));
+    world->SetService(traceFile.Trace());
     InstallDeviceServices(*world, options.device);
     InstallWindowServices(*world);
     window.Attach(*world);
@@ -125,7 +125,10 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     if (shots.Wanted() && shots.frames.empty() && frame > 0 && !Save(window.Capture(), shots.path)) failed = true;
     if (shots.Wanted() && ReportMissedFrames(shots, frame)) failed = true;
     world.reset();
-    if (traceFile) std::fclose(traceFile);
+    if (const std::string error = traceFile.Close(); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        failed = true;
+    }
     return failed ? 1 : 0;
 }
 

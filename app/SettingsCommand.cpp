@@ -104,13 +104,21 @@ int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::p
     }
     world->SetService(std::make_shared<PersistentDataFolder>(PersistentDataFolder{folder}));
 
-    // Read the file directly as well, so that a damaged one is told apart from
-    // a missing one; the game itself only logs it.
+    // Read the file directly as well, so that a damaged or unreadable one is
+    // told apart from a missing one; the game itself only logs it.
     const PlayerDataFile::ReadResult read = PlayerDataFile::Read(storage->FilePath());
-    if (read.status == PlayerDataFile::ReadStatus::Failed) {
+    if (read.status == PlayerDataFile::ReadStatus::Unreadable) {
+        // It may hold good settings: never replaced.
+        std::fprintf(stderr, "%s\n", read.error.c_str());
+        if (chosen) std::fprintf(stderr, "The file is left as it is and nothing is saved.\n");
+        return 1;
+    }
+    if (read.status == PlayerDataFile::ReadStatus::Damaged) {
         std::fprintf(stderr, "%s\n", read.error.c_str());
         if (!chosen) return 1;
-        std::fprintf(stderr, "The file is replaced with the game's first-start values and the change.\n");
+        std::fprintf(stderr,
+                     "The file is kept as %s%s and replaced with the game's first-start values and the change.\n",
+                     storage->FilePath().c_str(), PlayerDataFile::kDamagedSuffix);
     }
     world->GetLog().SetEcho(false);
     storage->LoadData();

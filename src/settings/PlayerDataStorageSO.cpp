@@ -35,7 +35,7 @@ void PlayerDataStorageSO::SaveData() {
             lastSaveError_ = "cannot save settings to \"" + path + "\": cannot create the folder \"" +
                              folder.string() + "\": " + ec.message();
         } else {
-            lastSaveError_ = PlayerDataFile::Save(path, data).error;
+            lastSaveError_ = SaveOverWhatIsThere(path, data);
         }
     }
     if (lastSaveError_.empty()) {
@@ -46,6 +46,20 @@ void PlayerDataStorageSO::SaveData() {
     }
 }
 
+std::string PlayerDataStorageSO::SaveOverWhatIsThere(const std::string& path, const PlayerDataStructure& data) {
+    // What is there now decides, not what the last load found: the file may
+    // have changed since, and a save may come without a load.
+    const PlayerDataFile::ReadResult there = PlayerDataFile::Read(path);
+    if (there.status == PlayerDataFile::ReadStatus::Unreadable)
+        return "not saving settings over a file that cannot be read, " + there.error;
+    if (there.status == PlayerDataFile::ReadStatus::Damaged) {
+        if (std::string error = PlayerDataFile::KeepDamaged(path); !error.empty()) return error;
+        GetWorld().GetLog().Message("The damaged settings file is kept as \"" + path +
+                                    PlayerDataFile::kDamagedSuffix + "\"");
+    }
+    return PlayerDataFile::Save(path, data).error;
+}
+
 void PlayerDataStorageSO::LoadData() {
     const std::string path = FilePath();
     if (path.empty()) return;
@@ -53,8 +67,12 @@ void PlayerDataStorageSO::LoadData() {
     switch (read.status) {
         case PlayerDataFile::ReadStatus::Missing:
             return;
-        case PlayerDataFile::ReadStatus::Failed:
-            GetWorld().GetLog().Error(read.error + " (the current settings are kept)");
+        case PlayerDataFile::ReadStatus::Unreadable:
+            GetWorld().GetLog().Error(read.error + " (the current settings are kept, and the file is not replaced)");
+            return;
+        case PlayerDataFile::ReadStatus::Damaged:
+            GetWorld().GetLog().Error(read.error + " (the current settings are kept; a save keeps the file as \"" +
+                                      path + PlayerDataFile::kDamagedSuffix + "\")");
             return;
         case PlayerDataFile::ReadStatus::Loaded:
             SetFieldsValueWithData(read.data);

@@ -12,10 +12,13 @@
 // load and save.
 //
 // A file that exists but cannot be read as a settings record leaves the five
-// values as they are and logs one error naming the file and what was wrong; the
-// next save replaces it. A save that cannot be written (no folder service, a
-// folder that cannot be created or written) logs one error, and no further
-// error until a save succeeds again; the values stay in memory.
+// values as they are and logs one error naming the file and what was wrong. A
+// save never destroys such a file: one that cannot be read at all (permissions,
+// an I/O error) is not replaced, and one that was read but is damaged is first
+// kept beside the new one as "playerData.dat.damaged". A save that cannot be
+// written (no folder service, a folder that cannot be created or written, an
+// unreadable file in the way) logs one error, and no further error until a
+// save succeeds again; the values stay in memory.
 class PlayerDataStorageSO : public engine::DataAsset {
 public:
     BoolReference EUConsentGiven;
@@ -44,6 +47,10 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    // Saves unless the file in the way cannot be read; keeps a damaged one.
+    // Returns "" or the error.
+    std::string SaveOverWhatIsThere(const std::string& path, const PlayerDataStructure& data);
+
     std::string lastSaveError_;
     bool saveFailureReported_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
+#include <iterator>
 
 #include "settings/PlayerDataFormat.h"
 #include "support/RunProgram.h"
@@ -74,8 +76,35 @@ TEST_F(SettingsCommand, ADamagedFileIsReportedByShowAndReplacedBySet) {
     const ProgramRun show = Settings("show");
     EXPECT_EQ(show.status, 1);
     EXPECT_NE(show.output.find("not a valid settings file"), std::string::npos) << show.output;
-    EXPECT_EQ(Settings("set musicEnabled false").status, 0);
+    const ProgramRun set = Settings("set musicEnabled false");
+    EXPECT_EQ(set.status, 0);
+    EXPECT_NE(set.output.find("kept as " + (folder / "playerData.dat.damaged").string()), std::string::npos)
+        << set.output;
+    EXPECT_EQ(ReadTextFile(folder / "playerData.dat.damaged"), "not a settings file");
     EXPECT_EQ(Settings("show").output,
               "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=false\n"
               "soundFXsEnabled=true\n");
+}
+
+// A file the command cannot read may hold good settings: it is reported and
+// left alone, by show and by set. Root reads any file, so a root test run
+// runs the command as nobody.
+TEST_F(SettingsCommand, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
+    ASSERT_EQ(Settings("set musicEnabled false").status, 0);
+    const std::filesystem::path file = folder / "playerData.dat";
+    const std::string saved = ReadTextFile(file);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (!asNobody.empty() && std::system((asNobody + "test -x " + DOMINOES_BINARY).c_str()) != 0)
+        GTEST_SKIP() << "nobody cannot run the program from here";
+    for (const char* args : {"show", "set soundFXsEnabled false"}) {
+        // `env setpriv ... dominoes`: env runs the program through setpriv.
+        const ProgramRun r = RunDominoes("settings --data-dir " + folder.string() + " " + args, asNobody);
+        EXPECT_EQ(r.status, 1) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find("Permission denied"), std::string::npos) << args << "\n" << r.output;
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadTextFile(file), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }

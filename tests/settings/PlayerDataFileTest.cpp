@@ -153,7 +153,7 @@ TEST_F(PlayerDataFileTest, BadFilesAreReportedWithThePathAndLeftAsTheyAre) {
     for (const Bytes& bytes : cases) {
         WriteBytes(path, bytes);
         const auto read = PlayerDataFile::Read(path);
-        EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Failed) << bytes.size() << " bytes";
+        EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Damaged) << bytes.size() << " bytes";
         EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
         EXPECT_EQ(ReadBytes(path), bytes);
     }
@@ -168,20 +168,20 @@ TEST_F(PlayerDataFileTest, AHugeFileIsRejectedByItsSize) {
     ::close(fd);
 
     const auto read = PlayerDataFile::Read(path);
-    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Failed);
+    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Damaged);
     EXPECT_NE(read.error.find("1073741824 bytes"), std::string::npos) << read.error;
 }
 
 TEST_F(PlayerDataFileTest, AFolderOrAPipeAtThePathIsRejectedWithoutWaiting) {
     ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
     auto read = PlayerDataFile::Read(path);
-    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Failed);
+    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Unreadable);
     EXPECT_NE(read.error.find("not a regular file"), std::string::npos) << read.error;
 
     ASSERT_EQ(::rmdir(path.c_str()), 0);
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     read = PlayerDataFile::Read(path);  // a blocking open would wait here for a writer
-    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Failed);
+    EXPECT_EQ(read.status, PlayerDataFile::ReadStatus::Unreadable);
     EXPECT_NE(read.error.find("not a regular file"), std::string::npos) << read.error;
 }
 
@@ -222,6 +222,25 @@ TEST_F(PlayerDataFileTest, SaveOnAFullDiskKeepsTheOldFile) {
     EXPECT_FALSE(saved.saved);
     EXPECT_NE(saved.error.find("cannot write"), std::string::npos) << saved.error;
     ExpectOldFileKept(oldBytes, oldData);
+}
+
+TEST_F(PlayerDataFileTest, ASaveRemovesTheTemporaryOfASaveThatWasKilled) {
+    // A child killed in the middle of its save, after the temporary was created.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{0, 0};  // the first byte written raises SIGXFSZ, which kills
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        PlayerDataFile::Save(path, Record(true, true, true, true, true));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].rfind("playerData.dat.tmp-", 0), 0u) << Entries()[0];
+
+    ASSERT_TRUE(PlayerDataFile::Save(path, Record(false, false, true, true, false)).saved);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"playerData.dat"});
 }
 
 TEST_F(PlayerDataFileTest, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +116,51 @@ TEST_F(PlayerDataStorageSOTest, ABadFileKeepsTheValuesAndLogsOneErrorNamingIt) {
         EXPECT_NE(world->GetLog().Lines().back().text.find(File().string()), std::string::npos);
         EXPECT_EQ(FileBytes(), bytes) << "loading never writes";
     }
+}
+
+TEST_F(PlayerDataStorageSOTest, ADamagedFileIsKeptBesideTheNewOneAtTheFirstSave) {
+    const Bytes damaged{0x89, 'P', 'N', 'G', 0, 1, 2};
+    std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(damaged.data()), 7);
+    storage->LoadData();
+    SetAll(true, false, false, true, false);
+    storage->SaveData();
+    EXPECT_EQ(storage->LastSaveError(), "");
+    EXPECT_EQ(FileBytes(), PlayerDataFormat::Serialize(Record(true, false, false, true, false)));
+    std::ifstream kept(folder / "playerData.dat.damaged", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), damaged);
+
+    // A good file is replaced with nothing kept.
+    std::filesystem::remove(folder / "playerData.dat.damaged");
+    storage->SaveData();
+    EXPECT_FALSE(std::filesystem::exists(folder / "playerData.dat.damaged"));
+}
+
+// Permissions do not bind root, so the unreadable file is met as nobody, in a
+// child process; the parent checks what the child's save left.
+TEST_F(PlayerDataStorageSOTest, AFileThatCannotBeReadIsNeverReplaced) {
+    const Bytes good = PlayerDataFormat::Serialize(Record(true, true, false, false, false));
+    std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
+                                                  static_cast<std::streamsize>(good.size()));
+    ASSERT_EQ(::chmod(File().c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);  // the save could write beside it
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        world->GetLog().SetEcho(false);
+        storage->LoadData();
+        storage->SaveData();
+        const std::string& error = storage->LastSaveError();
+        const bool reported = error.find("cannot be read") != std::string::npos &&
+                              error.find("Permission denied") != std::string::npos;
+        ::_exit(reported ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become nobody, 4: the save was not refused";
+    ::chmod(File().c_str(), 0644);
+    EXPECT_EQ(FileBytes(), good);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(PlayerDataStorageSOTest, SaveCreatesAMissingDataFolder) {

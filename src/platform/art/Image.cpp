@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "platform/device/FileReplacer.h"
 
 namespace art {
 
@@ -164,9 +168,19 @@ void Image::DrawLine(float x0, float y0, float x1, float y1, float lineWidth, Co
 
 std::string WritePng(const Image& image, const std::string& path) {
     if (image.Width() == 0 || image.Height() == 0) return "cannot write an empty image to \"" + path + "\"";
-    const int ok = stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(),
-                                  image.Width() * 4);
-    if (!ok) return "could not write PNG \"" + path + "\"";
+    // Encoded in memory first: the file is then written whole through a
+    // checked replacement, never left half-written under its name.
+    std::vector<uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<uint8_t>*>(context);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, image.Width(), image.Height(), 4, image.Pixels().data(),
+                                image.Width() * 4))
+        return "could not encode the PNG \"" + path + "\"";
+    if (std::string error = FileReplacer::Replace(path, png, false); !error.empty())
+        return "could not write PNG \"" + path + "\": " + error;
     return {};
 }
 
