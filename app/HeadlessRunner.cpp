@@ -11,6 +11,7 @@
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 
@@ -80,6 +81,9 @@ int RunHeadless(const HeadlessOptions& options) {
     table->World().SetService(traceFile.Trace());
     InstallDeviceServices(table->World(), options.device);
     engine::Input::Install(table->World(), pointer);
+    // A human at the screen (the pointer script) sees the house adverts, as in
+    // the window, and closes them.
+    if (!options.pointerScriptPath.empty()) ads::InstallHouseAds(table->World());
     FrameDriver* driver = options.driver;
     if (driver) driver->Attach(table->World());
 

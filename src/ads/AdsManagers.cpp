@@ -52,6 +52,7 @@ void InterstitialAdsManagerSO::RequestInterstitialAdLoad() {
 void InterstitialAdsManagerSO::DisplayInterstitialAd() {
     if (adsShouldDisplay.Value() && interstitialAd && interstitialAd->IsLoaded()) {
         interstitialAd->Show();
+        onInterstitialAdShown.Invoke();
         return;
     }
     onInterstitialAdFailedToLoadForDisplay.Invoke();
@@ -93,6 +94,7 @@ void InterstitialAdsManagerSO::Register(engine::TypeRegistry& registry) {
         .Field("testDeviceIdentifier", &Self::testDeviceIdentifier)
         .Event("onInterstitialAdFailedToLoadForDisplay", &Self::onInterstitialAdFailedToLoadForDisplay)
         .Event("onInterstitialAdClosedByUser", &Self::onInterstitialAdClosedByUser)
+        .Event("onInterstitialAdShown", &Self::onInterstitialAdShown)
         .Operation("RequestInterstitialAdLoad", &Self::RequestInterstitialAdLoad)
         .Operation("DisplayInterstitialAd", &Self::DisplayInterstitialAd)
         .Operation("DestroyInterstitialAd", &Self::DestroyInterstitialAd);

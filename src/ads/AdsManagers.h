@@ -56,6 +56,9 @@ public:
     std::string testDeviceIdentifier;     // as for the banner
     engine::CallbackList<> onInterstitialAdFailedToLoadForDisplay;
     engine::CallbackList<> onInterstitialAdClosedByUser;
+    // Raised when an interstitial was shown; its closed notification follows
+    // once the player closes it.
+    engine::CallbackList<> onInterstitialAdShown;
 
     // Replaces the interstitial with a new one and loads an advert into it.
     void RequestInterstitialAdLoad();

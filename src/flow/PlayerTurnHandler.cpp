@@ -4,6 +4,7 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
+#include "model/TableCoverSO.h"
 #include "platform/engine/TypeRegistry.h"
 
 void PlayerTurnHandler::HandleTurn() { StartRoutine(delayFor2Seconds()); }
@@ -11,7 +12,10 @@ void PlayerTurnHandler::HandleTurn() { StartRoutine(delayFor2Seconds()); }
 engine::Routine PlayerTurnHandler::delayFor2Seconds() {
     // Read before the first suspension, that is within HandleTurn.
     const double delay = delayTimeInSecondsBeforePlay.Value();
-    co_await engine::WaitForSeconds{delay};
+    if (tableCover)
+        co_await engine::WaitForClockSeconds{tableCover->Clock(), delay};
+    else
+        co_await engine::WaitForSeconds{delay};
     playerTurnProcessor->ProcessTurn(playerDominoHand, playerMemory, onTurnEndEvent);
 }
 
@@ -23,5 +27,6 @@ void PlayerTurnHandler::Register(engine::TypeRegistry& registry) {
         .Field("onTurnEndEvent", &Self::onTurnEndEvent)
         .Field("playerTurnProcessor", &Self::playerTurnProcessor)
         .Field("delayTimeInSecondsBeforePlay", &Self::delayTimeInSecondsBeforePlay)
+        .Field("tableCover", &Self::tableCover)
         .Operation("HandleTurn", &Self::HandleTurn);
 }

@@ -10,9 +10,11 @@ class DominoesRuntimeSetSO;
 class GameEventSO;
 class PlayerTurnPlayProcessorSO;
 class SeatedPlayerMemorySO;
+class TableCoverSO;
 
 // One seat's turn: waits the configured delay after the turn start, then has
-// the processor play or pass for the seat.
+// the processor play or pass for the seat. With a table cover the delay stands
+// still while a screen covers the table, so no turn is played behind it.
 class PlayerTurnHandler : public engine::Component {
 public:
     // Starts the wait and returns at once; each call waits on its own.
@@ -31,4 +33,6 @@ private:
     PlayerTurnPlayProcessorSO* playerTurnProcessor = nullptr;
     // Seconds of game time, read when the turn starts.
     FloatReference delayTimeInSecondsBeforePlay;
+    // Optional: the delay runs on its clock instead of plain game time.
+    TableCoverSO* tableCover = nullptr;
 };

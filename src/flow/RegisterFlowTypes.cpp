@@ -14,6 +14,7 @@
 #include "flow/PlayerTurnHandler.h"
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/RoundEndChecker.h"
+#include "flow/RoundEndWait.h"
 #include "flow/RoundEndScoreSet.h"
 #include "flow/ScoreManagerSO.h"
 #include "flow/TableTurnsHandlerNextTurnCallHandler.h"
@@ -36,6 +37,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     TableTurnsHandlerNextTurnCallHandler::Register(registry);
     NextTurnStartSelector::Register(registry);
     RoundEndChecker::Register(registry);
+    RoundEndWait::Register(registry);
     ScoreManagerSO::Register(registry);
     RoundEndScoreSet::Register(registry);
     BonusPointsObserver::Register(registry);

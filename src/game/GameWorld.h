@@ -18,8 +18,8 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
 // The world's documents for computer-only matches (the arena): the same minus
 // the files marked "presentation" (UI, screens, adverts, sound, table
 // animation, input, the tile's face and collider), plus config/arena/: the
-// bare tile and stand-ins for the ids the round flow reaches in them. Match results are the same as with the
-// full documents; building the scene of every round costs far less.
+// bare tile. Match results are the same as with the full documents; building
+// the scene of every round costs far less.
 std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesystem::path& configDirectory,
                                                             std::vector<engine::ConfigError>& errors);
 

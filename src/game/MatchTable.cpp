@@ -11,6 +11,7 @@
 #include "game/OutsideSeats.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
+#include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"
 #include "platform/engine/ConfigLoader.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kScene = "Game";
 constexpr const char* kTrace = "matchTrace";
 constexpr const char* kNewMatch = "startNewMatch";
+constexpr const char* kTableCover = "tableCover";
 constexpr const char* kProcessors[4] = {"seat0TurnProcessor", "seat1TurnProcessor", "seat2TurnProcessor",
                                         "seat3TurnProcessor"};
 constexpr const char* kDelays[] = {"turnDelaySeconds", "nextRoundDelaySeconds", "tilePlayAnimationSeconds"};
@@ -164,6 +166,10 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
         outcome.end = MatchOutcome::End::OutsidePlayerFailed;
         return outcome;
     }
+
+    // In a run with nobody at the screen nothing would close a cover.
+    if (auto* cover = world.Asset<TableCoverSO>(kTableCover))
+        cover->SetAttended(options.attended || options.humanByPointer);
 
     if (!sceneLoaded_) {
         world.LoadScene(kScene);

@@ -62,6 +62,10 @@ struct MatchRunOptions {
     // Seat 0 is the human, moved by the world's pointer input (a scripted
     // HeadlessInput): its turns wait for drags.
     bool humanByPointer = false;
+    // Someone at the screen closes what covers the table (settings, adverts),
+    // so covers hold the game; without, they hold nothing. A human moved by
+    // the pointer is at the screen whatever this says.
+    bool attended = false;
     // Called after every frame with its number (1 for the first): screenshots.
     std::function<void(engine::World&, long)> afterFrame;
 };

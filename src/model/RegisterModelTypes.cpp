@@ -9,6 +9,8 @@
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"
 #include "model/SceneGlue.h"
+#include "model/TableCoverSO.h"
+#include "model/TableCoverer.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
@@ -36,4 +38,6 @@ void RegisterModelTypes(engine::TypeRegistry& registry) {
     TimedScriptCallEvent::Register(registry);
     BoolReferenceEvent::Register(registry);
     AllSeatsReadyChecker::Register(registry);
+    TableCoverSO::Register(registry);
+    TableCoverer::Register(registry);
 }

@@ -10,16 +10,19 @@
 namespace {
 
 // The trace of a headless seed-5 run of `frames` frames in which the human
-// plays by the pointer script `lines`; the run must succeed.
+// plays by the pointer script `lines`; the run must succeed. A first start
+// outside Europe, so that no consent screen waits for the player.
 std::string TraceOfPointerScript(const std::string& name, const std::string& lines, int frames) {
-    const auto script = TempPath(name + ".txt"), trace = TempPath(name + ".jsonl");
+    const auto script = TempPath(name + ".txt"), trace = TempPath(name + ".jsonl"), data = TempPath(name + "-data");
     std::ofstream(script) << lines;
     ProgramRun r = RunDominoes("--headless --seed 5 --frames " + std::to_string(frames) + " --pointer-script " +
-                               script.string() + " --trace " + trace.string());
+                                   script.string() + " --trace " + trace.string() + " --data-dir " + data.string(),
+                               "TZ=UTC");
     EXPECT_EQ(r.status, 0) << r.output;
     std::string text = ReadTextFile(trace);
     std::filesystem::remove(script);
     std::filesystem::remove(trace);
+    std::filesystem::remove_all(data);
     return text;
 }
 
@@ -66,4 +69,19 @@ TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
     EXPECT_EQ(both.status, 2);
     EXPECT_NE(both.output.find("give one of them"), std::string::npos) << both.output;
     std::filesystem::remove(script);
+}
+
+TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
+    // Seed 5: seat 3 opens, after its 0.6 s turn delay. The gear (top right)
+    // is tapped within that delay and the settings' Back button 5 s later.
+    const std::string taps = "10 press 496 916\n11 release 496 916\n"
+                             "311 press 270 310\n312 release 270 310\n";
+    const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
+    const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
+    ASSERT_NE(atOpen.find(R"({"event":"turn","seat":3})"), std::string::npos) << atOpen;
+    EXPECT_EQ(atClose, atOpen) << "the game went on behind the settings";
+    // Closed, the opener's turn goes on and its delay ends.
+    const std::string after = TraceOfPointerScript("cover-after", taps, 360);
+    EXPECT_EQ(after.find(atOpen), 0u);
+    EXPECT_NE(after.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << after;
 }

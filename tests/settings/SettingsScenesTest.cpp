@@ -16,7 +16,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
-#include "ads/RoundIntervalCounter.h"
+#include "flow/RoundEndWait.h"
+#include "model/TableCoverSO.h"
 #include "settings/PlayerDataFile.h"
 #include "settings/Sound.h"
 #include "support/PlayerDataRecords.h"
@@ -188,17 +189,21 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     // A round's objects are told apart by handle: a new round's object may
     // take the address of the one it replaces.
     Start("UTC");
+    auto endWait = [this] { return Object("RoundEnd")->GetComponent<RoundEndWait>(); };
     const engine::ObjectRef firstRound = Object("Startup")->Ref();
-    auto* counter = Object("BetweenRounds")->GetComponent<RoundIntervalCounter>();
-    counter->CountRound();  // the first round: no advert
+    endWait()->BeginWait();  // the first round's end: no advert
+    endWait()->EndWaitNow();
     Frames(1);
     EXPECT_FALSE(firstRound) << "the next round started";
     EXPECT_NE(Object("Startup"), nullptr);
     EXPECT_FALSE(Shown("Interstitial"));
 
     const engine::ObjectRef secondRound = Object("Startup")->Ref();
-    Object("BetweenRounds")->GetComponent<RoundIntervalCounter>()->CountRound();
-    Frames(3);
+    endWait()->BeginWait();
+    endWait()->EndWaitNow();
+    EXPECT_TRUE(Shown("Interstitial") || sdk->InterstitialShowing());
+    EXPECT_TRUE(world->Asset<TableCoverSO>("tableCover")->IsCovered());
+    Frames(12 * 60);  // longer than the round-end wait
     EXPECT_TRUE(Shown("Interstitial"));
     EXPECT_FALSE(TakesTap("GearButton"));
     EXPECT_TRUE(secondRound) << "the round waits while the advert is shown";
@@ -208,9 +213,11 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     Frames(2);  // the closed notification arrives with the next frame, then the scene changes
     EXPECT_FALSE(secondRound);
     EXPECT_NE(Object("Startup"), nullptr);
+    EXPECT_FALSE(world->Asset<TableCoverSO>("tableCover")->IsCovered());
     int created = 0;
     for (const auto& call : sdk->Calls()) created += call.kind == Kind::CreateInterstitialAd;
     EXPECT_EQ(created, 2) << "a closed advert is replaced by a fresh one";
+    EXPECT_EQ(world->Asset<IntVariableSO>("roundsSinceInterstitial")->value, 0) << "each round counted once";
 }
 
 TEST(SettingsScenesSound, EveryTilePlayedOnTheTableClacks) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "flow/RoundEndWait.h"
 #include "game/GameWorld.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
@@ -118,6 +119,8 @@ public:
         Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(
             Asset<PlayerSeatEnumSO>("seat" + std::to_string(currentSeat)));
         Asset<GameEventSO>(channel)->Raise();
+        // The flow's own part of a round end: the round-end wait, when the match goes on.
+        if (!Asset<BoolVariableSO>("matchIsOver")->value) Find("RoundEnd")->GetComponent<RoundEndWait>()->BeginWait();
     }
 
     // Presses and releases the pointer on the middle of a graphic.

@@ -7,15 +7,17 @@
 
 namespace engine {
 
+class PausableClock;
 class RoutineScheduler;
 
 // What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { Nothing, Seconds, Frame, PhysicsStep, Routine };
+    enum class Kind { Nothing, Seconds, Frame, PhysicsStep, Routine, ClockSeconds };
     Kind kind = Kind::Nothing;
-    double until = 0;       // game time in seconds, for Kind::Seconds
+    double until = 0;       // game time in seconds, for Kind::Seconds (clock time for ClockSeconds)
     uint64_t sinceFrame = 0;  // the frame in which the wait began
     uint64_t routineId = 0;   // for Kind::Routine
+    const PausableClock* clock = nullptr;  // for Kind::ClockSeconds
 };
 
 // A timed routine: a C++20 coroutine run by the world's scheduler across
@@ -67,6 +69,18 @@ struct RoutineHandle {
 
 // Suspends for this many seconds of game time (at least until the next frame).
 struct WaitForSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Suspends for this many seconds of a pausable clock: the wait stands still
+// while the clock is paused and never ends during a pause, not even a wait of
+// 0 (which otherwise ends in the next frame, as WaitForSeconds{0}). The clock
+// must outlive the wait.
+struct WaitForClockSeconds {
+    const PausableClock& clock;
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

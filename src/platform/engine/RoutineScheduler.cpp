@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/PausableClock.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     const Time& t = p.scheduler->GetTime();
     p.wait = {RoutineWait::Kind::Seconds, t.SinceStart() + seconds, t.FrameCount(), 0};
+}
+
+void WaitForClockSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = {RoutineWait::Kind::ClockSeconds, clock.Now() + seconds, p.scheduler->GetTime().FrameCount(), 0, &clock};
 }
 
 void WaitForNextFrame::await_suspend(Routine::Handle h) const noexcept {
@@ -83,6 +89,9 @@ bool RoutineScheduler::Ready(const RoutineWait& wait, bool physicsPhase) const {
             return !physicsPhase && time_.FrameCount() > wait.sinceFrame;
         case RoutineWait::Kind::Seconds:
             return !physicsPhase && time_.FrameCount() > wait.sinceFrame && time_.SinceStart() + 1e-9 >= wait.until;
+        case RoutineWait::Kind::ClockSeconds:
+            return !physicsPhase && time_.FrameCount() > wait.sinceFrame && !wait.clock->Paused() &&
+                   wait.clock->Now() + 1e-9 >= wait.until;
         case RoutineWait::Kind::PhysicsStep:
             return physicsPhase && time_.PhysicsStepCount() > wait.sinceFrame;
         case RoutineWait::Kind::Routine:
