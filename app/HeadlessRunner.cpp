@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "RoundReport.h"
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
@@ -86,6 +87,9 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!options.pointerScriptPath.empty()) ads::InstallHouseAds(table->World());
     FrameDriver* driver = options.driver;
     if (driver) driver->Attach(table->World());
+    table->World().GetLog().SetVerbose(options.verbose);
+    RoundReport report(stdout);
+    table->Trace().SetObserver([&report](const MatchEvent& e) { report.Observe(e); });
 
     MatchRunOptions run;
     run.seed = options.seed;
@@ -96,6 +100,7 @@ int RunHeadless(const HeadlessOptions& options) {
     run.humanByPointer = !options.pointerScriptPath.empty();
     if (driver) run.afterFrame = [driver](engine::World& world, long frame) { driver->EndFrame(world, frame); };
     const MatchOutcome outcome = table->PlayMatch(run);
+    report.Flush();
     const int driverStatus = driver ? driver->Finish(table->World()) : 0;
     table.reset();
     const std::string traceError = traceFile.Close();

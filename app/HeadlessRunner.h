@@ -36,6 +36,7 @@ struct HeadlessOptions {
     std::optional<std::string> teamA, teamB;  // computer players by name; unset: as configured
     int botTimeoutMs = 1000;  // how long an outside player may think about a move
     float frameSeconds = 1.0f / 60.0f;
+    bool verbose = false;  // the log's debug lines too
     DeviceOptions device;
     FrameDriver* driver = nullptr;  // null: nothing watches the frames
 };

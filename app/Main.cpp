@@ -71,6 +71,7 @@ int Run(int argc, char** argv) {
     std::vector<long> screenshotFrames;
     Size size;
     app.add_flag("--headless", runHeadless, "Play with no window on a virtual clock");
+    app.add_flag("--verbose", headless.verbose, "Also print the game's debug lines (checks that the flow ran as wired)");
     namespace cl = command_line;
     cl::AddText(app, "--config", configDir, "Configuration folder (default: the game's config/)");
     cl::AddSeed(app, "--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");

@@ -111,6 +111,7 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     world->SetService(traceFile.Trace());
     InstallDeviceServices(*world, options.device);
     InstallWindowServices(*world);
+    world->GetLog().SetVerbose(options.verbose);
     window.Attach(*world);
     world->LoadScene(scene);
 

@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 
 void RoundEndScreenHandler::performCheck() {
-    GetWorld().GetLog().Message("Functioning call, should have been called at round end");
+    GetWorld().GetLog().Debug("Functioning call, should have been called at round end");
 }
 
 void RoundEndScreenItem::Register(engine::TypeRegistry& registry) {

@@ -375,15 +375,27 @@ TEST(GameScreens, BonusNoticesFadeInAndOut) {
     }
 }
 
-// A whole headless match: the round-end check line is written once for every
-// round, the last one included.
+// A whole headless match: one readable line per round, then the result; the
+// round-end check line is a debug line, written once for every round (the
+// last one included) only with --verbose.
 TEST(GameScreens, EveryRoundEndWritesTheCheckLine) {
-    const ProgramRun r = RunDominoes("--headless --seed 3");
-    ASSERT_EQ(r.status, 0) << r.output;
     const std::string line = "Functioning call, should have been called at round end";
-    int lines = 0;
-    for (size_t at = r.output.find(line); at != std::string::npos; at = r.output.find(line, at + 1)) ++lines;
-    const size_t after = r.output.find(" after ");
-    ASSERT_NE(after, std::string::npos) << r.output;
-    EXPECT_EQ(lines, std::stoi(r.output.substr(after + 7))) << r.output;
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const ProgramRun quiet = RunDominoes("--headless --seed 3");
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(count(quiet.output, line), 0) << quiet.output;
+    const size_t after = quiet.output.find(" after ");
+    ASSERT_NE(after, std::string::npos) << quiet.output;
+    const int rounds = std::stoi(quiet.output.substr(after + 7));
+    EXPECT_EQ(count(quiet.output, "\nRound "), rounds - 1) << quiet.output;
+    EXPECT_EQ(quiet.output.rfind("Round 1: team ", 0), 0u) << quiet.output;
+    EXPECT_NE(quiet.output.find("Round " + std::to_string(rounds) + ": team "), std::string::npos);
+
+    const ProgramRun verbose = RunDominoes("--headless --seed 3 --verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_EQ(count(verbose.output, line), rounds) << verbose.output;
 }

@@ -96,12 +96,12 @@ TEST(URLOpener, OpensNothingInAHeadlessWorld) {
     EXPECT_EQ(world->GetLog().Lines().back().text, "URLOpener: could not open https://example.org/dominoes");
 }
 
-TEST(RoundEndScreenHandler, PerformCheckWritesItsLogLine) {
+TEST(RoundEndScreenHandler, PerformCheckWritesItsDebugLine) {
     auto world = MakeTestWorld({kScene});
     world->LoadScene("S");
     world->GetLog().Clear();
     world->FindObject("Screen")->GetComponent<RoundEndScreenHandler>()->performCheck();
     ASSERT_EQ(world->GetLog().Lines().size(), 1u);
-    EXPECT_EQ(world->GetLog().Lines()[0].level, engine::Log::Level::Message);
+    EXPECT_EQ(world->GetLog().Lines()[0].level, engine::Log::Level::Debug);
     EXPECT_EQ(world->GetLog().Lines()[0].text, "Functioning call, should have been called at round end");
 }

@@ -7,11 +7,13 @@
 
 namespace engine {
 
-// The game's log: two levels, a plain message and an error. Each world has its
-// own; by default lines go to standard error, tests read them back.
+// The game's log: a plain message, an error, and debug lines (checks that the
+// flow ran as wired) that go out only when the log is verbose. Each world has
+// its own; by default lines go to standard error, tests read them back (debug
+// lines included).
 class Log {
 public:
-    enum class Level { Message, Error };
+    enum class Level { Message, Error, Debug };
     struct Line {
         Level level;
         std::string text;
@@ -20,10 +22,13 @@ public:
 
     void Message(std::string_view text) { Write(Level::Message, text); }
     void Error(std::string_view text) { Write(Level::Error, text); }
+    void Debug(std::string_view text) { Write(Level::Debug, text); }
 
     // Replaces where lines go; an empty sink keeps them only in memory.
     void SetSink(Sink sink) { sink_ = std::move(sink); }
     void SetEcho(bool echo) { echo_ = echo; }
+    // Debug lines reach the sink or standard error only when verbose.
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
     // Lines kept in memory are capped so a long arena run stays small.
     const std::vector<Line>& Lines() const { return lines_; }
     void Clear() { lines_.clear(); }
@@ -34,6 +39,7 @@ private:
 
     Sink sink_;
     bool echo_ = true;
+    bool verbose_ = false;
     std::vector<Line> lines_;
     int errorCount_ = 0;
 };
