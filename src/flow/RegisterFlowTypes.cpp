@@ -15,6 +15,7 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/RoundEndChecker.h"
 #include "flow/RoundEndWait.h"
+#include "flow/RoundScoreSheetSO.h"
 #include "flow/RoundEndScoreSet.h"
 #include "flow/ScoreManagerSO.h"
 #include "flow/TableTurnsHandlerNextTurnCallHandler.h"
@@ -38,6 +39,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     NextTurnStartSelector::Register(registry);
     RoundEndChecker::Register(registry);
     RoundEndWait::Register(registry);
+    RoundScoreSheetSO::Register(registry);
     ScoreManagerSO::Register(registry);
     RoundEndScoreSet::Register(registry);
     BonusPointsObserver::Register(registry);

@@ -3,7 +3,9 @@
 #include "ui/LockedGameTurnPlayerAndNextPlayerBasedEvents.h"
 #include "ui/PlayerIdentifierWithEvent.h"
 #include "ui/PlayerTeamWithVictoryEvent.h"
+#include "ui/LockedGameReasonEvents.h"
 #include "ui/RoundEndScreenHandler.h"
+#include "ui/RoundScoreSheetText.h"
 #include "ui/RoundEndTotalScoreTextSetter.h"
 #include "ui/ScoreTotalTextSetter.h"
 #include "ui/ScoreUIIntValueRefresher.h"
@@ -37,4 +39,6 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     UITextColorSetter::Register(registry);
     URLOpener::Register(registry);
     RoundEndScreenHandler::Register(registry);
+    RoundScoreSheetText::Register(registry);
+    LockedGameReasonEvents::Register(registry);
 }

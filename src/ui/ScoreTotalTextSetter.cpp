@@ -9,7 +9,13 @@ void ScoreTotalTextSetter::SetScoreResumeText() { StartRoutine(RunTextAnimation(
 engine::Routine ScoreTotalTextSetter::RunTextAnimation(int numberOfFixedFrames) {
     for (int i = 0; i < numberOfFixedFrames; ++i) {
         co_await engine::WaitForPhysicsStep{};
-        const int shown = random_.Range(smallestRandomValue.Value(), biggestRandomValue.Value());
+        int shown = 0;
+        if (countFromStartValue) {
+            const long from = startValue.Value(), to = endValue.Value();
+            shown = static_cast<int>(from + (to - from) * (i + 1) / numberOfFixedFrames);
+        } else {
+            shown = random_.Range(smallestRandomValue.Value(), biggestRandomValue.Value());
+        }
         targetText->SetText(std::to_string(shown));
     }
     targetText->SetText(prependingTextOnEnd + std::to_string(endValue.Value()) + appendingTextOnEnd);
@@ -25,5 +31,7 @@ void ScoreTotalTextSetter::Register(engine::TypeRegistry& registry) {
         .Field("biggestRandomValue", &Self::biggestRandomValue)
         .Field("prependingTextOnEnd", &Self::prependingTextOnEnd)
         .Field("appendingTextOnEnd", &Self::appendingTextOnEnd)
+        .Field("countFromStartValue", &Self::countFromStartValue)
+        .Field("startValue", &Self::startValue)
         .Operation("SetScoreResumeText", &Self::SetScoreResumeText);
 }

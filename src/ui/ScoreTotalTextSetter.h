@@ -11,7 +11,9 @@ class UIText;
 }
 
 // A total that runs a burst of random numbers, one per physics step, before
-// it settles on its value with a prefix and a suffix.
+// it settles on its value with a prefix and a suffix. With
+// countFromStartValue the running digits count from startValue up to the
+// value instead, so they never show a score that cannot be.
 class ScoreTotalTextSetter : public engine::Component {
 public:
     // The final text appears numberOfShifts physics steps after the call;
@@ -30,6 +32,8 @@ private:
     IntReference biggestRandomValue;   // exclusive
     std::string prependingTextOnEnd;
     std::string appendingTextOnEnd;
+    bool countFromStartValue = false;
+    IntReference startValue;
     // Its own numbers: the running digits are only for show and leave the
     // game's draws (deal, computer players) alone.
     engine::Random random_{0x5c0e};

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "flow/RoundEndWait.h"
+#include "flow/RoundScoreSheetSO.h"
 #include "game/GameWorld.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
@@ -187,6 +188,19 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
         s.Asset<IntVariableSO>("teamAScore")->value = 48;
         s.Asset<IntVariableSO>("teamBScore")->value = 125;
         const bool locked = std::string(c.channel) == "roundEndedLocked";
+        const bool capicua = std::string(c.channel) == "roundEndedWithCapicua";
+        // The flow's scoring: the round's pips to the winners, and the capicua bonus.
+        auto* sheet = s.Asset<RoundScoreSheetSO>("roundScoreSheet");
+        sheet->BeginRound();
+        int roundPips = 0;
+        for (int i = 0; i < 4; ++i) roundPips += s.Pips(i);
+        IntVariableSO* winners = s.Asset<IntVariableSO>(c.winnerSeat % 2 == 0 ? "teamAScore" : "teamBScore");
+        winners->value += roundPips;
+        sheet->RecordRoundPoints();
+        if (capicua) {
+            winners->value += 25;
+            sheet->RecordBonus("capicua");
+        }
         s.EndRound(c.channel, c.winnerSeat, c.currentSeat);
         s.Run(4);
 
@@ -221,9 +235,18 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
             EXPECT_EQ(s.Alpha(std::string(kRows[i]) + "/LockLoss") > 0.9f, involved && i != c.winnerSeat) << i;
             EXPECT_EQ(s.Alpha(kRows[i]) > 0.2f, involved) << i;
         }
-        EXPECT_EQ(s.Text("RoundEndScreen/RoundTotal")->GetText(), "- " + std::to_string(total) + " -");
-        EXPECT_EQ(s.Text("RoundEndScreen/UsNewScore")->GetText(), "48");
-        EXPECT_EQ(s.Text("RoundEndScreen/ThemNewScore")->GetText(), "125");
+        // The sheet: the pips, the bonus, and what the winners received.
+        const std::string team = c.winnerSeat % 2 == 0 ? "Us" : "Them";
+        EXPECT_EQ(s.Text("RoundEndScreen/ScoreSheet/Labels")->GetText(),
+                  capicua ? "Pips won\nCapicua\nRound total" : "Pips won\nRound total");
+        EXPECT_EQ(s.Text("RoundEndScreen/ScoreSheet/Points")->GetText(),
+                  std::to_string(total) + (capicua ? "\n+25" : "") + "\n" + team + " +" +
+                      std::to_string(total + (capicua ? 25 : 0)));
+        EXPECT_GT(s.Alpha("RoundEndScreen/ScoreSheet/Points"), 0.95f);
+        EXPECT_EQ(s.Text("RoundEndScreen/UsNewScore")->GetText(), std::to_string(s.Asset<IntVariableSO>("teamAScore")->value));
+        EXPECT_EQ(s.Text("RoundEndScreen/ThemNewScore")->GetText(), std::to_string(s.Asset<IntVariableSO>("teamBScore")->value));
+        EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonFewerPips") > 0.95f, locked) << "partner wins on fewer pips";
+        EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonTie"), 0.0f);
         EXPECT_GT(s.Alpha("RoundEndScreen/NextRoundButton"), 0.95f);
         EXPECT_EQ(s.Alpha("MatchEndScreen/Shade"), 0.0f);
         const std::string shot = s.Screenshot(std::string("round-end-") + c.channel);
