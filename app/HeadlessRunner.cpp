@@ -10,6 +10,7 @@
 #include "RoundReport.h"
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
+#include "game/MatchChoicesSO.h"
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/ads/HouseAdsSdk.h"
@@ -21,6 +22,32 @@ namespace {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     return 2;
+}
+
+// The stored match choices of the data folder: the teams' computer players
+// where the options name none, read before the table is built.
+struct StoredChoices {
+    bool found = false;
+    MatchChoices choices;
+};
+
+StoredChoices ReadStoredChoices(MatchTable& table, const HeadlessOptions& options) {
+    StoredChoices stored;
+    auto* choices = table.World().Asset<MatchChoicesSO>("matchChoices");
+    if (!choices) return stored;
+    InstallDeviceServices(table.World(), options.device);
+    choices->LoadChoices();
+    stored.found = choices->FileFound();
+    stored.choices = choices->Choices();
+    return stored;
+}
+
+// The winning score and the pace: the option's, else the stored choices';
+// without a choices file the configured ones stay.
+void ApplyRules(MatchTable& table, const HeadlessOptions& options, const StoredChoices& stored) {
+    auto* choices = table.World().Asset<MatchChoicesSO>("matchChoices");
+    if (!choices || (!stored.found && options.target == 0)) return;
+    choices->ApplyRules(options.target != 0 ? options.target : stored.choices.target, stored.choices.pace);
 }
 
 }  // namespace
@@ -55,6 +82,12 @@ int RunHeadless(const HeadlessOptions& options) {
         }
     }
 
+    if (options.target != 0) {
+        if (const std::string why = match_choices::CheckValue("target", std::to_string(options.target), {});
+            !why.empty())
+            return Fail("--target " + std::to_string(options.target) + ": " + why);
+    }
+
     std::vector<engine::ConfigError> configErrors;
     std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(options.configDirectory, configErrors);
     std::vector<std::string> errors;
@@ -66,6 +99,16 @@ int RunHeadless(const HeadlessOptions& options) {
     // Headless runs keep the configured delays: the virtual clock makes them free.
     setup.zeroDelays = false;
     std::unique_ptr<MatchTable> table = errors.empty() ? MatchTable::Create(documents, setup, errors) : nullptr;
+    StoredChoices stored;
+    if (table) stored = ReadStoredChoices(*table, options);
+    // The stored levels play where no option names a player: the table is
+    // set again with them (they were checked against these players).
+    if (stored.found && (!options.teamA || !options.teamB)) {
+        setup.teamA = options.teamA.value_or(stored.choices.partner);
+        setup.teamB = options.teamB.value_or(stored.choices.opponents);
+        table.reset();
+        table = MatchTable::Create(documents, setup, errors);
+    }
     if (!table) {
         std::fprintf(stderr, "The configuration has %zu error(s):\n", errors.size());
         for (const auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
@@ -74,6 +117,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     if (const std::string error = CheckLanguageOption(table->World(), options.device); !error.empty())
         return Fail(error);
+    ApplyRules(*table, options, stored);
 
     TraceFile traceFile;
     if (!options.tracePath.empty()) {

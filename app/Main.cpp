@@ -88,10 +88,13 @@ int Run(int argc, char** argv) {
     // Any name is taken here; the configuration's computer players decide.
     app.add_option_function<std::string>(
         "--team-a", [&headless](const std::string& name) { headless.teamA = name; },
-        "Computer player of team A (seats 0 and 2), e.g. hard, or exec:PROGRAM ARG...");
+        "Computer player of team A (your partner, and seat 0 when no one plays it), e.g. hard, or "
+        "exec:PROGRAM ARG... (default: the stored partner choice)");
     app.add_option_function<std::string>(
         "--team-b", [&headless](const std::string& name) { headless.teamB = name; },
-        "Computer player of team B (seats 1 and 3)");
+        "Computer player of team B, the opponents (default: the stored choice)");
+    app.add_option("--target", headless.target,
+                   "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");
     app.add_option("--bot-timeout", headless.botTimeoutMs,
                    "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)")
         ->check(CLI::Range(1, 600000));

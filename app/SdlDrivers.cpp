@@ -9,6 +9,8 @@
 
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
+#include "game/MatchChoicesSO.h"
+#include "model/GameEventSO.h"
 #include "platform/engine/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
@@ -41,6 +43,28 @@ bool Save(const art::Image& image, const std::string& path) {
     if (error.empty()) return true;
     std::fprintf(stderr, "%s\n", error.c_str());
     return false;
+}
+
+// The stored choices with the command line's players and winning score over
+// them, applied to the match the window starts with.
+std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& options) {
+    auto* choices = world.Asset<MatchChoicesSO>("matchChoices");
+    if (!choices) return "";
+    const std::vector<std::string> levels = choices->Levels();
+    for (const auto& [option, name] : {std::pair{"--team-a", options.teamA}, std::pair{"--team-b", options.teamB}}) {
+        if (!name) continue;
+        if (const std::string why = match_choices::CheckValue("partner", *name, levels); !why.empty())
+            return std::string(option) + " \"" + *name + "\": " + why;
+    }
+    if (options.target != 0) {
+        if (const std::string why = match_choices::CheckValue("target", std::to_string(options.target), levels);
+            !why.empty())
+            return "--target " + std::to_string(options.target) + ": " + why;
+    }
+    choices->LoadChoices();
+    choices->SetOverrides(options.teamA.value_or(""), options.teamB.value_or(""), options.target);
+    choices->ApplyChoices();
+    return "";
 }
 
 }  // namespace
@@ -110,10 +134,16 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     }
     world->SetService(traceFile.Trace());
     InstallDeviceServices(*world, options.device);
+    if (const std::string error = ApplyWindowChoices(*world, options); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     InstallWindowServices(*world);
     world->GetLog().SetVerbose(options.verbose);
     window.Attach(*world);
     world->LoadScene(scene);
+    // Nothing to pick up again: the player chooses the match first.
+    if (auto* request = world->Asset<GameEventSO>("newMatchScreenRequested")) request->Raise();
 
     bool failed = false;
     long frame = 0;

@@ -9,8 +9,11 @@
 #include <memory>
 
 #include "game/GameWorld.h"
+#include "game/MatchChoicesSO.h"
 #include "model/ValueReferences.h"
 #include "platform/device/PersistentDataFolder.h"
+#include "platform/device/RegularFileReader.h"
+#include "settings/MatchChoices.h"
 #include "settings/PlayerDataFile.h"
 #include "settings/PlayerDataStorageSO.h"
 
@@ -33,7 +36,61 @@ constexpr std::array<NamedSetting, 5> kSettings{{
 std::string SettingNames() {
     std::string names;
     for (const NamedSetting& s : kSettings) names += std::string(names.empty() ? "" : ", ") + s.name;
+    for (std::string_view c : match_choices::kNames) names += ", " + std::string(c);
     return names;
+}
+
+bool IsChoice(const std::string& name) {
+    for (std::string_view c : match_choices::kNames)
+        if (name == c) return true;
+    return false;
+}
+
+// `show` and `set` of the match choices, kept in their own file. A file that
+// cannot be read is left alone; one that is not a choices file is replaced
+// by a `set` with the defaults and the change.
+int RunChoices(const SettingsCommand& settings, engine::World& world) {
+    auto* choices = world.Asset<MatchChoicesSO>("matchChoices");
+    if (choices == nullptr) {
+        std::fprintf(stderr, "The configuration has no MatchChoicesSO \"matchChoices\"\n");
+        return 2;
+    }
+    const bool setting = settings.set->parsed();
+    if (setting) {
+        if (const std::string why = match_choices::CheckValue(settings.name, settings.value, choices->Levels());
+            !why.empty()) {
+            std::fprintf(stderr, "Bad value \"%s\" for %s: %s\n", settings.value.c_str(), settings.name.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
+    const std::string path = choices->FilePath();
+    const RegularFileReader::Status status = RegularFileReader::Read(path, match_choices::kMaxFileSize).status;
+    MatchChoices loaded;
+    bool found = false;
+    if (const std::string error = match_choices::ReadFile(path, choices->Levels(), loaded, found); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        if (!setting) return 1;
+        if (status != RegularFileReader::Status::Read) {
+            std::fprintf(stderr, "The file is left as it is and nothing is saved.\n");
+            return 1;
+        }
+        std::fprintf(stderr, "The file is replaced with the default choices and the change.\n");
+        loaded = MatchChoices{};
+    }
+    if (!setting) {
+        for (std::string_view name : match_choices::kNames)
+            std::printf("%s=%s\n", std::string(name).c_str(), match_choices::ValueOf(loaded, name).c_str());
+        return 0;
+    }
+    match_choices::SetValue(loaded, settings.name, settings.value);
+    choices->SetChoices(loaded);
+    choices->SaveChoices();
+    if (!choices->LastSaveError().empty()) {
+        std::fprintf(stderr, "%s\n", choices->LastSaveError().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 PlayerDataStorageSO* FindStorage(engine::World& world) {
@@ -55,7 +112,10 @@ void AddSettingsCommand(CLI::App& app, SettingsCommand& settings) {
     settings.set = settings.command->add_subcommand("set", "Change one setting and save the file");
     settings.set->fallthrough();
     settings.set->add_option("NAME", settings.name, "One of " + SettingNames())->required();
-    settings.set->add_option("VALUE", settings.value, "true or false")->required();
+    settings.set->add_option("VALUE", settings.value,
+                             "true or false; for opponents and partner a level (easy, normal, hard, ...), for "
+                             "target a winning score (100, 150, 200, 250, 300, 500), for pace relaxed, normal or fast")
+        ->required();
 }
 
 std::string ResolveDataFolder(const std::string& dataDirectoryOption) {
@@ -66,7 +126,8 @@ std::string ResolveDataFolder(const std::string& dataDirectoryOption) {
 int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::path& configDirectory) {
     const NamedSetting* chosen = nullptr;
     bool value = false;
-    if (settings.set->parsed()) {
+    const bool choice = settings.set->parsed() && IsChoice(settings.name);
+    if (settings.set->parsed() && !choice) {
         for (const NamedSetting& s : kSettings)
             if (settings.name == s.name) chosen = &s;
         if (chosen == nullptr) {
@@ -104,6 +165,10 @@ int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::p
     }
     world->SetService(std::make_shared<PersistentDataFolder>(PersistentDataFolder{folder}));
 
+    if (choice) {
+        world->GetLog().SetEcho(false);
+        return RunChoices(settings, *world);
+    }
     // Read the file directly as well, so that a damaged or unreadable one is
     // told apart from a missing one; the game itself only logs it.
     const PlayerDataFile::ReadResult read = PlayerDataFile::Read(storage->FilePath());
@@ -126,7 +191,7 @@ int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::p
     if (chosen == nullptr) {
         for (const NamedSetting& s : kSettings)
             std::printf("%s=%s\n", s.name, (storage->*s.reference).Value() ? "true" : "false");
-        return 0;
+        return RunChoices(settings, *world);
     }
     (storage->*chosen->reference).SetValue(value);
     storage->SaveData();

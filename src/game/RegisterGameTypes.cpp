@@ -4,6 +4,8 @@
 #include "ai/RegisterAiTypes.h"
 #include "flow/RegisterFlowTypes.h"
 #include "game/ExecTurnPlayStrategySO.h"
+#include "game/MatchChoiceText.h"
+#include "game/MatchChoicesSO.h"
 #include "game/MatchTraceSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
@@ -27,5 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSettingsTypes(registry);
     RegisterAdsTypes(registry);
     MatchTraceSO::Register(registry);
+    MatchChoicesSO::Register(registry);
+    MatchChoiceText::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

@@ -24,8 +24,10 @@ protected:
     std::filesystem::path folder;
 };
 
-constexpr const char* kFirstStart =
-    "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\nsoundFXsEnabled=true\n";
+constexpr const char* kChoicesFirstStart = "opponents=hard\npartner=hard\ntarget=200\npace=normal\nfullscreen=false\n";
+const std::string kFirstStart =
+    std::string("EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\nsoundFXsEnabled=true\n") +
+    kChoicesFirstStart;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ TEST_F(SettingsCommand, SetSavesTheFileTheGameReads) {
     ASSERT_EQ(Settings("set EUConsentGiven true").status, 0);
     EXPECT_EQ(Settings("show").output,
               "EUConsentGiven=true\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\n"
-              "soundFXsEnabled=false\n");
+              "soundFXsEnabled=false\n" + std::string(kChoicesFirstStart));
     PlayerDataStructure expected;
     expected.SetAdsData(true, true, true);
     expected.SetSoundPreferenceData(true, false);
@@ -83,7 +85,44 @@ TEST_F(SettingsCommand, ADamagedFileIsReportedByShowAndReplacedBySet) {
     EXPECT_EQ(ReadTextFile(folder / "playerData.dat.damaged"), "not a settings file");
     EXPECT_EQ(Settings("show").output,
               "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=false\n"
-              "soundFXsEnabled=true\n");
+              "soundFXsEnabled=true\n" + std::string(kChoicesFirstStart));
+}
+
+TEST_F(SettingsCommand, ChoicesAreKeptInTheirOwnFileAndTheSettingsFileIsUntouched) {
+    ASSERT_EQ(Settings("set musicEnabled false").status, 0);
+    const std::string settingsBytes = ReadTextFile(folder / "playerData.dat");
+    for (const char* change : {"opponents easy", "partner normal", "target 150", "pace relaxed", "fullscreen true"})
+        ASSERT_EQ(Settings(std::string("set ") + change).status, 0) << change;
+    EXPECT_EQ(ReadTextFile(folder / "playerData.dat"), settingsBytes);
+    const std::string show = Settings("show").output;
+    EXPECT_NE(show.find("soundFXsEnabled=true\nopponents=easy\npartner=normal\ntarget=150\npace=relaxed\nfullscreen=true\n"),
+              std::string::npos)
+        << show;
+    EXPECT_NE(ReadTextFile(folder / "choices.json").find("\"target\": 150"), std::string::npos);
+}
+
+TEST_F(SettingsCommand, BadChoicesExitWithTwoAndADamagedChoicesFileIsReplacedBySet) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"set opponents wizard", "expected one of"}, Case{"set target 120", "100, 150, 200"},
+                          Case{"set pace slow", "relaxed, normal, fast"}, Case{"set fullscreen 1", "true or false"}}) {
+        const ProgramRun r = Settings(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << ": " << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+
+    std::filesystem::create_directories(folder);
+    for (const char* bad : {"{\"target\": 120}", "{\"pace\": 3}", "[1]", "{\"opponents\": \"hard\", \"colour\": 1}"}) {
+        std::ofstream(folder / "choices.json") << bad;
+        const ProgramRun show = Settings("show");
+        EXPECT_EQ(show.status, 1) << bad;
+        EXPECT_NE(show.output.find("choices.json"), std::string::npos) << show.output;
+    }
+    ASSERT_EQ(Settings("set target 300").status, 0);
+    EXPECT_NE(Settings("show").output.find("opponents=hard\npartner=hard\ntarget=300\n"), std::string::npos);
 }
 
 // A file the command cannot read may hold good settings: it is reported and

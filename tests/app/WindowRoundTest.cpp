@@ -34,6 +34,8 @@
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/GameEventSO.h"
+#include "platform/ui/UIGraphic.h"
 #include "platform/art/Image.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
@@ -196,6 +198,24 @@ struct Mirror {
         hand = world->Asset<DominoesRuntimeSetSO>("hand0");
         tally = world->Asset<MatchTraceSO>("matchTrace");
         world->LoadScene("Game");
+        // The program opens the new-match screen at start; Play begins the match.
+        world->Asset<GameEventSO>("newMatchScreenRequested")->Raise();
+        world->Step(kFrame);
+    }
+    // Where the new-match screen's Play button is, in screen pixels.
+    engine::Vec2 PlayButton() const {
+        for (engine::SceneObject* o : world->AllObjects())
+            if (o->Name() == "PlayButton" && o->Parent() && o->Parent()->Name() == "NewMatchScreen") {
+                const engine::UIRect r = o->GetComponent<engine::UIGraphic>()->ScreenRect();
+                return {r.x + r.width / 2, r.y + r.height / 2};
+            }
+        ADD_FAILURE() << "no Play button on the new-match screen";
+        return {};
+    }
+    void Tap(engine::Vec2 at) {
+        Pointer(Kind::Press, at);
+        Pointer(Kind::Release, at);
+        world->Step(kFrame);
     }
     PlayerPlayInputHandle* Handle() const {
         engine::SceneObject* o = world->FindObject("HumanInput");
@@ -274,6 +294,25 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
 
     Mirror mirror(config);
     ASSERT_TRUE(mirror.world);
+    // Play on the new-match screen, in the mirror and then in the window
+    // until its match has started (its second deal: the first lies under the screen).
+    const engine::Vec2 play = mirror.PlayButton();
+    mirror.Tap(play);
+    auto deals = [&] {
+        int n = 0;
+        for (const std::string& l : ReadLines(trace)) n += l.find("\"event\":\"deal\"") != std::string::npos;
+        return n;
+    };
+    const std::string click = xdo + "mousemove --window " + window + " " + std::to_string(static_cast<int>(play.x)) +
+                              " " + std::to_string(static_cast<int>(static_cast<float>(kHeight) - play.y)) +
+                              " sleep 0.1 click 1 >/dev/null 2>&1";
+    for (auto until = Clock::now() + std::chrono::seconds(30); deals() < 2 && Clock::now() < until;) {
+        if (deals() == 1) {
+            ASSERT_EQ(std::system(click.c_str()), 0) << click;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    ASSERT_EQ(deals(), 2) << "the window's Play never started the match";
     int humanPlays = 0;
     for (int turn = 0; turn < 20; ++turn) {
         mirror.RunUntilHumanOrRoundEnd();

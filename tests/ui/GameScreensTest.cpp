@@ -349,7 +349,10 @@ TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
         s.Tap("MatchEndScreen/AboutButton");
         EXPECT_EQ(s.opener->opened, std::vector<std::string>{"https://dominoes.example.org/about"});
 
+        // Play again opens the new-match screen; its Play starts the match.
         s.Tap("MatchEndScreen/PlayAgainButton");
+        EXPECT_TRUE(s.Find("NewMatchScreen")->ActiveSelf());
+        s.Tap("NewMatchScreen/PlayButton");
         EXPECT_EQ(s.Asset<IntVariableSO>("teamAScore")->value, 0);
         EXPECT_EQ(s.Asset<IntVariableSO>("teamBScore")->value, 0);
         EXPECT_TRUE(s.Asset<BoolVariableSO>("isFirstTurnOfMatch")->value);
