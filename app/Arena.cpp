@@ -172,6 +172,7 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         }
         MatchTable& table = *tables[t];
         table.World().GetLog().SetEcho(false);
+        table.EnableDecisionTiming();
         for (long i = next++; i < total && !stopped; i = next++) {
             MatchRunOptions options;
             options.seed = arena.seed + static_cast<uint64_t>(i);
@@ -217,8 +218,12 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         return 1;
     }
     OutsideFaultCounts faults;
-    for (const auto& table : tables)
-        if (table) faults.Add(table->OutsideFaults());
+    std::array<DecisionTimes, 2> decisions;
+    for (const auto& table : tables) {
+        if (!table) continue;
+        faults.Add(table->OutsideFaults());
+        for (int team = 0; team < 2; ++team) decisions[static_cast<size_t>(team)].Merge(table->DecisionTimesOfTeam(team));
+    }
 
     ArenaTotals sum;
     for (const ArenaTotals& t : totals) sum.Add(t);
@@ -237,6 +242,9 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
                         "\"ci95_high\":%.6f",
                         t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), sum.wins[t],
                         rate(sum.wins[t], total), ci[t].low, ci[t].high);
+            const DecisionTimes& d = decisions[static_cast<size_t>(t)];
+            std::printf(",\"decisions\":%ld,\"decision_us\":{\"p50\":%.2f,\"p99\":%.2f}", d.Count(), d.Quantile(0.5),
+                        d.Quantile(0.99));
             if (OutsidePlayer::IsOutsideName(names[t])) {
                 std::printf(",\"faults\":{");
                 for (int k = 0; k < kOutsideFaultKinds; ++k)
@@ -265,6 +273,10 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
         std::printf("bonuses per round: opening pass %.2f%%, all pass %.2f%%, capicua %.2f%%\n",
                     100 * rate(sum.openingPass, sum.rounds), 100 * rate(sum.allPass, sum.rounds),
                     100 * rate(sum.capicuaBonus, sum.rounds));
+        for (int t = 0; t < 2; ++t)
+            std::printf("team %c decisions: %ld, %.1f us median, %.1f us at p99\n", t ? 'B' : 'A',
+                        decisions[static_cast<size_t>(t)].Count(), decisions[static_cast<size_t>(t)].Quantile(0.5),
+                        decisions[static_cast<size_t>(t)].Quantile(0.99));
         if (sum.unfinished) std::printf("unfinished matches: %ld\n", sum.unfinished);
         for (int t = 0; t < 2; ++t)
             if (faults.Total(t) > 0)

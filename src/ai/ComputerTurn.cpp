@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "flow/DecisionClock.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/World.h"
 
 bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeSetSO& hand) {
     const DominoTileValues* tile = decision.DominoTile();
@@ -16,6 +18,7 @@ bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeS
 
 void CompleteComputerTurn(const TurnPlayDecisionEvent& onTurnPlayDecided, const TurnPlayDecision& decision,
                           DominoesRuntimeSetSO* playerHand, GameEventSO* turnEndEvent) {
+    if (DecisionClock* clock = playerHand->GetWorld().Service<DecisionClock>()) clock->End();
     onTurnPlayDecided.Invoke(decision);
     playerHand->Remove(decision.DominoTile());
     if (turnEndEvent) turnEndEvent->Raise();

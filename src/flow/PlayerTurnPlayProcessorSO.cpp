@@ -1,14 +1,17 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 
+#include "flow/DecisionClock.h"
 #include "flow/TurnPlayStrategySO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
 
 void PlayerTurnPlayProcessorSO::ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
                                             GameEventSO* onTurnEndEvent) {
     if (CheckForPlayableTurn(playerHand)) {
+        if (DecisionClock* clock = GetWorld().Service<DecisionClock>()) clock->Begin(this);
         turnPlayAlgorithm->handleTurnPlay(playerHand, playerMemory, onTurnEndEvent);
         return;
     }

@@ -215,6 +215,17 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
 
 OutsideFaultCounts MatchTable::OutsideFaults() const { return outside_ ? outside_->Faults() : OutsideFaultCounts{}; }
 
+void MatchTable::EnableDecisionTiming() {
+    if (decisionClock_) return;
+    decisionClock_ = std::make_shared<DecisionClock>(
+        std::array<const PlayerTurnPlayProcessorSO*, 4>{processors_[0], processors_[1], processors_[2], processors_[3]});
+    world_->SetService(decisionClock_);
+}
+
+DecisionTimes MatchTable::DecisionTimesOfTeam(int team) const {
+    return decisionClock_ ? decisionClock_->Team(team) : DecisionTimes{};
+}
+
 bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error) {
     const std::string where = "round " + std::to_string(trace_->Round());
     DominoesRuntimeSetSO* hand = human_->StandByPlayerHand();

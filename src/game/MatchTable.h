@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/DecisionClock.h"
 #include "game/MatchTraceSO.h"
 #include "model/DominoValues.h"
 
@@ -102,12 +103,17 @@ public:
     // Answers of outside players replaced by a legal move, over every match
     // played on this table.
     OutsideFaultCounts OutsideFaults() const;
+    // Times every computer decision from now on (see DecisionClock); the
+    // times of a team's seats, empty until enabled.
+    void EnableDecisionTiming();
+    DecisionTimes DecisionTimesOfTeam(int team) const;
 
 private:
     MatchTable() = default;
     bool ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error);
 
     std::unique_ptr<engine::World> world_;
+    std::shared_ptr<DecisionClock> decisionClock_;
     MatchTraceSO* trace_ = nullptr;
     std::array<PlayerTurnPlayProcessorSO*, 4> processors_{};
     std::array<TurnPlayStrategySO*, 4> seatPlayers_{};

@@ -14,6 +14,8 @@ std::string WithoutTiming(std::string json) {
         if (at == std::string::npos) continue;
         json.erase(at, json.find(',', at) - at);
     }
+    // Each team's decision times.
+    for (size_t at; (at = json.find("\"decision_us\":{")) != std::string::npos;) json.erase(at, json.find('}', at) + 1 - at);
     return json;
 }
 }  // namespace
@@ -28,7 +30,7 @@ TEST(ArenaProgram, ResultsDoNotDependOnTheThreadCount) {
     for (const char* key : {"\"matches\":24", "\"rounds\":", "\"seconds\":", "\"rounds_per_second\":",
                             "\"name\":\"hard\"", "\"name\":\"random\"", "\"wins\":", "\"win_rate\":", "\"ci95_low\":",
                             "\"ci95_high\":", "\"capicua_rate\":", "\"locked_rate\":", "\"bonus_rates\":",
-                            "\"average_rounds_per_match\":", "\"unfinished\":0"})
+                            "\"average_rounds_per_match\":", "\"unfinished\":0", "\"decisions\":", "\"decision_us\":{\"p50\":"})
         EXPECT_NE(one.output.find(key), std::string::npos) << key << "\n" << one.output;
 }
 

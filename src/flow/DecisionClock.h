@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+class PlayerTurnPlayProcessorSO;
+
+// How long computer decisions took, as a histogram of microseconds with
+// buckets 2% wide: a percentile reads within about 1%, and histograms of
+// several tables add up.
+class DecisionTimes {
+public:
+    void Add(double microseconds);
+    void Merge(const DecisionTimes& other);
+    long Count() const { return count_; }
+    // The p-th quantile (0 < p <= 1) in microseconds; 0 without samples.
+    double Quantile(double p) const;
+
+private:
+    static constexpr int kBuckets = 1400;  // 0.05 us to beyond an hour
+    std::vector<uint32_t> buckets_ = std::vector<uint32_t>(kBuckets, 0);
+    long count_ = 0;
+};
+
+// Times the decisions of computer seats, from the turn processor handing a
+// turn to the seat's strategy to the strategy announcing its move (what the
+// table then does with it is not counted). A world service: the turn
+// processors and the computer strategies use it when the world has one.
+// Seats are known by their turn processors; seats 0 and 2 are team 0.
+class DecisionClock {
+public:
+    explicit DecisionClock(const std::array<const PlayerTurnPlayProcessorSO*, 4>& seatProcessors)
+        : seats_(seatProcessors) {}
+
+    void Begin(const PlayerTurnPlayProcessorSO* processor) {
+        open_ = -1;
+        for (int s = 0; s < 4; ++s)
+            if (seats_[static_cast<size_t>(s)] == processor) open_ = s;
+        start_ = std::chrono::steady_clock::now();
+    }
+    // The decision is made; a second call, or one without Begin, is ignored.
+    void End() {
+        if (open_ < 0) return;
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        teams_[static_cast<size_t>(open_ % 2)].Add(std::chrono::duration<double, std::micro>(elapsed).count());
+        open_ = -1;
+    }
+    const DecisionTimes& Team(int team) const { return teams_[static_cast<size_t>(team)]; }
+
+private:
+    std::array<const PlayerTurnPlayProcessorSO*, 4> seats_;
+    std::array<DecisionTimes, 2> teams_;
+    std::chrono::steady_clock::time_point start_;
+    int open_ = -1;
+};

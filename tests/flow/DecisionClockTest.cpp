@@ -1,0 +1,21 @@
+#include "flow/DecisionClock.h"
+
+#include <gtest/gtest.h>
+
+TEST(DecisionTimes, QuantilesReadWithinTheBucketWidth) {
+    DecisionTimes times;
+    EXPECT_EQ(times.Quantile(0.5), 0);
+    // 1 to 1000 microseconds, one each.
+    for (int us = 1; us <= 1000; ++us) times.Add(us);
+    EXPECT_EQ(times.Count(), 1000);
+    EXPECT_NEAR(times.Quantile(0.5), 500, 500 * 0.015);
+    EXPECT_NEAR(times.Quantile(0.99), 990, 990 * 0.015);
+    EXPECT_NEAR(times.Quantile(1.0), 1000, 1000 * 0.015);
+    // Histograms of two tables add up.
+    DecisionTimes slow;
+    for (int i = 0; i < 1000; ++i) slow.Add(5000);
+    times.Merge(slow);
+    EXPECT_EQ(times.Count(), 2000);
+    EXPECT_NEAR(times.Quantile(0.75), 5000, 5000 * 0.015);
+    EXPECT_NEAR(times.Quantile(0.25), 500, 500 * 0.015);
+}
