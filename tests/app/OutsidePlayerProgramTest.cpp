@@ -78,7 +78,10 @@ TEST(OutsidePlayerProgram, BadAnswersArePlayedAsTheFirstLegalMoveAndCounted) {
             else
                 EXPECT_EQ(faults[kind].get<long>(), 0) << c.answer << " " << kind;
         // Every fault falls back on the same move, so the matches are the same.
-        const std::string result = out["teams"].dump().substr(0, out["teams"].dump().find("faults"));
+        // (The decision times are measured, not played: they differ run by run.)
+        nlohmann::json teams = out["teams"];
+        for (auto& team : teams) team.erase("decision_us");
+        const std::string result = teams.dump().substr(0, teams.dump().find("faults"));
         if (firstLegalResult.empty()) firstLegalResult = result;
         EXPECT_EQ(result, firstLegalResult) << c.answer;
     }

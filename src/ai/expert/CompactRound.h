@@ -55,6 +55,13 @@ constexpr TileMask MakeDoubles() {
 }
 constexpr TileMask kDoubles = MakeDoubles();
 
+// The number of tiles in a set. Written out (the bit-count instruction is not
+// in every x86-64) because the playouts ask it on every move.
+inline int CountTiles(TileMask tiles) {
+    tiles = tiles - ((tiles >> 1) & 0x55555555u);
+    tiles = (tiles & 0x33333333u) + ((tiles >> 2) & 0x33333333u);
+    return static_cast<int>((((tiles + (tiles >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
 inline int Pips(int tile) { return kTilePips[static_cast<size_t>(tile)].hi + kTilePips[static_cast<size_t>(tile)].lo; }
 inline int PipsOf(TileMask tiles) {
     int sum = 0;

@@ -4,18 +4,7 @@ namespace expert {
 
 namespace {
 
-inline int NumberAfter(int tile, int endValue) {
-    const TilePips p = kTilePips[static_cast<size_t>(tile)];
-    return endValue == p.hi ? p.lo : p.hi;
-}
-
 inline bool Has(uint8_t numbers, int n) { return n >= 0 && (numbers >> n) & 1; }
-
-inline int DistinctNumbers(TileMask hand) {
-    int count = 0;
-    for (int n = 0; n <= 6; ++n) count += (hand & kNumberTiles[static_cast<size_t>(n)]) != 0;
-    return count;
-}
 
 }  // namespace
 
@@ -28,29 +17,37 @@ Move PlayoutRound::HeuristicMove() const {
     const uint8_t nextOffered = offered[static_cast<size_t>((seat + 1) & 3)];
     const uint8_t lastLacks = lacks[static_cast<size_t>((seat + 3) & 3)];
     const bool emptyLine = round.lastPlayer < 0;
+    // A number leaves the hand with a tile only when that tile is its last.
+    int distinct = 0;
+    for (int n = 0; n <= 6; ++n) distinct += (hand & kNumberTiles[static_cast<size_t>(n)]) != 0;
 
     Move best;
     int bestScore = -1'000'000;
-    Move moves[14];
-    const int count = round.LegalMoves(moves);
-    for (int i = 0; i < count; ++i) {
-        const Move m = moves[i];
-        const int e = m.end;
-        if (e == 1 && (emptyLine || round.ends[0] == round.ends[1])) continue;  // the same as on end 0
-        const TileMask rest = hand & ~Bit(m.tile);
-        const int shown = emptyLine ? kTilePips[static_cast<size_t>(m.tile)].hi : NumberAfter(m.tile, round.ends[static_cast<size_t>(e)]);
-        const int other = emptyLine ? kTilePips[static_cast<size_t>(m.tile)].lo : round.ends[static_cast<size_t>(1 - e)];
-        int score = Pips(m.tile) + 3 * DistinctNumbers(rest);
-        if (kDoubles & Bit(m.tile)) score += 8;
-        score += 2 * std::popcount(rest & (kNumberTiles[static_cast<size_t>(shown)] | kNumberTiles[static_cast<size_t>(other)]));
-        if (Has(partnerOffered, shown)) score += 4;
-        if (Has(partnerLacks, shown)) score -= 4;
-        if (Has(nextLacks, shown)) score += Has(nextLacks, other) ? 10 : 5;
-        if (Has(nextOffered, shown)) score -= 3;
-        if (Has(lastLacks, shown)) score += 2;
-        if (score > bestScore) {
-            bestScore = score;
-            best = m;
+    // On an empty line, or with both ends alike, end 1 gives what end 0 gives.
+    const int endsToTry = emptyLine || round.ends[0] == round.ends[1] ? 1 : 2;
+    for (int e = 0; e < endsToTry; ++e) {
+        const int endValue = round.ends[static_cast<size_t>(e)];
+        for (TileMask tiles = hand & FittingTiles(endValue); tiles; tiles &= tiles - 1) {
+            const int t = std::countr_zero(tiles);
+            const TilePips pips = kTilePips[static_cast<size_t>(t)];
+            const TileMask rest = hand & ~Bit(t);
+            const int shown = emptyLine ? pips.hi : (endValue == pips.hi ? pips.lo : pips.hi);
+            const int other = emptyLine ? pips.lo : round.ends[static_cast<size_t>(1 - e)];
+            const int lost = (hand & kNumberTiles[static_cast<size_t>(pips.hi)]) == Bit(t) ? 1 : 0;
+            const int lostToo = pips.lo != pips.hi && (hand & kNumberTiles[static_cast<size_t>(pips.lo)]) == Bit(t) ? 1 : 0;
+            int score = pips.hi + pips.lo + 3 * (distinct - lost - lostToo);
+            if (pips.hi == pips.lo) score += 8;
+            score += 2 * CountTiles(rest & (kNumberTiles[static_cast<size_t>(shown)] | kNumberTiles[static_cast<size_t>(other)]));
+            if (Has(partnerOffered, shown)) score += 4;
+            if (Has(partnerLacks, shown)) score -= 4;
+            if (Has(nextLacks, shown)) score += Has(nextLacks, other) ? 10 : 5;
+            if (Has(nextOffered, shown)) score -= 3;
+            if (Has(lastLacks, shown)) score += 2;
+            // Ties go to the lower tile, end 0 first, as the legal moves list them.
+            if (score > bestScore || (score == bestScore && (t < best.tile))) {
+                bestScore = score;
+                best = Move{int8_t(t), int8_t(e)};
+            }
         }
     }
     return best;
