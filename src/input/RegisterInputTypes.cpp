@@ -7,6 +7,7 @@
 #include "input/PlayerPlayInputHandle.h"
 #include "input/TurnSignalColorChecker.h"
 #include "input/UnplayableTilesHandTilesHighlighterSO.h"
+#include "input/PlayableEndsMarker.h"
 
 void RegisterInputTypes(engine::TypeRegistry& registry) {
     DottedLineRenderer::Register(registry);
@@ -16,4 +17,5 @@ void RegisterInputTypes(engine::TypeRegistry& registry) {
     PlayerPlayInputHandle::Register(registry);
     TurnSignalColorChecker::Register(registry);
     UnplayableTilesHandTilesHighlighterSO::Register(registry);
+    PlayableEndsMarker::Register(registry);
 }

@@ -17,6 +17,7 @@
 #include "table/TableDominoesScaleAdjuster.h"
 #include "table/TurnIndicatorColorSO.h"
 #include "table/VerticalTablePlacementCalculatorSO.h"
+#include "table/LastPlayedTileMarker.h"
 
 void RegisterTableTypes(engine::TypeRegistry& registry) {
     TableDominoesPlacementCalculatorSO::Register(registry);
@@ -37,4 +38,5 @@ void RegisterTableTypes(engine::TypeRegistry& registry) {
     CameraViewFitter::Register(registry);
     TilePlacementParticlesHandler::Register(registry);
     TurnIndicatorColorSO::Register(registry);
+    LastPlayedTileMarker::Register(registry);
 }

@@ -18,6 +18,7 @@
 #include "ui/URLOpener.h"
 #include "ui/UITextColorSetter.h"
 #include "ui/WinningTeamBasedEvents.h"
+#include "ui/CurrentTurnPlayerEvents.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
     // Records before the components whose fields hold them.
@@ -41,4 +42,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     RoundEndScreenHandler::Register(registry);
     RoundScoreSheetText::Register(registry);
     LockedGameReasonEvents::Register(registry);
+    CurrentTurnPlayerEvents::Register(registry);
 }

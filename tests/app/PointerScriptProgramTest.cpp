@@ -30,9 +30,10 @@ std::string TraceOfPointerScript(const std::string& name, const std::string& lin
 
 TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
     // Seed 5: seat 3 opens with the double six; seat 0's hand is laid out
-    // 4-4, 6-1, 6-0, ... from the middle, so 6-1 lies one tile left of it.
+    // 4-4, 6-1, 6-0, ... left to right around the middle (one unit apart),
+    // so 6-1 lies two tiles left of the middle.
     const std::string text = TraceOfPointerScript("drag",
-                                                  "200 press -1 -7.9 world   # 6-1\n"
+                                                  "200 press -2 -7.9 world   # 6-1\n"
                                                   "205 move -0.5 -3 world\n"
                                                   "215 move 0 0.6 world      # the area above the double\n"
                                                   "240 release 0 0.6 world\n",
@@ -48,9 +49,9 @@ TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
 TEST(PointerScriptProgram, WithoutADragTheHumansTurnStaysOpen) {
     // The same tile let go over the empty felt, then a cancelled touch.
     const std::string text = TraceOfPointerScript("miss",
-                                                  "200 press -1 -7.9 world\n"
+                                                  "200 press -2 -7.9 world\n"
                                                   "210 release 3 3 world\n"
-                                                  "220 touch-down -1 -7.9 world\n"
+                                                  "220 touch-down -2 -7.9 world\n"
                                                   "230 touch-cancel 0 0.6 world\n",
                                                   600);
     EXPECT_EQ(text.find(R"("seat":0,"tile")"), std::string::npos) << text;

@@ -43,3 +43,25 @@ TEST(SeatedPlayerTilesArranger, SpreadsTheHandFromTheMiddleAlternatelyLeftAndRig
         EXPECT_EQ(arranged, 1);
     }
 }
+
+TEST(SeatedPlayerTilesArranger, InHandOrderAPlayClosesItsGapAndTheOthersKeepTheirOrder) {
+    auto world = MakeTestWorld({R"({"format": 1, "assets": [{"id": "hand", "type": "DominoesRuntimeSetSO"}]})"});
+    auto* hand = world->Asset<DominoesRuntimeSetSO>("hand");
+    engine::SceneObject* holder = world->CreateObject("Hand");
+    for (int i = 0; i < 4; ++i) hand->Add(MakeTile(*world, i, 0));
+    auto* arranger = world->CreateObject("Arranger")->AddComponent<SeatedPlayerTilesArranger>();
+    arranger->targetDominoesHolder = holder;
+    arranger->assignedHandSet = hand;
+    arranger->tilesWidth = FloatReference(1.0f);
+    arranger->layOutInHandOrder = true;
+    auto xs = [&] {
+        std::vector<float> out;
+        for (const DominoTileValues* t : hand->items) out.push_back(t->Owner().LocalPosition().x);
+        return out;
+    };
+    arranger->OrganizeDominoTilesInHand();
+    EXPECT_EQ(xs(), (std::vector<float>{-1.5f, -0.5f, 0.5f, 1.5f}));
+    hand->RemoveAtIndex(1);  // played
+    arranger->OrganizeDominoTilesInHand();
+    EXPECT_EQ(xs(), (std::vector<float>{-1, 0, 1}));
+}

@@ -425,3 +425,38 @@ TEST(GameScreens, EveryRoundEndWritesTheCheckLine) {
     ASSERT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_EQ(count(verbose.output, line), rounds) << verbose.output;
 }
+
+// Turns are readable: a pass shows "Pass" at the seat for more than a second,
+// and "Your turn" shows while the human must move.
+TEST(GameScreens, APassIsMarkedAtItsSeatAndYourTurnShowsWhileTheHumanMoves) {
+    Screens s;
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const std::string mark = "TurnNotices/Seat" + std::to_string(seat) + "Pass/Text";
+        s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(
+            s.Asset<PlayerSeatEnumSO>("seat" + std::to_string(seat)));
+        s.Asset<GameEventSO>("turnPassed")->Raise();
+        s.Run(0.3f);
+        EXPECT_GT(s.Alpha(mark), 0.95f);
+        EXPECT_EQ(s.Text(mark)->GetText(), "Pass");
+        for (int other = 0; other < 4; ++other)
+            if (other != seat) {
+                EXPECT_LE(s.Alpha("TurnNotices/Seat" + std::to_string(other) + "Pass/Text"), 0.0f);
+            }
+        if (seat == 1) {
+            const std::string shot = s.Screenshot("pass-mark");
+            if (!shot.empty()) std::printf("pass mark: %s\n", shot.c_str());
+        }
+        s.Run(0.8f);
+        EXPECT_GT(s.Alpha(mark), 0.95f) << "still shown a second after the pass";
+        s.Run(1.0f);
+        EXPECT_LE(s.Alpha(mark), 0.0f);
+    }
+    s.Asset<GameEventSO>("humanInputRequested")->Raise();
+    s.Run(0.5f);
+    EXPECT_GT(s.Alpha("TurnNotices/YourTurn"), 0.95f);
+    EXPECT_EQ(s.Text("TurnNotices/YourTurn")->GetText(), "Your turn");
+    s.Asset<GameEventSO>("seat0TurnEnd")->Raise();
+    s.Run(0.5f);
+    EXPECT_LE(s.Alpha("TurnNotices/YourTurn"), 0.0f);
+}

@@ -194,6 +194,18 @@ Image DrawPlayableArea(int size) {
     return image;
 }
 
+// A soft glow the shape of a tile (a little larger), drawn under a tile to
+// mark it.
+Image DrawTileGlow(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    Image image(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float r = 0.18f * w;
+    image.FillRoundedRect(0, 0, w, h, r, WithAlpha(kWhite, 0.55f));
+    image.StrokeRoundedRect(1, 1, w - 1, h - 1, r, std::max(1.0f, 0.06f * w), kWhite);
+    return image;
+}
+
 Image DrawInputMarker(int size) {
     if (size <= 0) return {};
     Image image(size, size);
@@ -250,6 +262,7 @@ std::optional<Image> DrawPicture(std::string_view name, int width, int height) {
     if (name == "back") return DrawTileBack(width);
     if (name == "felt") return DrawFelt(width, height);
     if (name == "playableArea") return DrawPlayableArea(width);
+    if (name == "tileGlow") return DrawTileGlow(width, height);
     if (name == "inputMarker") return DrawInputMarker(width);
     if (name == "lineDot") return DrawLineDot(width);
     if (name == "turnIndicator") return DrawTurnIndicator(width);
