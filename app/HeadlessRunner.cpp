@@ -3,15 +3,14 @@
 #include "TraceFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "RoundReport.h"
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchTable.h"
+#include "platform/device/RegularFileReader.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/engine/World.h"
@@ -50,6 +49,21 @@ void ApplyRules(MatchTable& table, const HeadlessOptions& options, const StoredC
     choices->ApplyRules(options.target != 0 ? options.target : stored.choices.target, stored.choices.pace);
 }
 
+// A script is a regular file of at most this many bytes (a pointer script of
+// 100,000 events is about 2.5 MB); anything else is refused before it is
+// read, so that a device, pipe or folder cannot fill the memory or hang the run.
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
+// The text of a script file, or "" with `error` set.
+std::string ReadScript(const std::string& what, const std::string& path, std::string& error) {
+    const RegularFileReader::Result file = RegularFileReader::Read(path, kMaxScriptBytes);
+    if (file.status != RegularFileReader::Status::Read) {
+        error = "Cannot read the " + what + " file " + path + ": " + file.error;
+        return "";
+    }
+    return std::string(file.bytes.begin(), file.bytes.end());
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
@@ -60,21 +74,18 @@ int RunHeadless(const HeadlessOptions& options) {
         return Fail("--script and --pointer-script both play seat 0: give one of them");
     MoveScript script;
     if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath);
-        if (!in) return Fail("Cannot read the script file " + options.scriptPath);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        if (!ParseMoveScript(text.str(), script, error)) return Fail("The script " + options.scriptPath + ": " + error);
+        const std::string text = ReadScript("script", options.scriptPath, error);
+        if (!error.empty()) return Fail(error);
+        if (!ParseMoveScript(text, script, error)) return Fail("The script " + options.scriptPath + ": " + error);
     }
 
     auto pointer = std::make_shared<engine::HeadlessInput>();
     if (!options.pointerScriptPath.empty()) {
-        std::ifstream in(options.pointerScriptPath);
-        if (!in) return Fail("Cannot read the pointer script file " + options.pointerScriptPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::vector<std::string> bad = pointer->LoadScript(text.str());
+        std::string error;
+        const std::string text = ReadScript("pointer script", options.pointerScriptPath, error);
+        if (!error.empty()) return Fail(error);
+        const std::vector<std::string> bad = pointer->LoadScript(text);
         if (!bad.empty()) {
             std::string message = "The pointer script " + options.pointerScriptPath + ":";
             for (const std::string& b : bad) message += "\n  " + b;

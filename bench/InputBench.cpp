@@ -3,11 +3,18 @@
 // moving every frame, the dotted line redrawn on its rhythm, two playable
 // areas pulsing on the physics step and watching the marker).
 //   build/release/dominoes_bench --benchmark_filter=HumanTurnFrame
+// And a pointer script of N events in shuffled frame order, loaded and
+// delivered frame by frame on an empty world; the fitted complexity should
+// stay N log N.
+//   build/release/dominoes_bench --benchmark_filter=PointerScript
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "flow/HumanTurnPlayStrategySO.h"
@@ -76,5 +83,31 @@ void BM_HumanTurnFrameDragging(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HumanTurnFrameDragging)->Unit(benchmark::kMicrosecond);
+
+// One event a frame, the lines in shuffled order.
+std::string ShuffledPointerScript(int events) {
+    std::vector<int> frames(static_cast<size_t>(events));
+    for (int i = 0; i < events; ++i) frames[static_cast<size_t>(i)] = i + 1;
+    std::shuffle(frames.begin(), frames.end(), std::mt19937(7));
+    std::string text;
+    for (int f : frames) text += std::to_string(f) + " move " + std::to_string(f % 540) + " " + std::to_string(f % 960) + "\n";
+    return text;
+}
+
+void BM_PointerScriptScheduling(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const std::string script = ShuffledPointerScript(events);
+    for (auto _ : state) {
+        engine::World world;
+        auto input = std::make_shared<engine::HeadlessInput>();
+        engine::Input::Install(world, input);
+        if (!input->LoadScript(script).empty()) std::abort();
+        for (int f = 0; f < events; ++f) world.Step(kFrame);
+        if (input->PendingCount() != 0) std::abort();
+    }
+    state.SetComplexityN(events);
+    state.SetItemsProcessed(state.iterations() * events);
+}
+BENCHMARK(BM_PointerScriptScheduling)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Runs the built program as a user would and checks what it prints and writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -121,6 +123,36 @@ TEST(HeadlessProgram, BadScriptsAreReportedWithExitTwo) {
         std::filesystem::remove(script);
     }
     EXPECT_EQ(RunDominoes("--headless --script /no/such/file").status, 2);
+}
+
+// Either script is read only from a regular file of bounded size: a device
+// would fill the memory, a pipe with no writer would wait forever, and a
+// folder would read as an empty script.
+TEST(HeadlessProgram, ScriptsThatAreNotSmallRegularFilesAreRefused) {
+    const auto fifo = TempPath("script-fifo"), large = TempPath("script-large.txt");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::ofstream(large) << "";
+    std::filesystem::resize_file(large, 1u << 30);  // sparse: nothing is written
+    struct Case {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo.string(), "not a regular file"},
+        {std::filesystem::temp_directory_path().string(), "a folder, not a regular file"},
+        {large.string(), "the file is 1073741824 bytes, more than the limit of"},
+        {"/no/such/file", "No such file or directory"},
+    };
+    for (const Case& c : cases)
+        for (const char* option : {"--script", "--pointer-script"}) {
+            const ProgramRun r = RunDominoesVia("timeout 20", std::string("--headless ") + option + " " + c.path);
+            EXPECT_EQ(r.status, 2) << option << " " << c.path << "\n" << r.output;
+            EXPECT_NE(r.output.find(": " + std::string(c.message)), std::string::npos)
+                << option << " " << c.path << "\n" << r.output;
+        }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(large);
 }
 
 TEST(HeadlessProgram, UnknownComputerPlayerIsReportedWithExitTwo) {

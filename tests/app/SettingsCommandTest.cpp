@@ -138,8 +138,7 @@ TEST_F(SettingsCommand, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     if (!asNobody.empty() && std::system((asNobody + "test -x " + DOMINOES_BINARY).c_str()) != 0)
         GTEST_SKIP() << "nobody cannot run the program from here";
     for (const char* args : {"show", "set soundFXsEnabled false"}) {
-        // `env setpriv ... dominoes`: env runs the program through setpriv.
-        const ProgramRun r = RunDominoes("settings --data-dir " + folder.string() + " " + args, asNobody);
+        const ProgramRun r = RunDominoesVia(asNobody, "settings --data-dir " + folder.string() + " " + args);
         EXPECT_EQ(r.status, 1) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("Permission denied"), std::string::npos) << args << "\n" << r.output;
     }

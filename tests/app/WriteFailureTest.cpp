@@ -11,17 +11,10 @@
 
 namespace {
 
-// Runs a shell line with the program's error output collected; the line may
+// A shell line with the program's error output collected; the line may
 // redirect the standard output and set limits.
 ProgramRun RunShell(const std::string& line) {
-    ProgramRun r;
-    FILE* pipe = popen(("exec 2>&1; " + line).c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return RunCommand("exec 2>&1; " + line);
 }
 
 const std::string kProgram = DOMINOES_BINARY;

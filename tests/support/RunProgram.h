@@ -9,17 +9,14 @@
 #include <sstream>
 #include <string>
 
-// Runs the built dominoes program with arguments (shell-quoted by the caller)
-// and collects its exit status and combined output. `environment` is put
-// before the command as shell assignments ("LANG=es_ES TZ=CET").
+// What a program run printed and its exit status (-1 when it was killed).
 struct ProgramRun {
     int status = -1;
     std::string output;
 };
 
-inline ProgramRun RunDominoes(const std::string& args, const std::string& environment = "") {
-    const std::string command =
-        (environment.empty() ? "" : "env " + environment + " ") + std::string(DOMINOES_BINARY) + " " + args + " 2>&1";
+// Runs a shell command and collects its status and standard output.
+inline ProgramRun RunCommand(const std::string& command) {
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -29,6 +26,20 @@ inline ProgramRun RunDominoes(const std::string& args, const std::string& enviro
     const int raw = pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+// Runs the built dominoes program with arguments (shell-quoted by the caller)
+// and collects its exit status and combined output. `environment` is put
+// before the command as shell assignments ("LANG=es_ES TZ=CET").
+inline ProgramRun RunDominoes(const std::string& args, const std::string& environment = "") {
+    return RunCommand((environment.empty() ? "" : "env " + environment + " ") + std::string(DOMINOES_BINARY) + " " +
+                      args + " 2>&1");
+}
+
+// The same through a launcher that runs the program it is given: "timeout 10",
+// "setpriv --reuid=65534 ...".
+inline ProgramRun RunDominoesVia(const std::string& launcher, const std::string& args) {
+    return RunCommand(launcher + " " + std::string(DOMINOES_BINARY) + " " + args + " 2>&1");
 }
 
 inline std::string ReadTextFile(const std::filesystem::path& p) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/engine/World.h"
@@ -35,9 +36,15 @@ bool ParseNumber(const std::string& word, T& out) {
 }  // namespace
 
 void HeadlessInput::Schedule(uint64_t frame, const PointerEvent& event, bool worldPosition) {
-    auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), frame,
-                               [](uint64_t f, const ScriptedEvent& e) { return f < e.frame; });
-    scheduled_.insert(at, {frame, event, worldPosition});
+    if (scheduled_.size() > next_ && frame < scheduled_.back().frame) ordered_ = false;
+    scheduled_.push_back({frame, event, worldPosition});
+}
+
+void HeadlessInput::Order() {
+    if (ordered_) return;
+    std::stable_sort(scheduled_.begin() + static_cast<std::ptrdiff_t>(next_), scheduled_.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    ordered_ = true;
 }
 
 std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
@@ -65,8 +72,9 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
             fail("unknown action \"" + w[1] + "\"");
             continue;
         }
-        if (!ParseNumber(w[2], e.event.position.x) || !ParseNumber(w[3], e.event.position.y)) {
-            fail("the position must be two numbers");
+        if (!ParseNumber(w[2], e.event.position.x) || !ParseNumber(w[3], e.event.position.y) ||
+            !std::isfinite(e.event.position.x) || !std::isfinite(e.event.position.y)) {
+            fail("the position must be two finite numbers, not \"" + w[2] + " " + w[3] + "\"");
             continue;
         }
         bool good = true;
@@ -88,18 +96,20 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
 }
 
 void HeadlessInput::BeginFrame(World& world) {
+    Order();
     const uint64_t frame = world.GetTime().FrameCount();
-    size_t due = 0;
-    while (due < scheduled_.size() && scheduled_[due].frame <= frame) ++due;
-    for (size_t i = 0; i < due; ++i) {
-        PointerEvent e = scheduled_[i].event;
-        if (scheduled_[i].worldPosition) {
+    for (; next_ < scheduled_.size() && scheduled_[next_].frame <= frame; ++next_) {
+        PointerEvent e = scheduled_[next_].event;
+        if (scheduled_[next_].worldPosition) {
             if (const Camera* camera = Camera::Main(world))
                 e.position = camera->WorldToScreenPoint({e.position.x, e.position.y, 0}).xy();
         }
         Enqueue(e);
     }
-    scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(due));
+    if (next_ * 2 >= scheduled_.size()) {
+        scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(next_));
+        next_ = 0;
+    }
     Input::BeginFrame(world);
 }
 

@@ -29,14 +29,23 @@ public:
 
     void Schedule(uint64_t frame, const PointerEvent& event, bool worldPosition = false);
     // Returns one message per bad line ("line 3: ..."); schedules nothing
-    // unless the whole script is good.
+    // unless the whole script is good. Positions must be finite numbers.
     std::vector<std::string> LoadScript(std::string_view text);
-    size_t PendingCount() const { return scheduled_.size(); }
+    size_t PendingCount() const { return scheduled_.size() - next_; }
 
     void BeginFrame(World& world) override;
 
 private:
-    std::vector<ScriptedEvent> scheduled_;  // by frame, then in the order given
+    // Puts the pending events in order (by frame, then in the order given)
+    // when some were scheduled out of order: one stable sort per batch, so
+    // scheduling n events costs n log n at most, however they come.
+    void Order();
+
+    // Pending from next_ on; the ones before it were delivered and are
+    // dropped once they make up half of the list.
+    std::vector<ScriptedEvent> scheduled_;
+    size_t next_ = 0;
+    bool ordered_ = true;
 };
 
 }  // namespace engine
