@@ -19,6 +19,7 @@
 #include "ui/UITextColorSetter.h"
 #include "ui/WinningTeamBasedEvents.h"
 #include "ui/CurrentTurnPlayerEvents.h"
+#include "ui/AboutPanelText.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
     // Records before the components whose fields hold them.
@@ -43,4 +44,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     RoundScoreSheetText::Register(registry);
     LockedGameReasonEvents::Register(registry);
     CurrentTurnPlayerEvents::Register(registry);
+    AboutPanelText::Register(registry);
 }

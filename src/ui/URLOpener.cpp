@@ -6,6 +6,10 @@
 
 void URLOpener::OpenSetURL() {
     using Result = engine::WebAddressOpener::Result;
+    if (urlToOpen.empty()) {
+        onNoAddressSet.Invoke();
+        return;
+    }
     const Result result = engine::WebAddressOpener::Of(GetWorld()).Open(urlToOpen);
     if (result == Result::Refused)
         GetWorld().GetLog().Error("URLOpener: not an http or https address, not opened: \"" + urlToOpen + "\"");
@@ -16,5 +20,6 @@ void URLOpener::OpenSetURL() {
 void URLOpener::Register(engine::TypeRegistry& registry) {
     registry.Component<URLOpener>("URLOpener")
         .Field("urlToOpen", &URLOpener::urlToOpen)
+        .Event("onNoAddressSet", &URLOpener::onNoAddressSet)
         .Operation("OpenSetURL", &URLOpener::OpenSetURL);
 }

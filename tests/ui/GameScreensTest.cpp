@@ -29,6 +29,7 @@
 #include "platform/ui/UIText.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
+#include "ui/AboutPanelText.h"
 #if DOMINOES_HAS_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -346,8 +347,20 @@ TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
         EXPECT_EQ(s.Text("MatchEndScreen/ThemFinal")->GetText(), usWon ? "36" : "204");
         EXPECT_EQ(s.Text("MatchEndScreen/PlayAgainButton/Label")->GetText(), "Play again");
 
+        // No web page is configured: About shows the game's own panel.
         s.Tap("MatchEndScreen/AboutButton");
-        EXPECT_EQ(s.opener->opened, std::vector<std::string>{"https://dominoes.example.org/about"});
+        EXPECT_TRUE(s.opener->opened.empty());
+        ASSERT_TRUE(s.Find("AboutScreen")->ActiveSelf());
+        const std::string about = s.Text("AboutScreen/Text")->GetText();
+        EXPECT_NE(about.find(std::string("Version ") + AboutPanelText::GameVersion()), std::string::npos) << about;
+        EXPECT_NE(about.find("SDL2"), std::string::npos) << about;
+        EXPECT_NE(about.find("MIT licence"), std::string::npos) << about;
+        if (usWon) {
+            const std::string shot = s.Screenshot("about");
+            if (!shot.empty()) std::printf("about panel: %s\n", shot.c_str());
+        }
+        s.Tap("AboutScreen/AboutBackButton");
+        EXPECT_FALSE(s.Find("AboutScreen")->ActiveSelf());
 
         // Play again opens the new-match screen; its Play starts the match.
         s.Tap("MatchEndScreen/PlayAgainButton");
