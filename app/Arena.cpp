@@ -108,9 +108,8 @@ void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
                        "Tables played at once (default: one per core)");
     arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
     arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
-    arena.command->add_option("--bot-timeout", arena.botTimeoutMs,
-                              "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)")
-        ->check(CLI::Range(1, 600000));
+    cl::AddWholeNumber(*arena.command, "--bot-timeout", arena.botTimeoutMs, 1, 600000,
+                       "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)");
     arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
     arena.command->add_flag("--full-scene", arena.fullScene,
                             "Build the whole Game scene, presentation included (slower, same results)");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "Arena.h"
@@ -93,11 +94,11 @@ int Run(int argc, char** argv) {
     app.add_option_function<std::string>(
         "--team-b", [&headless](const std::string& name) { headless.teamB = name; },
         "Computer player of team B, the opponents (default: the stored choice)");
-    app.add_option("--target", headless.target,
-                   "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");
-    app.add_option("--bot-timeout", headless.botTimeoutMs,
-                   "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)")
-        ->check(CLI::Range(1, 600000));
+    // Any whole number is read here; the run checks it against the scores a match can be played to.
+    cl::AddWholeNumber(app, "--target", headless.target, 1, std::numeric_limits<int>::max(),
+                       "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");
+    cl::AddWholeNumber(app, "--bot-timeout", headless.botTimeoutMs, 1, 600000,
+                       "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)");
     cl::AddText(app, "--data-dir", headless.device.dataDirectory,
                 "Folder of the player's settings file (default: the game's data folder)");
     app.add_option("--lang", headless.device.language, "Language of the texts, e.g. es (default: the device's)");
