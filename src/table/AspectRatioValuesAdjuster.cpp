@@ -84,7 +84,7 @@ float AspectRatioValuesAdjuster::CurrentAspectRatio() const {
 }
 
 void AspectRatioValuesAdjuster::AdjustScalesAndPositionsForAspectRatio() {
-    const float a = CurrentAspectRatio();
+    const float a = std::max(CurrentAspectRatio(), narrowestFittedAspectRatio);
     TilesInHandSpacing.SetValue(GetAdjustedSpacingBetweenTilesInHandValueForAspectRatioValue(a));
     TableMaxHorizontalLength.SetValue(GetAdjustedMaxTableHorizontalLengthForAspectRatioValue(a));
     SetLocalScaleX(TableVisualSidesTransform, GetAdjustedScaleForVisualTableSidesForAspectRatioValue(a));
@@ -111,5 +111,6 @@ void AspectRatioValuesAdjuster::Register(engine::TypeRegistry& registry) {
         .Field("TableMaxHorizontalLength", &Self::TableMaxHorizontalLength)
         .Field("standardAspectRatioValue", &Self::standardAspectRatioValue)
         .Field("extremeAspectRatioValue", &Self::extremeAspectRatioValue)
+        .Field("narrowestFittedAspectRatio", &Self::narrowestFittedAspectRatio)
         .Operation("AdjustScalesAndPositionsForAspectRatio", &Self::AdjustScalesAndPositionsForAspectRatio);
 }

@@ -31,6 +31,10 @@ public:
     FloatReference TableMaxHorizontalLength;
     float standardAspectRatioValue = 0.5625f;
     float extremeAspectRatioValue = 0.42857143f;
+    // Shapes narrower than this are laid out as this one (0: no limit): where
+    // the camera keeps its width on taller screens, extending the line would
+    // crowd the hands into overlapping.
+    float narrowestFittedAspectRatio = 0;
 
     // Transforms left empty are skipped.
     void AdjustScalesAndPositionsForAspectRatio();

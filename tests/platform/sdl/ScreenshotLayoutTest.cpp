@@ -135,9 +135,33 @@ TEST_P(ScreenshotLayout, NothingTheTableDrawsLiesOutsideTheWindow) {
     ASSERT_EQ(shot.Height(), GetParam().height);
 }
 
+TEST_P(ScreenshotLayout, NoHandsTilesOverlap) {
+    PlayUntil(4, 9);
+    for (int h = 0; h < 4; ++h) {
+        const auto* hand = world->Asset<DominoesRuntimeSetSO>("hand" + std::to_string(h));
+        for (size_t i = 0; i < hand->items.size(); ++i)
+            for (size_t j = i + 1; j < hand->items.size(); ++j) {
+                // The tiles of a hand lie side by side: their quads' boxes must not overlap.
+                auto box = [this](const DominoTileValues* t) {
+                    const auto q = QuadOf(t);
+                    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+                    for (const auto& p : q) {
+                        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                    }
+                    return std::array<float, 4>{x0, y0, x1, y1};
+                };
+                const auto a = box(hand->items[i]), b = box(hand->items[j]);
+                const bool overlap = a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
+                EXPECT_FALSE(overlap) << "hand " << h << ": tiles " << i << " and " << j;
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotLayout,
                          testing::Values(Shape{"standard", 540, 960}, Shape{"tall", 540, 1260},
-                                         Shape{"wide", 720, 960}, Shape{"hidpi", 1080, 1920}),
+                                         Shape{"wide", 720, 960}, Shape{"hidpi", 1080, 1920},
+                                         Shape{"veryTall", 360, 1400}, Shape{"landscape", 1000, 560}),
                          [](const testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
 
 }  // namespace
