@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "RoundReport.h"
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchTable.h"

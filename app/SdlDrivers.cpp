@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
 #include "model/GameEventSO.h"
+#include "model/GameTrace.h"
 #include "platform/engine/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"

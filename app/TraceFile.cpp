@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 
 TraceFile::~TraceFile() {
     if (file_) std::fclose(file_);

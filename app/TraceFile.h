@@ -5,7 +5,7 @@
 #include <string>
 
 
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 
 // The file a run's trace is written to: opened before the run, closed after
 // it, every write and the close checked so that a trace cut short (a full

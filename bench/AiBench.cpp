@@ -60,8 +60,8 @@ public:
     TimedDecisionStrategy(AITurnPlayStrategySO* inner, AIBrainSO* brain, PlayerStateSO* start)
         : inner_(inner), brain_(brain), start_(start) {}
 
-    void handleTurnPlay(DominoesRuntimeSetSO* hand, SeatedPlayerMemorySO* memory,
-                        GameEventSO* turnEnd) override {
+    void handleTurnPlay(DominoesRuntimeSetSO* hand, SeatMemorySO* seatMemory, GameEventSO* turnEnd) override {
+        auto* memory = static_cast<SeatedPlayerMemorySO*>(seatMemory);
         if (!inner_->OwnsState(memory->stateMachineCurrentState)) memory->stateMachineCurrentState = start_;
         PlayerStateSO* const before = memory->stateMachineCurrentState;
         const auto t0 = std::chrono::steady_clock::now();

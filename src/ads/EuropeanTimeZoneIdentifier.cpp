@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 

@@ -13,8 +13,10 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
-void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* seatMemory,
                                           GameEventSO* turnEndEvent) {
+    // A memory of another kind counts as none: the fallback below reports it.
+    auto* const playerMemory = dynamic_cast<SeatedPlayerMemorySO*>(seatMemory);
     if (playerMemory && startingState && !OwnsState(playerMemory->stateMachineCurrentState))
         playerMemory->stateMachineCurrentState = startingState;
 

@@ -7,6 +7,7 @@
 
 class AIBrainSO;
 class PlayerStateSO;
+class SeatedPlayerMemorySO;
 
 // The computer seat's strategy: asks the decision machine and plays at once.
 // It never leaves a turn without a move: when the machine makes no play, or
@@ -16,8 +17,8 @@ class AITurnPlayStrategySO : public TurnPlayStrategySO {
 public:
     TurnPlayDecisionEvent onTurnPlayDecided;
 
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
-                        GameEventSO* turnEndEvent) override;
+    // Reads the seat's memory as a SeatedPlayerMemorySO.
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* seatMemory, GameEventSO* turnEndEvent) override;
 
     // Whether `state` belongs to this strategy's states (those reachable from
     // its starting state); always true without a starting state.

@@ -20,7 +20,7 @@ void EndWithoutPlay(engine::World& world, const std::string& id, GameEventSO* tu
 }
 }  // namespace
 
-void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                               GameEventSO* turnEndEvent) {
     std::array<TurnPlayDecision, PlayableTiles::Capacity> moves;
     int count = 0;
@@ -38,7 +38,7 @@ void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, 
     CompleteComputerTurn(onTurnPlayDecided, moves[static_cast<size_t>(pick)], playerHand, turnEndEvent);
 }
 
-void HeaviestTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+void HeaviestTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                                 GameEventSO* turnEndEvent) {
     DominoTileValues* best = nullptr;
     TableSideEnumSO* bestEnd = nullptr;

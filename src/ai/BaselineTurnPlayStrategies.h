@@ -10,7 +10,7 @@
 // position, so only the first is counted.
 class RandomTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
 public:
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     static void Register(engine::TypeRegistry& registry);
@@ -20,7 +20,7 @@ public:
 // pips), on the first end it fits.
 class HeaviestTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
 public:
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     static void Register(engine::TypeRegistry& registry);

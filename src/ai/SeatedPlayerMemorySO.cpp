@@ -1,7 +1,6 @@
 #include "ai/SeatedPlayerMemorySO.h"
 
 #include "ai/PlayerStateSO.h"
-#include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "flow/LeadObserverSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
@@ -71,9 +70,11 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
         // would have kept a good number of its team open, or (not on team
         // lead) followed its partner's numbers.
         // (The questions change nothing: each is asked only when its answer counts.)
-        const bool keptGoodNumber =
-            memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, playedNumber) &&
-            !memoryAnalizer->NumberIsWithinGoodPrioritiesForPlayers(played, partner, otherNumber);
+        const auto teamFavours = [&](int number) {
+            return played->NumberIsWithinPrioritiesForAssignedPlayer(number) ||
+                   partner->NumberIsWithinPrioritiesForAssignedPlayer(number);
+        };
+        const bool keptGoodNumber = teamFavours(playedNumber) && !teamFavours(otherNumber);
         const int partnerTop = partner->prioritiesList.getTopNumber();
         const int partnerSecond = partner->prioritiesList.getSecondNumber();
         const bool followedPartner =
@@ -121,7 +122,6 @@ const char* SeatedPlayerMemorySO::MissingReference() const {
     if (!furtherOpponentPlayerSeat) return "furtherOpponentPlayerSeat";
     if (!remainInStateState) return "remainInStateState";
     if (!leadObserver) return "leadObserver";
-    if (!memoryAnalizer) return "memoryAnalizer";
     return nullptr;
 }
 
@@ -132,6 +132,7 @@ void SeatedPlayerMemorySO::TransitionToState(PlayerStateSO* nextState) {
 void SeatedPlayerMemorySO::Register(engine::TypeRegistry& registry) {
     using Self = SeatedPlayerMemorySO;
     registry.Asset<Self>("SeatedPlayerMemorySO")
+        .Base<SeatMemorySO>()
         .Field("identifyingPlayerSeat", &Self::identifyingPlayerSeat)
         .Field("partnerPlayerSeat", &Self::partnerPlayerSeat)
         .Field("immediateNextOpponentPlayerSeat", &Self::immediateNextOpponentPlayerSeat)
@@ -139,7 +140,6 @@ void SeatedPlayerMemorySO::Register(engine::TypeRegistry& registry) {
         .Field("remainInStateState", &Self::remainInStateState)
         .Field("stateMachineCurrentState", &Self::stateMachineCurrentState)
         .Field("leadObserver", &Self::leadObserver)
-        .Field("memoryAnalizer", &Self::memoryAnalizer)
         // Rebuilds the entries as enabling does, for a new round.
         .Operation("OnEnable", &Self::OnEnable)
         .Operation("SetPrioritiesForSelfUsingPlayerHand", &Self::SetPrioritiesForSelfUsingPlayerHand)

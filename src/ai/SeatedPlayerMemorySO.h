@@ -4,8 +4,8 @@
 
 #include "ai/HandNumbers.h"
 #include "ai/PlayerEntityMemory.h"
+#include "model/SeatMemorySO.h"
 #include "model/TurnPlayDecision.h"
-#include "platform/engine/DataAsset.h"
 
 namespace engine {
 class TypeRegistry;
@@ -21,7 +21,7 @@ class TableSideEnumSO;
 // One computer seat's memory of the round (an entry per seat: favoured
 // numbers and possible tiles) and the current state of its decision machine.
 // Entries are rebuilt when the asset is enabled; the state is not.
-class SeatedPlayerMemorySO : public engine::DataAsset {
+class SeatedPlayerMemorySO : public SeatMemorySO {
 public:
     // The four seat fields name the four seats of the table.
     PlayerSeatEnumSO* identifyingPlayerSeat = nullptr;
@@ -115,7 +115,6 @@ private:
 
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;
-    SeatedPlayerMemoryAnalizerSO* memoryAnalizer = nullptr;
     bool decisionOpen = false;
     Suggestion suggestion;
     HandNumbers handNumbers;

@@ -5,7 +5,7 @@
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                                      GameEventSO* turnEndEvent) {
     // Tiles outside, ends inside: an earlier tile wins over an earlier end.
     for (DominoTileValues* tile : playerHand->items) {

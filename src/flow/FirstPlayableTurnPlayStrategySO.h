@@ -6,7 +6,7 @@
 // end it fits, ends tried in array order. For tests and as a fallback player.
 class FirstPlayableTurnPlayStrategySO : public TableSidesTurnPlayStrategySO {
 public:
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     static void Register(engine::TypeRegistry& registry);

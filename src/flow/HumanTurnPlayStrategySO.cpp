@@ -6,7 +6,7 @@
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-void HumanTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+void HumanTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                              GameEventSO* turnEndEvent) {
     standByPlayerHand = playerHand;
     standByTurnEndEvent = turnEndEvent;

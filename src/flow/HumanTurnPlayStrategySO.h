@@ -12,7 +12,7 @@ class HumanTurnPlayStrategySO : public TurnPlayStrategySO {
 public:
     TurnPlayDecisionEvent onTurnPlayDecided;
 
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
     // Completes the pending turn with the hand's tile `domino` (normalised)
     // on `tableSide`. Called by the drag input, only during a human turn;

@@ -1,9 +1,9 @@
 #include "flow/PlayerTurnHandler.h"
 
-#include "ai/SeatedPlayerMemorySO.h"
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
+#include "model/SeatMemorySO.h"
 #include "model/TableCoverSO.h"
 #include "platform/engine/TypeRegistry.h"
 

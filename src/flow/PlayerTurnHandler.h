@@ -9,7 +9,7 @@ class TypeRegistry;
 class DominoesRuntimeSetSO;
 class GameEventSO;
 class PlayerTurnPlayProcessorSO;
-class SeatedPlayerMemorySO;
+class SeatMemorySO;
 class TableCoverSO;
 
 // One seat's turn: waits the configured delay after the turn start, then has
@@ -28,7 +28,7 @@ private:
 
     DominoesRuntimeSetSO* playerDominoHand = nullptr;
     // Passed through to the strategy; the human strategy ignores it.
-    SeatedPlayerMemorySO* playerMemory = nullptr;
+    SeatMemorySO* playerMemory = nullptr;
     GameEventSO* onTurnEndEvent = nullptr;
     PlayerTurnPlayProcessorSO* playerTurnProcessor = nullptr;
     // Seconds of game time, read when the turn starts.

@@ -8,7 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
-void PlayerTurnPlayProcessorSO::ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+void PlayerTurnPlayProcessorSO::ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                                             GameEventSO* onTurnEndEvent) {
     if (CheckForPlayableTurn(playerHand)) {
         if (DecisionClock* clock = GetWorld().Service<DecisionClock>()) clock->Begin(this);

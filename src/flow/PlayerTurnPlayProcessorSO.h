@@ -10,7 +10,7 @@ class TypeRegistry;
 }
 class DominoesRuntimeSetSO;
 class GameEventSO;
-class SeatedPlayerMemorySO;
+class SeatMemorySO;
 class TableSideEnumSO;
 class TurnPlayStrategySO;
 
@@ -21,7 +21,7 @@ public:
     // Invoked when the seat passes, before its turn-end channel is raised.
     engine::CallbackList<> onTurnPassed;
 
-    void ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                      GameEventSO* onTurnEndEvent);
     // Whether some tile of the hand fits one of the ends.
     bool CheckForPlayableTurn(const DominoesRuntimeSetSO* playerHand) const;

@@ -6,8 +6,8 @@
 #include "platform/engine/DataAsset.h"
 
 class DominoesRuntimeSetSO;
-class SeatedPlayerMemorySO;
 class GameEventSO;
+class SeatMemorySO;
 class TableSideEnumSO;
 
 // How a seat plays a turn in which a tile fits. Called only then; the turn
@@ -15,7 +15,7 @@ class TableSideEnumSO;
 // out of the hand and raised the turn-end channel it was given.
 class TurnPlayStrategySO : public engine::DataAsset {
 public:
-    virtual void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    virtual void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                                 GameEventSO* turnEndEvent) = 0;
 
     static void Register(engine::TypeRegistry& registry);

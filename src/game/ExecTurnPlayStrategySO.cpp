@@ -22,7 +22,7 @@ struct LegalMove {
 
 }  // namespace
 
-void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*,
+void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                             GameEventSO* turnEndEvent) {
     // The legal moves in hand order, each end once: an end showing the same
     // number as an earlier one, or any end before the first tile, gives the

@@ -16,7 +16,7 @@ public:
     MatchTraceSO* matchTrace = nullptr;
     IntVariableSO* winningScore = nullptr;
 
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;
 
     void Attach(OutsideSeats* seats) { seats_ = seats; }

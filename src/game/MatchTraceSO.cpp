@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameTrace.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"

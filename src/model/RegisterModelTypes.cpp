@@ -9,6 +9,7 @@
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"
 #include "model/SceneGlue.h"
+#include "model/SeatMemorySO.h"
 #include "model/TableCoverSO.h"
 #include "model/TableCoverer.h"
 #include "model/TableSideEnumSO.h"
@@ -32,6 +33,7 @@ void RegisterModelTypes(engine::TypeRegistry& registry) {
     PlayerSeatItem::Register(registry);
     RoundEndInformationContainerSO::Register(registry);
     TurnOrderRecordSO::Register(registry);
+    SeatMemorySO::Register(registry);
     SceneStartEvent::Register(registry);
     SceneDisposeEvents::Register(registry);
     SceneChange::Register(registry);

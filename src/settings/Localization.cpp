@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"

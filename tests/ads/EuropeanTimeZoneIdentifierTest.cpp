@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
+#include "model/GameTrace.h"
 #include "model/Variables.h"
 #include "platform/engine/SceneObject.h"
 #include "support/RunProgram.h"

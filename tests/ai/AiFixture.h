@@ -46,7 +46,7 @@ inline const char* kAiTableJson = R"({"format": 1, "assets": [
   {"id": "memory", "type": "SeatedPlayerMemorySO",
    "identifyingPlayerSeat": "@seat0", "partnerPlayerSeat": "@seat2",
    "immediateNextOpponentPlayerSeat": "@seat1", "furtherOpponentPlayerSeat": "@seat3",
-   "remainInStateState": "@remain", "leadObserver": "@leadObserver", "memoryAnalizer": "@analyser"},
+   "remainInStateState": "@remain", "leadObserver": "@leadObserver"},
   {"id": "isFirstTurn", "type": "BoolVariableSO", "value": false},
   {"id": "playersCount", "type": "IntVariableSO", "value": 4}
 ]})";

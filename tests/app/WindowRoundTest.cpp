@@ -28,13 +28,13 @@
 #include <vector>
 
 #include "flow/HumanTurnPlayStrategySO.h"
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchTraceSO.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
+#include "model/GameTrace.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/art/Image.h"
 #include "platform/engine/World.h"

@@ -14,7 +14,7 @@ namespace {
 // Records the turns it is given and leaves them open.
 class RecordingStrategy : public TurnPlayStrategySO {
 public:
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO*, GameEventSO*) override {
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*, GameEventSO*) override {
         hands.push_back(playerHand);
     }
     std::vector<DominoesRuntimeSetSO*> hands;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
+#include "model/GameTrace.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UIText.h"

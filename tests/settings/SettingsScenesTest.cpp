@@ -7,7 +7,7 @@
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "model/Variables.h"
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/audio/AudioSource.h"

@@ -16,8 +16,10 @@ constexpr int kMaxSamples = 100'000;
 constexpr int kMaxBudget = 10'000'000;  // ten seconds
 }  // namespace
 
-void ExpertTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+void ExpertTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* seatMemory,
                                               GameEventSO* turnEndEvent) {
+    // The memory tells whose turn this is; any other kind counts as none.
+    const auto* playerMemory = dynamic_cast<const SeatedPlayerMemorySO*>(seatMemory);
     const int seat = !roundRecord ? -1
                      : playerMemory ? roundRecord->SeatIndex(playerMemory->identifyingPlayerSeat)
                                     : roundRecord->CurrentSeat();

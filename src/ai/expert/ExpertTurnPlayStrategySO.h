@@ -24,8 +24,7 @@ class ExpertTurnPlayStrategySO : public TurnPlayStrategySO {
 public:
     TurnPlayDecisionEvent onTurnPlayDecided;
 
-    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
-                        GameEventSO* turnEndEvent) override;
+    void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* seatMemory, GameEventSO* turnEndEvent) override;
 
     // The move this player would make now for `seat` holding `playerHand`,
     // for any seat, the human's included (the hint). Nothing when the hand

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ai/expert/DealSampler.h"
-#include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
 
