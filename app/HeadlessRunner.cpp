@@ -1,13 +1,19 @@
 #include "HeadlessRunner.h"
 
+#include "SettingsCommand.h"
 #include "TraceFile.h"
 
 #include <cstdio>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "RoundReport.h"
 #include "game/GameWorld.h"
+#include "model/Variables.h"
 #include "game/MatchChoicesSO.h"
+#include "game/MatchJournalSO.h"
+#include "game/OutsidePlayer.h"
 #include "game/MatchTable.h"
 #include "platform/device/RegularFileReader.h"
 #include "platform/engine/ConfigLoader.h"
@@ -63,6 +69,14 @@ std::string ReadScript(const std::string& what, const std::string& path, std::st
     return std::string(file.bytes.begin(), file.bytes.end());
 }
 
+// The saved match of the data folder, for --continue.
+std::string ReadMatchToContinue(const std::string& path, MatchJournal& journal) {
+    bool found = false;
+    if (std::string error = match_journal::ReadFile(path, journal, found); !error.empty()) return error;
+    if (!found || journal.finished) return "No match to continue: " + path + " holds no match in progress";
+    return "";
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
@@ -98,13 +112,26 @@ int RunHeadless(const HeadlessOptions& options) {
             return Fail("--target " + std::to_string(options.target) + ": " + why);
     }
 
+    // The match in progress is kept in a data folder named on the command line.
+    const std::string journalPath =
+        options.device.dataDirectory.empty() && !options.continueMatch
+            ? ""
+            : ResolveDataFolder(options.device.dataDirectory) + "/" + std::string(match_journal::kFileName);
+    MatchJournal saved;
+    if (options.continueMatch) {
+        if (options.teamA || options.teamB || options.target != 0)
+            return Fail("--continue plays the saved match's players and winning score: leave out --team-a, --team-b "
+                        "and --target");
+        if (const std::string error = ReadMatchToContinue(journalPath, saved); !error.empty()) return Fail(error);
+    }
+
     std::vector<engine::ConfigError> configErrors;
     std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(options.configDirectory, configErrors);
     std::vector<std::string> errors;
     for (const auto& e : configErrors) errors.push_back(e.ToString());
     MatchSetup setup;
-    setup.teamA = options.teamA;
-    setup.teamB = options.teamB;
+    setup.teamA = options.continueMatch ? std::optional(saved.partner) : options.teamA;
+    setup.teamB = options.continueMatch ? std::optional(saved.opponents) : options.teamB;
     setup.botTimeoutMs = options.botTimeoutMs;
     // Headless runs keep the configured delays: the virtual clock makes them free.
     setup.zeroDelays = false;
@@ -113,7 +140,7 @@ int RunHeadless(const HeadlessOptions& options) {
     if (table) stored = ReadStoredChoices(*table, options);
     // The stored levels play where no option names a player: the table is
     // set again with them (they were checked against these players).
-    if (stored.found && (!options.teamA || !options.teamB)) {
+    if (stored.found && !options.continueMatch && (!options.teamA || !options.teamB)) {
         setup.teamA = options.teamA.value_or(stored.choices.partner);
         setup.teamB = options.teamB.value_or(stored.choices.opponents);
         table.reset();
@@ -127,7 +154,9 @@ int RunHeadless(const HeadlessOptions& options) {
 
     if (const std::string error = CheckLanguageOption(table->World(), options.device); !error.empty())
         return Fail(error);
-    ApplyRules(*table, options, stored);
+    HeadlessOptions rules = options;
+    if (options.continueMatch) rules.target = saved.target;
+    ApplyRules(*table, rules, stored);
 
     TraceFile traceFile;
     if (!options.tracePath.empty()) {
@@ -145,8 +174,40 @@ int RunHeadless(const HeadlessOptions& options) {
     RoundReport report(stdout);
     table->Trace().SetObserver([&report](const MatchEvent& e) { report.Observe(e); });
 
+    // The journal: a new match recorded from its start, or the saved one
+    // replayed unseen (the trace muted) up to its last turn and recorded on.
+    auto* journal = table->World().Asset<MatchJournalSO>("matchJournal");
+    const bool humanInput = !options.scriptPath.empty() || !options.pointerScriptPath.empty();
+    const bool outside = OutsidePlayer::IsOutsideName(table->TeamName(0)) || OutsidePlayer::IsOutsideName(table->TeamName(1));
+    if (journal && options.continueMatch) {
+        traceFile.Trace()->SetMuted(true);
+        MatchTable* t = table.get();
+        GameTrace* trace = traceFile.Trace().get();
+        journal->BeginReplay(journalPath, saved, [t, trace, humanInput, moves = saved.moves.size(), &saved] {
+            trace->SetMuted(false);
+            nlohmann::ordered_json line;
+            line["event"] = "resume";
+            line["seed"] = saved.seed;
+            line["moves"] = moves;
+            line["round"] = t->Trace().Round();
+            const std::array<int, 2> scores = t->Trace().Scores();
+            line["scores"] = {scores[0], scores[1]};
+            trace->Write(line.dump());
+            if (!humanInput) t->PlaySeatZeroByComputer();
+        });
+    } else if (journal && !journalPath.empty() && !outside) {
+        MatchJournal header;
+        header.seed = options.seed;
+        header.partner = table->TeamName(0);
+        header.opponents = table->TeamName(1);
+        if (const auto* score = table->World().Asset<IntVariableSO>("matchWinningScore")) header.target = score->Value();
+        header.human = humanInput;
+        journal->BeginRecording(journalPath, header);
+    }
+
     MatchRunOptions run;
-    run.seed = options.seed;
+    run.seed = options.continueMatch ? saved.seed : options.seed;
+    run.journal = journal;
     run.untilRound = options.until == "round";
     run.maxFrames = options.frames;
     run.frameSeconds = options.frameSeconds;
@@ -160,6 +221,8 @@ int RunHeadless(const HeadlessOptions& options) {
     const std::string traceError = traceFile.Close();
 
     if (outcome.end == MatchOutcome::End::ScriptError) return Fail("The script " + options.scriptPath + ": " + outcome.error);
+    if (outcome.end == MatchOutcome::End::ResumeFailed)
+        return Fail("The saved match " + journalPath + " cannot be continued with this configuration: " + outcome.error);
     if (outcome.end == MatchOutcome::End::OutsidePlayerFailed) {
         std::fprintf(stderr, "Stopped: %s.\n", outcome.error.c_str());
         return 1;

@@ -35,6 +35,8 @@ struct HeadlessOptions {
     std::string until = "match";  // "match" or "round"
     std::optional<std::string> teamA, teamB;  // computer players by name; unset: the stored choices
     int target = 0;                           // the winning score; 0: the stored choice
+    // Continue the match saved in the data folder instead of starting one.
+    bool continueMatch = false;
     int botTimeoutMs = 1000;  // how long an outside player may think about a move
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;  // the log's debug lines too

@@ -94,6 +94,8 @@ int Run(int argc, char** argv) {
     app.add_option_function<std::string>(
         "--team-b", [&headless](const std::string& name) { headless.teamB = name; },
         "Computer player of team B, the opponents (default: the stored choice)");
+    app.add_flag("--continue", headless.continueMatch,
+                 "Headless: continue the match saved in the data folder (the trace starts with a \"resume\" line)");
     // Any whole number is read here; the run checks it against the scores a match can be played to.
     cl::AddWholeNumber(app, "--target", headless.target, 1, std::numeric_limits<int>::max(),
                        "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");

@@ -9,6 +9,8 @@
 
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
+#include "game/MatchJournalSO.h"
+#include "platform/device/PersistentDataFolder.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
 #include "platform/engine/World.h"
@@ -64,6 +66,11 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     choices->LoadChoices();
     choices->SetOverrides(options.teamA.value_or(""), options.teamB.value_or(""), options.target);
     choices->ApplyChoices();
+    // Every match the player starts is kept in the data folder as it is played.
+    auto* journal = world.Asset<MatchJournalSO>("matchJournal");
+    const auto* folder = world.Service<PersistentDataFolder>();
+    if (journal && folder && !folder->path.empty())
+        journal->SetFile(folder->path + "/" + std::string(match_journal::kFileName));
     return "";
 }
 

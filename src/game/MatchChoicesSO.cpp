@@ -9,8 +9,6 @@
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/device/FileReplacer.h"
-#include "platform/device/RegularFileReader.h"
 
 std::string MatchChoicesSO::FilePath() const {
     const auto* folder = GetWorld().Service<PersistentDataFolder>();
@@ -53,16 +51,23 @@ void MatchChoicesSO::ApplyRules(int target, const std::string& pace) {
         if (pacedDurations[i]) pacedDurations[i]->SetValue(baseDurations_[i] * factor);
 }
 
+MatchChoicesSO::Players MatchChoicesSO::ChosenPlayers() const {
+    return {partnerOverride_.empty() ? choices_.partner : partnerOverride_,
+            opponentsOverride_.empty() ? choices_.opponents : opponentsOverride_,
+            targetOverride_ > 0 ? targetOverride_ : choices_.target};
+}
+
 void MatchChoicesSO::ApplyChoices() {
-    ApplyRules(targetOverride_ > 0 ? targetOverride_ : choices_.target, choices_.pace);
+    const Players players = ChosenPlayers();
+    ApplyRules(players.target, choices_.pace);
     const auto seat = [this](const std::vector<PlayerTurnPlayProcessorSO*>& processors, const std::string& level) {
         auto* player = GetWorld().Asset<TurnPlayStrategySO>(level);
         if (player == nullptr) return;  // checked when the choice was made
         for (PlayerTurnPlayProcessorSO* p : processors)
             if (p) p->SetTurnPlayAlgorithm(player);
     };
-    seat(partnerTurnProcessors, partnerOverride_.empty() ? choices_.partner : partnerOverride_);
-    seat(opponentTurnProcessors, opponentsOverride_.empty() ? choices_.opponents : opponentsOverride_);
+    seat(partnerTurnProcessors, players.partner);
+    seat(opponentTurnProcessors, players.opponents);
 }
 
 void MatchChoicesSO::SetChoices(const MatchChoices& choices) {

@@ -55,6 +55,13 @@ public:
     void ApplyRules(int target, const std::string& pace);
 
     const MatchChoices& Choices() const { return choices_; }
+    // Who plays the next match and to what score: the choices with the
+    // overrides over them.
+    struct Players {
+        std::string partner, opponents;
+        int target = 0;
+    };
+    Players ChosenPlayers() const;
     void SetChoices(const MatchChoices& choices);
     // For one run: the players of a team, or the winning score, instead of
     // the stored choice (empty or 0: none).

@@ -8,6 +8,7 @@
 #include "flow/TurnPlayStrategySO.h"
 #include "game/ExecTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
+#include "game/MatchJournalSO.h"
 #include "game/OutsideSeats.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
@@ -154,7 +155,9 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     world.GetRandom().Seed(options.seed);
 
     const bool scripted = options.script != nullptr;
-    const bool humanSeat = scripted || options.humanByPointer;
+    MatchJournalSO* journal = options.journal;
+    const bool humanSeat =
+        scripted || options.humanByPointer || (journal && journal->Replaying() && journal->Journal().human);
     processors_[0]->SetTurnPlayAlgorithm(humanSeat && human_ ? human_ : seatPlayers_[0]);
     for (size_t seat = 1; seat < 4; ++seat) processors_[seat]->SetTurnPlayAlgorithm(seatPlayers_[seat]);
     if (humanSeat && !human_) {
@@ -187,7 +190,23 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
         world.Step(options.frameSeconds);
         ++outcome.frames;
         if (options.afterFrame) options.afterFrame(world, outcome.frames);
-        if (scripted && human_->TurnPending() && !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
+        if (journal && !journal->ReplayError().empty()) {
+            outcome.end = MatchOutcome::End::ResumeFailed;
+            outcome.error = journal->ReplayError();
+            break;
+        }
+        if (journal && journal->Replaying()) {
+            if (human_ && human_->TurnPending()) {
+                const JournalMove* move = journal->NextReplayedMove();
+                if (!move || move->seat != 0 || move->pass ||
+                    !ApplyMove(move->tile, move->end, "saved move " + (move ? move->ToString() : ""), outcome.error)) {
+                    outcome.end = MatchOutcome::End::ResumeFailed;
+                    if (outcome.error.empty()) outcome.error = "seat 0's turn came where the saved match has none";
+                    break;
+                }
+            }
+        } else if (scripted && human_->TurnPending() &&
+                   !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
             outcome.end = MatchOutcome::End::ScriptError;
             break;
         }
@@ -224,6 +243,21 @@ void MatchTable::EnableDecisionTiming() {
 
 DecisionTimes MatchTable::DecisionTimesOfTeam(int team) const {
     return decisionClock_ ? decisionClock_->Team(team) : DecisionTimes{};
+}
+
+void MatchTable::PlaySeatZeroByComputer() { processors_[0]->SetTurnPlayAlgorithm(seatPlayers_[0]); }
+
+bool MatchTable::ApplyMove(DominoValues tileValues, int endIndex, const std::string& what, std::string& error) {
+    DominoesRuntimeSetSO* hand = human_->StandByPlayerHand();
+    DominoTileValues* tile = hand ? hand->GetDominoTileFromSetWithValues(tileValues) : nullptr;
+    const std::vector<TableSideEnumSO*>& ends = processors_[0]->TableSides();
+    TableSideEnumSO* end = static_cast<size_t>(endIndex) < ends.size() ? ends[static_cast<size_t>(endIndex)] : nullptr;
+    if (!tile || !end || !tile->hasValue(end->tableSideValue.Value())) {
+        error = what + ": seat 0 cannot play it (hand: " + (hand ? HandText(*hand) : "") + ")";
+        return false;
+    }
+    human_->processTurnPlay(tile->tileValues(), end);
+    return true;
 }
 
 bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error) {

@@ -17,6 +17,7 @@ class World;
 struct ConfigDocument;
 }
 class HumanTurnPlayStrategySO;
+class MatchJournalSO;
 class OutsideSeats;
 struct OutsideFaultCounts;
 class PlayerTurnPlayProcessorSO;
@@ -69,12 +70,17 @@ struct MatchRunOptions {
     bool attended = false;
     // Called after every frame with its number (1 for the first): screenshots.
     std::function<void(engine::World&, long)> afterFrame;
+    // A journal being replayed (MatchJournalSO::BeginReplay before the match):
+    // while it replays, seat 0's saved moves are made for it, by a human
+    // seat when the saved match had one.
+    MatchJournalSO* journal = nullptr;
 };
 
 struct MatchOutcome {
     // OutsidePlayerFailed: a program playing a seat could not be started,
     // exited or stopped reading; `error` says which and how.
-    enum class End { Match, Round, FrameCap, ScriptError, OutsidePlayerFailed };
+    // ResumeFailed: the replayed match did not come out as it was saved.
+    enum class End { Match, Round, FrameCap, ScriptError, OutsidePlayerFailed, ResumeFailed };
     End end = End::FrameCap;
     MatchTally tally;
     std::array<int, 2> scores{0, 0};
@@ -97,6 +103,10 @@ public:
     // seed and the setup, not on the matches played before on this table.
     MatchOutcome PlayMatch(const MatchRunOptions& options);
 
+    // From now on a computer player (team A's) plays seat 0: a saved match
+    // continued with nobody to make the human's moves.
+    void PlaySeatZeroByComputer();
+
     engine::World& World() { return *world_; }
     MatchTraceSO& Trace() { return *trace_; }
     const std::string& TeamName(int team) const { return teamNames_[static_cast<size_t>(team)]; }
@@ -111,6 +121,7 @@ public:
 private:
     MatchTable() = default;
     bool ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error);
+    bool ApplyMove(DominoValues tileValues, int endIndex, const std::string& what, std::string& error);
 
     std::unique_ptr<engine::World> world_;
     std::shared_ptr<DecisionClock> decisionClock_;

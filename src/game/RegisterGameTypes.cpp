@@ -6,6 +6,7 @@
 #include "game/ExecTurnPlayStrategySO.h"
 #include "game/MatchChoiceText.h"
 #include "game/MatchChoicesSO.h"
+#include "game/MatchJournalSO.h"
 #include "game/MatchTraceSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
@@ -31,5 +32,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchTraceSO::Register(registry);
     MatchChoicesSO::Register(registry);
     MatchChoiceText::Register(registry);
+    MatchJournalSO::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

@@ -1,0 +1,141 @@
+#include "game/MatchJournalSO.h"
+
+#include "game/MatchChoicesSO.h"
+#include "model/DominoTileValues.h"
+#include "model/PlayerSeatEnumSO.h"
+#include "model/TableSideEnumSO.h"
+#include "model/TurnOrderRecordSO.h"
+#include "model/Variables.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+int MatchJournalSO::SeatOnTurn() const {
+    if (!turnOrderRecord) return -1;
+    for (size_t i = 0; i < seats.size(); ++i)
+        if (seats[i] == turnOrderRecord->currentTurnPlayer) return static_cast<int>(i);
+    return -1;
+}
+
+void MatchJournalSO::RecordPlay(TurnPlayDecision turnPlayDecision) {
+    if (mode_ == Mode::Idle) return;
+    JournalMove move;
+    move.seat = SeatOnTurn();
+    if (const DominoTileValues* tile = turnPlayDecision.DominoTile()) move.tile = tile->tileValues();
+    for (size_t i = 0; i < tableSides.size(); ++i)
+        if (tableSides[i] == turnPlayDecision.TableSide()) move.end = static_cast<int>(i);
+    Note(move);
+}
+
+void MatchJournalSO::RecordPass() {
+    if (mode_ == Mode::Idle) return;
+    JournalMove move;
+    move.seat = SeatOnTurn();
+    move.pass = true;
+    Note(move);
+}
+
+void MatchJournalSO::Note(const JournalMove& move) {
+    if (mode_ == Mode::Recording) {
+        journal_.moves.push_back(move);
+        return;
+    }
+    // Replaying: the same move must come again.
+    if (replayError_.empty() && (seen_ >= journal_.moves.size() || !(journal_.moves[seen_] == move)))
+        replayError_ = "move " + std::to_string(seen_ + 1) + " came out as \"" + move.ToString() + "\", saved as \"" +
+                       (seen_ < journal_.moves.size() ? journal_.moves[seen_].ToString() : std::string("none")) +
+                       "\"";
+    ++seen_;
+}
+
+void MatchJournalSO::SaveAfterTurn() {
+    if (mode_ == Mode::Recording) {
+        Save();
+        return;
+    }
+    if (mode_ != Mode::Replaying || ++turnsEnded_ < journal_.moves.size()) return;
+    mode_ = Mode::Recording;
+    replaying_ = false;
+    if (onCaughtUp_) onCaughtUp_();
+}
+
+void MatchJournalSO::RecordMatchEnd() {
+    if (mode_ != Mode::Recording) return;
+    journal_.finished = true;
+    journal_.scores = {teamAScore ? teamAScore->Value() : 0, teamBScore ? teamBScore->Value() : 0};
+    Save();
+}
+
+void MatchJournalSO::StartNewMatch() {
+    const uint64_t seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) |
+                          GetWorld().GetRandom().NextU32();
+    GetWorld().GetRandom().Seed(seed);
+    MatchJournal header;
+    header.seed = seed;
+    header.human = true;
+    if (matchChoices) {
+        const MatchChoicesSO::Players players = matchChoices->ChosenPlayers();
+        header.partner = players.partner;
+        header.opponents = players.opponents;
+        header.target = players.target;
+    }
+    BeginRecording(path_, header);
+}
+
+void MatchJournalSO::BeginRecording(const std::string& path, const MatchJournal& header) {
+    path_ = path;
+    journal_ = header;
+    journal_.moves.clear();
+    journal_.finished = false;
+    mode_ = Mode::Recording;
+    replaying_ = false;
+    replayError_.clear();
+}
+
+void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& journal,
+                                 std::function<void()> onCaughtUp) {
+    path_ = path;
+    journal_ = journal;
+    seen_ = turnsEnded_ = 0;
+    replayError_.clear();
+    onCaughtUp_ = std::move(onCaughtUp);
+    mode_ = journal.moves.empty() ? Mode::Recording : Mode::Replaying;
+    replaying_ = mode_ == Mode::Replaying;
+    if (!replaying_ && onCaughtUp_) onCaughtUp_();
+}
+
+void MatchJournalSO::Stop() {
+    mode_ = Mode::Idle;
+    replaying_ = false;
+}
+
+const JournalMove* MatchJournalSO::NextReplayedMove() const {
+    if (mode_ != Mode::Replaying || seen_ >= journal_.moves.size()) return nullptr;
+    return &journal_.moves[seen_];
+}
+
+void MatchJournalSO::Save() {
+    if (path_.empty()) return;
+    lastSaveError_ = match_journal::WriteFile(path_, journal_);
+    if (lastSaveError_.empty()) {
+        saveFailureReported_ = false;
+    } else if (!saveFailureReported_) {
+        saveFailureReported_ = true;
+        GetWorld().GetLog().Error(lastSaveError_ + " (the match goes on unsaved)");
+    }
+}
+
+void MatchJournalSO::Register(engine::TypeRegistry& registry) {
+    using Self = MatchJournalSO;
+    registry.Asset<Self>("MatchJournalSO")
+        .Field("turnOrderRecord", &Self::turnOrderRecord)
+        .Field("seats", &Self::seats)
+        .Field("tableSides", &Self::tableSides)
+        .Field("teamAScore", &Self::teamAScore)
+        .Field("teamBScore", &Self::teamBScore)
+        .Field("matchChoices", &Self::matchChoices)
+        .Operation("RecordPlay", &Self::RecordPlay)
+        .Operation("RecordPass", &Self::RecordPass)
+        .Operation("SaveAfterTurn", &Self::SaveAfterTurn)
+        .Operation("RecordMatchEnd", &Self::RecordMatchEnd)
+        .Operation("StartNewMatch", &Self::StartNewMatch);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/MatchJournal.h"
+#include "model/TurnPlayDecision.h"
+#include "platform/engine/DataAsset.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class MatchChoicesSO;
+class PlayerSeatEnumSO;
+class TableSideEnumSO;
+class TurnOrderRecordSO;
+class IntVariableSO;
+
+// Keeps the match in progress in the data folder: every play and pass as the
+// flow announces it, saved after every completed turn, so that a closed
+// window, a crash or a power cut loses at most the turn being played. It
+// also replays a saved match: the moves it sees must be the saved ones,
+// and once the last saved turn has ended it says so (the program then shows
+// the game and writes the trace again) and records on from there.
+//
+// Idle (records nothing) until the program starts a journal.
+class MatchJournalSO : public engine::DataAsset {
+public:
+    TurnOrderRecordSO* turnOrderRecord = nullptr;
+    // Seat and end numbers are indices into these.
+    std::vector<PlayerSeatEnumSO*> seats;
+    std::vector<TableSideEnumSO*> tableSides;
+    // The scores written into a finished journal.
+    IntVariableSO* teamAScore = nullptr;
+    IntVariableSO* teamBScore = nullptr;
+    // Where a match started from the new-match screen takes its players and
+    // winning score.
+    MatchChoicesSO* matchChoices = nullptr;
+
+    // The flow's moments, connected in the Game scene.
+    void RecordPlay(TurnPlayDecision turnPlayDecision);
+    void RecordPass();
+    void SaveAfterTurn();
+    void RecordMatchEnd();
+    // A match started by the player (the new-match screen's Play): a seed
+    // drawn from the world's numbers seeds the match, and a journal with the
+    // current choices is kept when the program gave a file.
+    void StartNewMatch();
+
+    // Records into `path` ("" keeps it in memory only) from `journal`'s header on.
+    void BeginRecording(const std::string& path, const MatchJournal& header);
+    // Replays `journal`, whose moves are checked as they come again;
+    // `onCaughtUp` runs inside the end of its last saved turn. Recording
+    // into `path` goes on from there.
+    void BeginReplay(const std::string& path, const MatchJournal& journal, std::function<void()> onCaughtUp);
+    // The file a match started by the player is kept in; "" for none.
+    void SetFile(const std::string& path) { path_ = path; }
+    void Stop();
+
+    bool Replaying() const { return replaying_; }
+    // While replaying: the next saved move, null when all were seen.
+    const JournalMove* NextReplayedMove() const;
+    // A replayed move that differed from the saved one; "" while none did.
+    const std::string& ReplayError() const { return replayError_; }
+    const MatchJournal& Journal() const { return journal_; }
+    const std::string& LastSaveError() const { return lastSaveError_; }
+    std::string FilePath() const { return path_; }
+
+    static void Register(engine::TypeRegistry& registry);
+
+private:
+    void Note(const JournalMove& move);
+    void Save();
+    int SeatOnTurn() const;
+
+    enum class Mode { Idle, Recording, Replaying };
+    Mode mode_ = Mode::Idle;
+    bool replaying_ = false;
+    MatchJournal journal_;
+    std::string path_;
+    size_t seen_ = 0;       // moves seen since the replay began
+    size_t turnsEnded_ = 0;  // turns ended since the replay began
+    std::function<void()> onCaughtUp_;
+    std::string replayError_;
+    std::string lastSaveError_;
+    bool saveFailureReported_ = false;
+};
