@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1200x2000x24" build/release/dominoes_bench --benchmark_filter=MidRound
 #if DOMINOES_HAS_SDL
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -171,6 +172,12 @@ void BM_WindowFrameOfAMidRoundTable(benchmark::State& state) {
     window->PumpEvents();
     window->Present();
     for (auto _ : state) {
+        // The table stands still: the window is asked to repaint, as when
+        // it is uncovered, so that every frame is drawn.
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
         window->PumpEvents();
         window->Present();
     }
@@ -187,7 +194,8 @@ struct RealTable {
     std::shared_ptr<engine::HeadlessInput> input;
     int tiles = 0;
 
-    RealTable(int width, int height) {
+    // `drag`: leave a drag in progress; else stop as the human's turn opens.
+    RealTable(int width, int height, bool drag = true) {
         std::vector<engine::ConfigError> errors;
         world = CreateGameWorld(DOMINOES_CONFIG_DIR, 5, errors);
         if (!world) std::abort();
@@ -208,6 +216,11 @@ struct RealTable {
             for (DominoTileValues* t : hand->items)
                 if (!tile && handle->tileIsPlayable(t)) tile = t;
             if (!tile) continue;
+            if (!drag && table->ItemsCount() >= 18) {
+                for (int i = 0; i < 120; ++i) world->Step(1.0f / 60.0f);
+                tiles = table->ItemsCount();
+                return;
+            }
             const engine::Vec2 from = Screen(tile->Owner().Position().xy());
             Pointer(engine::PointerEvent::Kind::Press, from);
             engine::Vec2 to = from;
@@ -279,6 +292,27 @@ void BM_WindowFrameOfTheShippedGame(benchmark::State& state) {
     state.counters["tilesOnTable"] = table.tiles;
 }
 BENCHMARK(BM_WindowFrameOfTheShippedGame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// A frame of the real game waiting for the human's move with nothing moving:
+// the window's loop steps the world and finds the picture unchanged.
+void BM_WindowIdleFrameOfTheShippedGame(benchmark::State& state) {
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
+    RealTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    auto input = table.input;
+    window->Attach(*table.world);
+    engine::Input::Install(*table.world, input);
+    window->PumpEvents();
+    window->Present();
+    const long drawn = window->DrawnFrames();
+    for (auto _ : state) {
+        window->PumpEvents();
+        table.world->Step(1.0f / 60.0f);
+        window->Present();
+    }
+    state.counters["drawnFrames"] = static_cast<double>(window->DrawnFrames() - drawn);
+}
+BENCHMARK(BM_WindowIdleFrameOfTheShippedGame)->Args({540, 960})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -23,6 +23,8 @@ struct CameraView {
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 WorldToRender(Vec2 world) const;
+
+    friend bool operator==(const CameraView&, const CameraView&) = default;
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ struct DrawCommand {
     // bottom-left of the unrotated picture) and the axis-aligned bounds.
     std::array<Vec2, 4> Corners() const;
     PixelRect Bounds() const;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // Anything besides sprite renderers that draws (UI text and images, the
@@ -127,6 +129,12 @@ public:
     size_t CulledCount() const { return culled_; }
     // Of those, the ones that would have been seen but lay wholly off the surface.
     size_t OffSurfaceCount() const { return offSurface_; }
+
+    // Whether the two lists draw the same picture: the same view, background
+    // and commands in the same order (what was culled does not count).
+    bool DrawsTheSameAs(const DrawList& other) const {
+        return view_ == other.view_ && clearColor_ == other.clearColor_ && commands_ == other.commands_;
+    }
 
 private:
     CameraView view_;

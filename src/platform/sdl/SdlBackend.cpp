@@ -140,6 +140,9 @@ struct GameWindow::Impl {
     std::shared_ptr<WindowInput> input;
     std::optional<engine::DrawList> lastFrame;
     bool closed = false;
+    bool repaintDue = true;  // the window's pixels may not show lastFrame
+    long drawnFrames = 0;
+    int unchangedFrames = 0;  // in a row, up to the last Present
     bool mouseHeld = false;
     std::map<SDL_FingerID, int> fingers;  // SDL's finger ids to small ones
     Uint64 lastFrameCounter = 0;
@@ -215,7 +218,14 @@ struct GameWindow::Impl {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateSize();
+                        repaintDue = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: repaintDue = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_HIDDEN:
                     case SDL_WINDOWEVENT_MINIMIZED: CancelPointers(); break;
@@ -339,23 +349,51 @@ void GameWindow::Present() {
     if (!impl_->world || !impl_->canvas) return;
     // A minimised window shows nothing: the game goes on undrawn.
     if ((SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) == 0) {
-        impl_->lastFrame = engine::DrawList::Build(*impl_->world, impl_->pixelW, impl_->pixelH);
-        impl_->canvas->Draw(*impl_->lastFrame);
-        SDL_RenderPresent(impl_->renderer);
+        engine::DrawList frame = engine::DrawList::Build(*impl_->world, impl_->pixelW, impl_->pixelH);
+        // A waiting game draws the same picture frame after frame; drawing
+        // it costs a millisecond or so, building and comparing the list a
+        // few dozen microseconds.
+        if (impl_->repaintDue || !impl_->lastFrame || !frame.DrawsTheSameAs(*impl_->lastFrame)) {
+            impl_->canvas->Draw(frame);
+            SDL_RenderPresent(impl_->renderer);
+            impl_->lastFrame = std::move(frame);
+            impl_->repaintDue = false;
+            ++impl_->drawnFrames;
+            impl_->unchangedFrames = 0;
+        } else {
+            ++impl_->unchangedFrames;
+        }
     }
     if (impl_->options.fpsCap > 0) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const Uint64 frameTicks = static_cast<Uint64>(frequency / impl_->options.fpsCap);
+        const auto periodOf = [frequency](int fps) { return static_cast<Uint64>(frequency / fps); };
+        const Uint64 frameTicks = periodOf(impl_->options.fpsCap);
         const Uint64 due = impl_->lastPresentCounter + frameTicks;
+        const auto millisecondsTo = [frequency](Uint64 from, Uint64 to) {
+            return static_cast<Uint32>(static_cast<double>(to - from) * 1000.0 / frequency);
+        };
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < due) {
-            SDL_Delay(static_cast<Uint32>(static_cast<double>(due - now) * 1000.0 / frequency));
+            SDL_Delay(millisecondsTo(now, due));
             now = SDL_GetPerformanceCounter();
+        }
+        // Waiting: nothing changed for a while. The next frame comes when an
+        // event arrives (it is left in the queue for PumpEvents), at the
+        // latest one idle period after the last.
+        const WindowOptions& o = impl_->options;
+        if (o.idleFps > 0 && o.idleFps < o.fpsCap && impl_->unchangedFrames >= o.idleAfterFrames) {
+            const Uint64 idleDue = impl_->lastPresentCounter + periodOf(o.idleFps);
+            if (now < idleDue) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(millisecondsTo(now, idleDue)));
+                now = SDL_GetPerformanceCounter();
+            }
         }
         // A late frame starts the next period now rather than catching up.
         impl_->lastPresentCounter = now > due + frameTicks ? now : std::max(now, due);
     }
 }
+
+long GameWindow::DrawnFrames() const { return impl_->drawnFrames; }
 
 art::Image GameWindow::Capture() const {
     if (!impl_->lastFrame) return {};
@@ -369,6 +407,7 @@ art::Image GameWindow::Capture() const {
 void GameWindow::SetSize(int width, int height) {
     SDL_SetWindowSize(impl_->window, std::max(1, width), std::max(1, height));
     impl_->UpdateSize();
+    impl_->repaintDue = true;
 }
 
 std::string GameWindow::RendererName() const {

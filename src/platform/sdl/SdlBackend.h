@@ -49,6 +49,11 @@ struct WindowOptions {
     int height = 960;
     bool vsync = true;
     int fpsCap = 60;   // also when vsync is on but not honoured; 0: none
+    // Once this many frames in a row drew nothing new, frames come at
+    // `idleFps` only, each woken at once by input or a window event; the
+    // first frame that draws again brings back the full rate. Needs fpsCap.
+    int idleAfterFrames = 30;
+    int idleFps = 10;
 };
 
 // The game's window: an SDL window and renderer (SDL's software renderer
@@ -70,7 +75,14 @@ public:
     // stalled or dragged window does not make the game jump).
     float FrameSeconds();
     // Draws the world's frame and shows it, then waits for the frame cap.
+    // A frame that would draw what the window shows already is left out:
+    // only a change of the picture, or a window event that asks for a
+    // repaint (shown, exposed, resized, restored), draws again. A game that
+    // has shown the same picture for a while waits longer between frames
+    // (see WindowOptions::idleFps) unless an event comes.
     void Present();
+    // Frames drawn and shown so far.
+    long DrawnFrames() const;
     // What the last Present showed.
     art::Image Capture() const;
     // Resizes the window as a player dragging its border would.

@@ -1,8 +1,15 @@
 #include "platform/ui/TextMetrics.h"
 
+#include <atomic>
+
 #include "platform/engine/World.h"
 
 namespace engine {
+
+uint64_t TextMetrics::NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 const TextMetrics& TextMetrics::Of(World& world) {
     if (TextMetrics* installed = world.Service<TextMetrics>()) return *installed;

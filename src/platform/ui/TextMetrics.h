@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +23,15 @@ public:
     // The world's metrics; HeadlessTextMetrics on first use.
     static const TextMetrics& Of(World& world);
     static void Install(World& world, std::shared_ptr<TextMetrics> metrics);
+
+    // Unique to this metrics object in the program, so that a measurement
+    // kept by a text is never mistaken for one of metrics made later at the
+    // same address.
+    uint64_t Serial() const { return serial_; }
+
+private:
+    const uint64_t serial_ = NextSerial();
+    static uint64_t NextSerial();
 };
 
 // Advances close to those of DejaVu Sans, the game's font, by character

@@ -115,43 +115,58 @@ void UIText::AddDrawCommands(DrawList& list) const {
     }
 }
 
-std::vector<UITextLine> UIText::LayOutLinesOn(float surfaceWidth, float surfaceHeight) const {
-    const TextMetrics& metrics = TextMetrics::Of(GetWorld());
-    const UIRect rect = RectOn(surfaceWidth, surfaceHeight);
-    const float px = PixelSizeOn(surfaceWidth, surfaceHeight);
-
-    std::vector<std::string> lines;
+const UIText::MeasuredLines& UIText::Measure(const TextMetrics& metrics, float pixelSize, float rectWidth) const {
+    MeasuredLines& m = measured_;
+    const float wrapWidth = wrap ? rectWidth : -1;
+    if (m.metrics == metrics.Serial() && m.pixelSize == pixelSize && m.wrapWidth == wrapWidth && m.wrap == wrap &&
+        m.text == text)
+        return m;
+    m.metrics = metrics.Serial();
+    m.text = text;
+    m.pixelSize = pixelSize;
+    m.wrapWidth = wrapWidth;
+    m.wrap = wrap;
+    m.lines.clear();
     std::string_view all(text);
     size_t start = 0;
     while (true) {
         size_t end = all.find('\n', start);
         std::string_view paragraph = all.substr(start, end == std::string_view::npos ? end : end - start);
         if (wrap)
-            WrapParagraph(paragraph, rect.width, px, metrics, lines);
+            WrapParagraph(paragraph, rectWidth, pixelSize, metrics, m.lines);
         else
-            lines.emplace_back(paragraph);
+            m.lines.emplace_back(paragraph);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    if (text.empty()) lines.clear();
+    if (text.empty()) m.lines.clear();
+    m.widths.clear();
+    for (const std::string& line : m.lines) m.widths.push_back(metrics.LineWidth(line, pixelSize));
+    m.lineHeight = metrics.LineHeight(pixelSize);
+    return m;
+}
 
-    const float lineHeight = metrics.LineHeight(px);
-    const float total = lineHeight * static_cast<float>(lines.size());
+std::vector<UITextLine> UIText::LayOutLinesOn(float surfaceWidth, float surfaceHeight) const {
+    const UIRect rect = RectOn(surfaceWidth, surfaceHeight);
+    const MeasuredLines& m = Measure(TextMetrics::Of(GetWorld()), PixelSizeOn(surfaceWidth, surfaceHeight), rect.width);
+
+    const float lineHeight = m.lineHeight;
+    const float total = lineHeight * static_cast<float>(m.lines.size());
     float top = rect.Top();
     if (alignment.vertical == V::Middle) top = rect.y + (rect.height + total) / 2;
     if (alignment.vertical == V::Lower) top = rect.y + total;
 
     std::vector<UITextLine> out;
-    out.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
+    out.reserve(m.lines.size());
+    for (size_t i = 0; i < m.lines.size(); ++i) {
         UITextLine line;
-        line.box.width = metrics.LineWidth(lines[i], px);
+        line.box.width = m.widths[i];
         line.box.height = lineHeight;
         line.box.y = top - lineHeight * static_cast<float>(i + 1);
         line.box.x = rect.x;
         if (alignment.horizontal == H::Center) line.box.x = rect.x + (rect.width - line.box.width) / 2;
         if (alignment.horizontal == H::Right) line.box.x = rect.Right() - line.box.width;
-        line.text = std::move(lines[i]);
+        line.text = m.lines[i];
         out.push_back(std::move(line));
     }
     return out;

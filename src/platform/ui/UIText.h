@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/ui/UIGraphic.h"
 
 namespace engine {
+
+class TextMetrics;
 
 // Where the lines of a text sit in its rectangle. Configured by one name:
 // "upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter",
@@ -54,6 +57,22 @@ public:
     void AddDrawCommands(DrawList& list) const override;
 
     static void Register(TypeRegistry& registry);
+
+private:
+    // The text broken into lines and measured, kept while the text, its
+    // pixel size, the wrapping width and the font stay the same: measuring
+    // goes through the font's shaping, the dearest part of building a frame.
+    struct MeasuredLines {
+        uint64_t metrics = 0;  // TextMetrics::Serial
+        std::string text;
+        float pixelSize = -1, wrapWidth = -1;
+        bool wrap = false;
+        std::vector<std::string> lines;
+        std::vector<float> widths;
+        float lineHeight = 0;
+    };
+    const MeasuredLines& Measure(const TextMetrics& metrics, float pixelSize, float rectWidth) const;
+    mutable MeasuredLines measured_;
 };
 
 }  // namespace engine

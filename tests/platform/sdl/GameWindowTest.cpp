@@ -190,6 +190,28 @@ TEST_F(GameWindowTest, ResizingToAnyShapeFollowsTheScreenAndKeepsDrawing) {
     }
 }
 
+TEST_F(GameWindowTest, AFrameIsDrawnOnlyWhenThePictureChangesOrTheWindowAsks) {
+    Frame();
+    const long first = window->DrawnFrames();
+    EXPECT_GE(first, 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(window->DrawnFrames(), first) << "the same picture is not drawn again";
+
+    world.FindObject("tile")->SetPosition({0.25f, 0, 0});
+    Frame();
+    EXPECT_EQ(window->DrawnFrames(), first + 1);
+    const art::Image moved = window->Capture();
+    Frame();
+    EXPECT_EQ(window->DrawnFrames(), first + 1);
+
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+        WindowEvent(what);
+        Frame();
+    }
+    EXPECT_EQ(window->DrawnFrames(), first + 4) << "each repaint the window asked for is drawn";
+    EXPECT_EQ(window->Capture().Pixels(), moved.Pixels());
+}
+
 // The shipped game in the window, abused: resized to extreme shapes mid-round,
 // pressed outside the window, touches cancelled in mid-drag. It goes on.
 TEST(GameWindowWithTheGame, ExtremeResizesAndStrayInputDoNotStopTheRound) {

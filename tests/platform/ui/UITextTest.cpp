@@ -72,6 +72,47 @@ TEST(UIText, AlignsLinesInsideItsRectangle) {
     }
 }
 
+TEST(UIText, IsMeasuredAgainOnlyWhenItsTextSizeWidthOrFontChange) {
+    // Counts what it measures; `scale` widens every character.
+    struct CountingMetrics : MonospaceMetrics {
+        explicit CountingMetrics(float s) : scale(s) {}
+        float LineWidth(std::string_view utf8, float px) const override {
+            ++calls;
+            return scale * MonospaceMetrics::LineWidth(utf8, px);
+        }
+        float scale;
+        mutable int calls = 0;
+    };
+    auto world = TextWorld(R"(, "text": "the quick brown fox jumps")");
+    auto metrics = std::make_shared<CountingMetrics>(1);
+    engine::TextMetrics::Install(*world, metrics);
+    engine::UIText& text = TextOf(*world);
+    const auto first = text.LayOutLines();
+    ASSERT_EQ(first.size(), 2u);
+    const int measured = metrics->calls;
+    EXPECT_GT(measured, 0);
+    EXPECT_EQ(text.LayOutLines().size(), 2u);
+    text.Owner().SetLocalPosition({30, 40, 0});  // moving needs no measuring
+    EXPECT_FLOAT_EQ(text.LayOutLines()[0].box.x - first[0].box.x, 30);
+    EXPECT_EQ(metrics->calls, measured);
+
+    text.SetText("the quick");
+    EXPECT_EQ(text.LayOutLines().size(), 1u);
+    EXPECT_GT(metrics->calls, measured);
+    text.fontSize = 40;
+    EXPECT_FLOAT_EQ(text.LayOutLines()[0].box.height, 2 * first[0].box.height);
+    text.Owner().SetLocalScale(0.5f);  // the world's scale changes the pixel size too
+    EXPECT_FLOAT_EQ(text.LayOutLines()[0].box.height, first[0].box.height);
+    text.size = {100, 100};
+    EXPECT_EQ(text.LayOutLines().size(), 2u);  // 50 pixels: "the" and "quick" no longer fit together
+
+    // A new font, even one made where the old one was, is measured afresh.
+    metrics.reset();
+    engine::TextMetrics::Install(*world, std::make_shared<CountingMetrics>(0.5f));
+    EXPECT_EQ(text.LayOutLines().size(), 1u);
+    EXPECT_FLOAT_EQ(text.LayOutLines()[0].box.width, 45);
+}
+
 TEST(UIText, HeadlessMetricsKeepWrappedLinesWithinTheWidth) {
     auto world = TextWorld(R"(, "text": "Dominoes for four players in two teams, with a double-six set.")");
     for (const auto& line : TextOf(*world).LayOutLines())
