@@ -96,6 +96,6 @@ void BM_ExpertDecision(benchmark::State& state) {
     state.counters["p99_us"] = Percentile(us, 0.99);
     state.counters["max_us"] = us.empty() ? 0 : us.back();
 }
-BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(24)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(48)->Arg(64)->Arg(80)->Arg(96)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -50,7 +50,9 @@ TEST(CheckComputerPlayers, ReportsWhatTheLoaderCannotSee) {
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 48})", "asset \"x\" (ExpertTurnPlayStrategySO): /roundRecord"},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 0})", "/samples: must be from 1 to 100000"},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "playoutPolicy": "smart"})",
-         "/playoutPolicy: must be \"heuristic\" or \"random\""},
+         "/playoutPolicy: must be \"heuristic\", \"informed\" or \"random\""},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "evaluation": "vibes"})", "/evaluation: must be \"match\" or \"points\""},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "keepAfterHalf": 20})", "/keepAfterHalf"},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "timeBudgetMicroseconds": -5})", "/timeBudgetMicroseconds"},
         {R"({"id": "r", "type": "PublicRoundRecordSO", "seats": ["@seat0"]})", "asset \"r\" (PublicRoundRecordSO): /turnOrderRecord"},
     };

@@ -1,5 +1,6 @@
 #include "ai/expert/ExpertSearch.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "ai/expert/DealSampler.h"
@@ -20,7 +21,12 @@ int DistinctMoves(const CompactRound& round, Move* out) {
     return n;
 }
 
-double Utility(const CompactRound& round, int team, double matchWinWeight) {
+double Utility(const CompactRound& round, int team, double matchWinWeight, const MatchWinChances* chances) {
+    if (chances) {
+        const size_t own = static_cast<size_t>(team), other = 1 - own;
+        if (round.matchWon) return TeamOf(round.winner) == team ? 1 : 0;
+        return chances->Chance(round.scores[own], round.scores[other]);
+    }
     double value = round.gained[static_cast<size_t>(team)] - round.gained[static_cast<size_t>(1 - team)];
     if (round.matchWon) value += TeamOf(round.winner) == team ? matchWinWeight : -matchWinWeight;
     return value;
@@ -87,18 +93,39 @@ Move ChooseMove(const RoundObservation& observation, const SearchSettings& setti
     out.searched = true;
     SearchRandom random(DecisionSeed(observation, settings.salt));
     const int team = TeamOf(observation.seat);
+    const MatchWinChances* chances =
+        settings.matchChances && settings.matchChances->WinningScore() == observation.rules.matchWinningScore
+            ? settings.matchChances
+            : nullptr;
     double totals[14] = {};
+    bool alive[14];
+    for (int c = 0; c < count; ++c) alive[c] = true;
+    const int cutAt = settings.keepAfterHalf > 0 && count > settings.keepAfterHalf ? settings.samples / 2 : -1;
     const auto start = std::chrono::steady_clock::now();
     for (int s = 0; s < settings.samples; ++s) {
+        if (s == cutAt) {
+            // Halfway: only the best few candidates go on (the same ones for
+            // the same observation); the others are too far behind to catch up.
+            double order[14];
+            for (int c = 0; c < count; ++c) order[c] = totals[c];
+            std::sort(order, order + count, [](double a, double b) { return a > b; });
+            const double bar = order[settings.keepAfterHalf - 1];
+            int kept = 0;
+            for (int c = 0; c < count; ++c) {
+                alive[c] = totals[c] >= bar && kept < settings.keepAfterHalf;
+                kept += alive[c];
+            }
+        }
         PlayoutRound dealt = base;
         sampler.Sample(random, dealt.round.hands);
         const uint64_t playoutSeed = random.Next();
         for (int c = 0; c < count; ++c) {
+            if (!alive[c]) continue;
             PlayoutRound line = dealt;
             SearchRandom playoutRandom(playoutSeed);  // the same chances for every candidate
             line.Play(candidates[c], observation.rules);
             line.PlayOut(settings.policy, observation.rules, playoutRandom);
-            totals[c] += Utility(line.round, team, settings.matchWinWeight);
+            totals[c] += Utility(line.round, team, settings.matchWinWeight, chances);
         }
         ++out.samples;
         if ((s & 7) == 7 && std::chrono::steady_clock::now() - start >
@@ -107,9 +134,9 @@ Move ChooseMove(const RoundObservation& observation, const SearchSettings& setti
             break;
         }
     }
-    int best = 0;
-    for (int c = 1; c < count; ++c)
-        if (totals[c] > totals[best]) best = c;
+    int best = -1;
+    for (int c = 0; c < count; ++c)
+        if (alive[c] && (best < 0 || totals[c] > totals[best])) best = c;
     return candidates[best];
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ai/expert/MatchWinChances.h"
 #include "ai/expert/Playout.h"
 #include "ai/expert/RoundObservation.h"
 
@@ -11,12 +12,19 @@ struct SearchSettings {
     // Deals sampled per decision; every candidate move is played out on each.
     int samples = 48;
     PlayoutPolicy policy = PlayoutPolicy::Heuristic;
+    // After half the samples only this many of the best candidates are
+    // played out further (0: all of them all the way).
+    int keepAfterHalf = 0;
     // A safety cap on one decision's wall time, in microseconds: sampling
     // stops early once it is spent. Set far above what the samples take, so
     // that it never decides (a decision that hits it would not replay).
     int timeBudgetMicroseconds = 50'000;
     // Points a won (or lost) match is worth on top of the round's points.
     double matchWinWeight = 100;
+    // When set (and for the observation's winning score), a playout is worth
+    // the chance of winning the match from the scores it ends at, instead of
+    // its points.
+    const MatchWinChances* matchChances = nullptr;
     // Mixed into every decision's seed.
     uint64_t salt = 0;
 };
@@ -31,8 +39,10 @@ struct SearchReport {
 
 // The best move for the observing seat: each distinct legal move is played
 // out over the same sampled deals, and the one with the best mean result for
-// the seat's team (points won minus points lost, bonuses included, a won or
-// lost match weighed on top) is chosen; ties go to the earlier move. The
+// the seat's team is chosen (the chance of winning the match from the scores
+// a playout ends at, with `matchChances`; else points won minus points lost,
+// bonuses included, a won or lost match weighed on top); ties go to the
+// earlier move. The
 // observation must leave the seat a legal move. The result depends only on
 // the observation and the settings.
 Move ChooseMove(const RoundObservation& observation, const SearchSettings& settings, SearchReport* report = nullptr);

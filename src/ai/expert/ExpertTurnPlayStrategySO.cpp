@@ -67,6 +67,10 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::Decide(DominoesRuntime
         GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() + "\": " + error + "; playing the first playable tile.");
         return std::nullopt;
     }
+    if (evaluation == "match" && (!chances_ || chances_->WinningScore() != observation.rules.matchWinningScore)) {
+        chances_ = std::make_unique<expert::MatchWinChances>(observation.rules.matchWinningScore);
+        settings_.matchChances = chances_.get();
+    }
     expert::SearchReport report;
     const expert::Move move = expert::ChooseMove(observation, settings_, &report);
     if (report.inconsistent)
@@ -86,8 +90,11 @@ void ExpertTurnPlayStrategySO::ReadSettings() {
     // The configuration check rejects values out of range before the first
     // frame; a world built without it still gets sane ones.
     settings_.samples = std::clamp(samples, 1, kMaxSamples);
-    settings_.policy = playoutPolicy == "random" ? expert::PlayoutPolicy::Random : expert::PlayoutPolicy::Heuristic;
+    settings_.policy = playoutPolicy == "random"     ? expert::PlayoutPolicy::Random
+                       : playoutPolicy == "informed" ? expert::PlayoutPolicy::Informed
+                                                     : expert::PlayoutPolicy::Heuristic;
     settings_.timeBudgetMicroseconds = std::clamp(timeBudgetMicroseconds, 1, kMaxBudget);
+    settings_.keepAfterHalf = std::clamp(keepAfterHalf, 0, 14);
     settings_.matchWinWeight = std::max(0.0f, matchWinWeight);
     settings_.salt = static_cast<uint64_t>(static_cast<uint32_t>(seed));
 }
@@ -99,10 +106,14 @@ std::vector<engine::ConfigError> ExpertTurnPlayStrategySO::ConfigProblems() cons
     if (teams.size() != 2 || !teams[0] || !teams[1]) errors.push_back({where, "/teams", "needs the two teams"});
     if (samples < 1 || samples > kMaxSamples)
         errors.push_back({where, "/samples", "must be from 1 to " + std::to_string(kMaxSamples)});
-    if (playoutPolicy != "heuristic" && playoutPolicy != "random")
-        errors.push_back({where, "/playoutPolicy", "must be \"heuristic\" or \"random\""});
+    if (playoutPolicy != "heuristic" && playoutPolicy != "informed" && playoutPolicy != "random")
+        errors.push_back({where, "/playoutPolicy", "must be \"heuristic\", \"informed\" or \"random\""});
+    if (keepAfterHalf < 0 || keepAfterHalf > 14)
+        errors.push_back({where, "/keepAfterHalf", "must be from 0 (keep every candidate) to 14"});
     if (timeBudgetMicroseconds < 1 || timeBudgetMicroseconds > kMaxBudget)
         errors.push_back({where, "/timeBudgetMicroseconds", "must be from 1 to " + std::to_string(kMaxBudget)});
+    if (evaluation != "match" && evaluation != "points")
+        errors.push_back({where, "/evaluation", "must be \"match\" or \"points\""});
     if (!(matchWinWeight >= 0 && matchWinWeight <= 10'000))
         errors.push_back({where, "/matchWinWeight", "must be from 0 to 10000"});
     return errors;
@@ -121,7 +132,9 @@ void ExpertTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
         .Field("capicuaBonusPoints", &Self::capicuaBonusPoints)
         .Field("samples", &Self::samples)
         .Field("playoutPolicy", &Self::playoutPolicy)
+        .Field("keepAfterHalf", &Self::keepAfterHalf)
         .Field("timeBudgetMicroseconds", &Self::timeBudgetMicroseconds)
+        .Field("evaluation", &Self::evaluation)
         .Field("matchWinWeight", &Self::matchWinWeight)
         .Field("seed", &Self::seed)
         .Event("onTurnPlayDecided", &Self::onTurnPlayDecided);

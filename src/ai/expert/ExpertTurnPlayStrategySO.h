@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,11 +55,17 @@ private:
     IntReference allPassBonusPoints;
     IntReference capicuaBonusPoints;
     int samples = 48;
-    std::string playoutPolicy = "heuristic";  // "heuristic" or "random"
+    std::string playoutPolicy = "heuristic";  // "heuristic", "informed" or "random"
+    int keepAfterHalf = 0;
     int timeBudgetMicroseconds = 50'000;
+    // How a playout's end is judged: "match", the chance of winning the match
+    // from the scores it reaches; "points", the round's points won minus lost
+    // plus matchWinWeight for a won match (minus for a lost one).
+    std::string evaluation = "match";
     float matchWinWeight = 100;
     int seed = 0;
 
     expert::SearchSettings settings_;
+    std::unique_ptr<expert::MatchWinChances> chances_;
     bool settingsRead_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ai/expert/Playout.h"
 
+
 namespace expert {
 
 namespace {
@@ -8,7 +9,7 @@ inline bool Has(uint8_t numbers, int n) { return n >= 0 && (numbers >> n) & 1; }
 
 }  // namespace
 
-Move PlayoutRound::HeuristicMove() const {
+Move PlayoutRound::HeuristicMove(bool informed) const {
     const int seat = round.seat;
     const TileMask hand = round.hands[static_cast<size_t>(seat)];
     const uint8_t partnerOffered = offered[static_cast<size_t>((seat + 2) & 3)];
@@ -43,6 +44,15 @@ Move PlayoutRound::HeuristicMove() const {
             if (Has(nextLacks, shown)) score += Has(nextLacks, other) ? 10 : 5;
             if (Has(nextOffered, shown)) score -= 3;
             if (Has(lastLacks, shown)) score += 2;
+            if (informed) {
+                // What the dealt hands hold, in a playout where they are known.
+                const TileMask open = FittingTiles(shown) | FittingTiles(other);
+                const TileMask nextHand = round.hands[static_cast<size_t>((seat + 1) & 3)];
+                const TileMask partnerHand = round.hands[static_cast<size_t>((seat + 2) & 3)];
+                if (!(nextHand & open)) score += 8;  // the next opponent must pass
+                if (partnerHand & open) score += 3;
+                score += CountTiles(partnerHand & FittingTiles(shown)) - CountTiles(nextHand & FittingTiles(shown));
+            }
             // Ties go to the lower tile, end 0 first, as the legal moves list them.
             if (score > bestScore || (score == bestScore && (t < best.tile))) {
                 bestScore = score;
@@ -74,8 +84,8 @@ void PlayoutRound::PlayOut(PlayoutPolicy policy, const RoundRules& rules, Search
             Pass(rules);
             continue;
         }
-        if (policy == PlayoutPolicy::Heuristic) {
-            Play(HeuristicMove(), rules);
+        if (policy != PlayoutPolicy::Random) {
+            Play(HeuristicMove(policy == PlayoutPolicy::Informed), rules);
         } else {
             Move moves[14];
             const int count = round.LegalMoves(moves);

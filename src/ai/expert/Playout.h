@@ -16,6 +16,9 @@ enum class PlayoutPolicy : uint8_t {
     Heuristic,
     // A legal move drawn uniformly.
     Random,
+    // The heuristic, also reading the hands a playout has dealt: whether
+    // the next opponent is blocked, whether the partner can follow.
+    Informed,
 };
 
 // A round played out: the compact round plus what the seats have shown in
@@ -27,7 +30,7 @@ struct PlayoutRound {
     std::array<uint8_t, 4> offered{};
 
     // The heuristic's move for the seat to move (which must have one).
-    Move HeuristicMove() const;
+    Move HeuristicMove(bool informed = false) const;
     // Plays the move or passes, keeping what the seats showed.
     void Play(Move move, const RoundRules& rules);
     void Pass(const RoundRules& rules);
