@@ -9,12 +9,19 @@
 
 #include "game/GameWorld.h"
 #include "game/RegisterGameTypes.h"
+#include "game/WiringMap.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
 
 void AddWiringCommand(CLI::App& app, WiringCommand& wiring) {
     wiring.command = app.add_subcommand("wiring", "List every connection of the configuration, for review");
     command_line::AddText(*wiring.command, "--scene", wiring.scene, "Only the connections inside this scene, e.g. Game");
+    command_line::AddText(*wiring.command, "--from", wiring.from,
+                          "Only connections from this object, component or asset id, e.g. turnHandler0");
+    command_line::AddText(*wiring.command, "--to", wiring.to,
+                          "Only connections to this object, component or asset id, e.g. soundPlayer");
+    command_line::AddText(*wiring.command, "--channel", wiring.channel,
+                          "Only connections through this channel, e.g. dominoTilePlayed");
 }
 
 int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& configDirectory) {
@@ -33,18 +40,19 @@ int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& c
         std::fprintf(stderr, "The configuration has no scene named \"%s\"\n", wiring.scene.c_str());
         return 2;
     }
-    const std::filesystem::path base = configDirectory;
-    for (const auto& c : connections) {
-        // A scene's own connections are those written under a "scenes" entry
-        // of a file that declares or extends it.
+    const WiringMap map(docs, connections);
+    const WiringMap::Filter filter{wiring.from, wiring.to, wiring.channel};
+    for (const WiringMap::Line& line : map.Lines()) {
+        // A scene's own connections are those whose source is written under
+        // a "scenes" entry of a file that declares or extends it.
         if (!wiring.scene.empty()) {
-            if (c.path.rfind("/scenes/", 0) != 0) continue;
-            const std::string file = std::filesystem::path(c.file).filename().string();
+            const WiringMap::Where& at = line.where.front();
+            if (at.path.rfind("/scenes/", 0) != 0) continue;
+            const std::string file = std::filesystem::path(at.file).filename().string();
             if (file.rfind(wiring.scene + ".", 0) != 0) continue;
         }
-        const std::string file = std::filesystem::path(c.file).lexically_relative(base).generic_string();
-        std::printf("%s %s -> %s%s%s\n", file.c_str(), c.path.c_str(), c.call.c_str(), c.arg.empty() ? "" : " ",
-                    c.arg.c_str());
+        if (!WiringMap::Matches(line, filter)) continue;
+        std::printf("%s\n", WiringMap::Format(line, configDirectory.string()).c_str());
     }
     return 0;
 }

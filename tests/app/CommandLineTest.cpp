@@ -37,6 +37,7 @@ TEST(CommandLine, BadValuesExitWithTwoAndSayWhatIsValid) {
         {"--headless --data-dir ''", "--data-dir: expected a value"},
         {"settings --data-dir '' show", "--data-dir: expected a value"},
         {"wiring --scene ''", "--scene: expected a value"},
+        {"wiring --channel ''", "--channel: expected a value"},
         {"arena --seed -1", "--seed: expected a whole number from 0 to 18446744073709551615"},
         {"arena --seed 1180591620717411303424", "--seed: expected a whole number from 0 to 18446744073709551615"},
         {"arena --seed 18446744073709551615 --matches 2", "--seed: with 2 matches the seeds go past"},
