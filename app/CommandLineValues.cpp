@@ -17,21 +17,6 @@ bool IsDigits(const std::string& text, size_t from) {
 }
 
 template <class T>
-CLI::Option* AddParsed(CLI::App& app, const std::string& name, T& value, const std::string& description,
-                       std::string (*parse)(const std::string&, T&), const std::string& typeName) {
-    return app
-        .add_option_function<std::string>(
-            name,
-            [name, &value, parse](const std::string& text) {
-                T parsed{};
-                if (std::string error = parse(text, parsed); !error.empty()) throw CLI::ValidationError(name, error);
-                value = parsed;
-            },
-            description)
-        ->type_name(typeName);
-}
-
-template <class T>
 CLI::Option* AddRange(CLI::App& app, const std::string& name, T& value, T minimum, T maximum,
                       const std::string& description) {
     return app
@@ -74,7 +59,14 @@ std::string ParseSeed(const std::string& text, uint64_t& out) {
 }
 
 CLI::Option* AddSeed(CLI::App& app, const std::string& name, uint64_t& seed, const std::string& description) {
-    return AddParsed<uint64_t>(app, name, seed, description, ParseSeed, "SEED");
+    return app
+        .add_option_function<std::string>(
+            name,
+            [name, &seed](const std::string& text) {
+                if (std::string error = ParseSeed(text, seed); !error.empty()) throw CLI::ValidationError(name, error);
+            },
+            description)
+        ->type_name("SEED");
 }
 
 CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, long& value, long minimum, long maximum,
