@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
+#include "game/MatchResumer.h"
+#include "game/MatchTraceSO.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
@@ -72,6 +76,43 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     if (journal && folder && !folder->path.empty())
         journal->SetFile(folder->path + "/" + std::string(match_journal::kFileName));
     return "";
+}
+
+// A match saved in the data folder is offered by the menu (Continue);
+// without one the player chooses the match first.
+void OfferSavedMatchOrNewMatch(engine::World& world) {
+    auto* journal = world.Asset<MatchJournalSO>("matchJournal");
+    MatchJournal saved;
+    bool found = false;
+    const std::string error = journal ? match_journal::ReadFile(journal->FilePath(), saved, found) : "";
+    if (!error.empty()) world.GetLog().Error(error + " (it cannot be continued)");
+    const bool offer = journal && error.empty() && found && !saved.finished && !saved.moves.empty();
+    if (offer) journal->OfferToContinue(saved);
+    if (auto* request = world.Asset<GameEventSO>(offer ? "menuRequested" : "newMatchScreenRequested")) request->Raise();
+}
+
+// The menu's Continue at start: the saved match is replayed unseen (the trace
+// muted) and the window shows it from its last turn on.
+void ContinueOffered(engine::World& world, MatchJournalSO& journal, GameTrace& trace) {
+    if (!journal.Offered()) return;
+    const MatchJournal saved = *journal.Offered();
+    trace.SetMuted(true);
+    auto* matchTrace = world.Asset<MatchTraceSO>("matchTrace");
+    const std::string error = ContinueSavedMatch(world, saved, journal.FilePath(), 1.0f / 60.0f, [&] {
+        trace.SetMuted(false);
+        nlohmann::ordered_json line;
+        line["event"] = "resume";
+        line["seed"] = saved.seed;
+        line["moves"] = saved.moves.size();
+        line["round"] = matchTrace ? matchTrace->Round() : 0;
+        const std::array<int, 2> scores = matchTrace ? matchTrace->Scores() : std::array<int, 2>{0, 0};
+        line["scores"] = {scores[0], scores[1]};
+        trace.Write(line.dump());
+    });
+    trace.SetMuted(false);
+    if (error.empty()) return;
+    world.GetLog().Error("The saved match cannot be continued: " + error);
+    if (auto* request = world.Asset<GameEventSO>("newMatchScreenRequested")) request->Raise();
 }
 
 }  // namespace
@@ -149,13 +190,17 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     world->GetLog().SetVerbose(options.verbose);
     window.Attach(*world);
     world->LoadScene(scene);
-    // Nothing to pick up again: the player chooses the match first.
-    if (auto* request = world->Asset<GameEventSO>("newMatchScreenRequested")) request->Raise();
+    OfferSavedMatchOrNewMatch(*world);
+    auto* journal = world->Asset<MatchJournalSO>("matchJournal");
+    const auto* choices = world->Asset<MatchChoicesSO>("matchChoices");
 
     bool failed = false;
     long frame = 0;
     while ((options.frames < 0 || frame < options.frames) && window.PumpEvents()) {
         world->Step(window.FrameSeconds());
+        if (journal && journal->TakeContinueRequest()) ContinueOffered(*world, *journal, *traceFile.Trace());
+        // Fullscreen follows the remembered choice (the menu's item, F11).
+        if (choices) window.SetFullscreen(choices->Choices().fullscreen);
         window.Present();
         ++frame;
         if (shots.frames.count(frame) && !Save(window.Capture(), shots.PathFor(frame))) failed = true;

@@ -3,6 +3,7 @@
 #include "game/MatchChoicesSO.h"
 #include "model/DominoTileValues.h"
 #include "model/PlayerSeatEnumSO.h"
+#include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
@@ -55,12 +56,14 @@ void MatchJournalSO::SaveAfterTurn() {
     if (mode_ != Mode::Replaying || ++turnsEnded_ < journal_.moves.size()) return;
     mode_ = Mode::Recording;
     replaying_ = false;
+    if (tableCover) tableCover->SetAttended(wasAttended_);
     if (onCaughtUp_) onCaughtUp_();
 }
 
 void MatchJournalSO::RecordMatchEnd() {
     if (mode_ != Mode::Recording) return;
     journal_.finished = true;
+    SetInProgress(false);
     journal_.scores = {teamAScore ? teamAScore->Value() : 0, teamBScore ? teamBScore->Value() : 0};
     Save();
 }
@@ -89,6 +92,8 @@ void MatchJournalSO::BeginRecording(const std::string& path, const MatchJournal&
     mode_ = Mode::Recording;
     replaying_ = false;
     replayError_.clear();
+    offered_ = false;
+    SetInProgress(true);
 }
 
 void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& journal,
@@ -100,7 +105,33 @@ void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& jo
     onCaughtUp_ = std::move(onCaughtUp);
     mode_ = journal.moves.empty() ? Mode::Recording : Mode::Replaying;
     replaying_ = mode_ == Mode::Replaying;
+    offered_ = false;
+    SetInProgress(true);
+    if (replaying_ && tableCover) {
+        wasAttended_ = tableCover->Attended();
+        tableCover->SetAttended(false);
+    }
     if (!replaying_ && onCaughtUp_) onCaughtUp_();
+}
+
+void MatchJournalSO::RequestContinue() {
+    if (offered_) continueRequested_ = true;
+}
+
+void MatchJournalSO::OfferToContinue(const MatchJournal& saved) {
+    offeredJournal_ = saved;
+    offered_ = true;
+    SetInProgress(true);
+}
+
+bool MatchJournalSO::TakeContinueRequest() {
+    const bool asked = continueRequested_;
+    continueRequested_ = false;
+    return asked;
+}
+
+void MatchJournalSO::SetInProgress(bool inProgress) {
+    if (matchInProgress) matchInProgress->SetSOValue(inProgress);
 }
 
 void MatchJournalSO::Stop() {
@@ -133,9 +164,12 @@ void MatchJournalSO::Register(engine::TypeRegistry& registry) {
         .Field("teamAScore", &Self::teamAScore)
         .Field("teamBScore", &Self::teamBScore)
         .Field("matchChoices", &Self::matchChoices)
+        .Field("matchInProgress", &Self::matchInProgress)
+        .Field("tableCover", &Self::tableCover)
         .Operation("RecordPlay", &Self::RecordPlay)
         .Operation("RecordPass", &Self::RecordPass)
         .Operation("SaveAfterTurn", &Self::SaveAfterTurn)
         .Operation("RecordMatchEnd", &Self::RecordMatchEnd)
-        .Operation("StartNewMatch", &Self::StartNewMatch);
+        .Operation("StartNewMatch", &Self::StartNewMatch)
+        .Operation("RequestContinue", &Self::RequestContinue);
 }

@@ -15,7 +15,9 @@ class MatchChoicesSO;
 class PlayerSeatEnumSO;
 class TableSideEnumSO;
 class TurnOrderRecordSO;
+class BoolVariableSO;
 class IntVariableSO;
+class TableCoverSO;
 
 // Keeps the match in progress in the data folder: every play and pass as the
 // flow announces it, saved after every completed turn, so that a closed
@@ -37,6 +39,11 @@ public:
     // Where a match started from the new-match screen takes its players and
     // winning score.
     MatchChoicesSO* matchChoices = nullptr;
+    // Set while a match is being played or waits to be continued; the menu
+    // asks before abandoning it.
+    BoolVariableSO* matchInProgress = nullptr;
+    // Covers hold nothing while a match is replayed: nobody sees its adverts.
+    TableCoverSO* tableCover = nullptr;
 
     // The flow's moments, connected in the Game scene.
     void RecordPlay(TurnPlayDecision turnPlayDecision);
@@ -47,6 +54,15 @@ public:
     // drawn from the world's numbers seeds the match, and a journal with the
     // current choices is kept when the program gave a file.
     void StartNewMatch();
+    // The menu's Continue: asks the program to continue the saved match
+    // offered at start (nothing when none is offered).
+    void RequestContinue();
+
+    // The saved match offered for Continue at start.
+    void OfferToContinue(const MatchJournal& saved);
+    const MatchJournal* Offered() const { return offered_ ? &offeredJournal_ : nullptr; }
+    // True once after the player asked to continue the offered match.
+    bool TakeContinueRequest();
 
     // Records into `path` ("" keeps it in memory only) from `journal`'s header on.
     void BeginRecording(const std::string& path, const MatchJournal& header);
@@ -71,6 +87,7 @@ public:
 
 private:
     void Note(const JournalMove& move);
+    void SetInProgress(bool inProgress);
     void Save();
     int SeatOnTurn() const;
 
@@ -85,4 +102,7 @@ private:
     std::string replayError_;
     std::string lastSaveError_;
     bool saveFailureReported_ = false;
+    bool offered_ = false, continueRequested_ = false;
+    MatchJournal offeredJournal_;
+    bool wasAttended_ = true;
 };

@@ -9,6 +9,7 @@
 #include "game/ExecTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
 #include "game/MatchJournalSO.h"
+#include "game/MatchResumer.h"
 #include "game/OutsideSeats.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
@@ -248,16 +249,9 @@ DecisionTimes MatchTable::DecisionTimesOfTeam(int team) const {
 void MatchTable::PlaySeatZeroByComputer() { processors_[0]->SetTurnPlayAlgorithm(seatPlayers_[0]); }
 
 bool MatchTable::ApplyMove(DominoValues tileValues, int endIndex, const std::string& what, std::string& error) {
-    DominoesRuntimeSetSO* hand = human_->StandByPlayerHand();
-    DominoTileValues* tile = hand ? hand->GetDominoTileFromSetWithValues(tileValues) : nullptr;
-    const std::vector<TableSideEnumSO*>& ends = processors_[0]->TableSides();
-    TableSideEnumSO* end = static_cast<size_t>(endIndex) < ends.size() ? ends[static_cast<size_t>(endIndex)] : nullptr;
-    if (!tile || !end || !tile->hasValue(end->tableSideValue.Value())) {
-        error = what + ": seat 0 cannot play it (hand: " + (hand ? HandText(*hand) : "") + ")";
-        return false;
-    }
-    human_->processTurnPlay(tile->tileValues(), end);
-    return true;
+    if (PlayHumanMove(*human_, *processors_[0], tileValues, endIndex, error)) return true;
+    error = what + ": " + error;
+    return false;
 }
 
 bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::string& error) {

@@ -28,6 +28,7 @@ public:
     // With nobody at the screen (computer-only headless runs) nothing would
     // ever close a cover, so covers then hold nothing. Attended by default.
     void SetAttended(bool attended);
+    bool Attended() const { return attended_; }
 
     static void Register(engine::TypeRegistry& registry);
 

@@ -17,6 +17,13 @@ void ScreenVisibility::Hide() {
     }
 }
 
+void ScreenVisibility::Toggle() {
+    if (IsShown())
+        Hide();
+    else
+        Show();
+}
+
 bool ScreenVisibility::IsShown() const {
     const engine::SceneObject* screen = screenObject.Get();
     return screen != nullptr && screen->ActiveSelf();
@@ -29,5 +36,6 @@ void ScreenVisibility::Register(engine::TypeRegistry& registry) {
         .Event("onShown", &Self::onShown)
         .Event("onHidden", &Self::onHidden)
         .Operation("Show", &Self::Show)
-        .Operation("Hide", &Self::Hide);
+        .Operation("Hide", &Self::Hide)
+        .Operation("Toggle", &Self::Toggle);
 }

@@ -19,6 +19,8 @@ public:
 
     void Show();
     void Hide();
+    // Hides a shown screen and shows a hidden one.
+    void Toggle();
     bool IsShown() const;
 
     static void Register(engine::TypeRegistry& registry);

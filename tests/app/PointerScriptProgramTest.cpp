@@ -60,11 +60,13 @@ TEST(PointerScriptProgram, WithoutADragTheHumansTurnStaysOpen) {
 
 TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
     const auto script = TempPath("badpointer.txt");
-    std::ofstream(script) << "10 press 1 1\n11 poke 1 1\n12 move 1\n";
+    std::ofstream(script) << "10 press 1 1\n11 poke 1 1\n12 move 1\n13 key\n14 key Page-Up\n";
     ProgramRun r = RunDominoes("--headless --pointer-script " + script.string());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("line 2: unknown action \"poke\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("line 3: expected FRAME ACTION X Y"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 4: expected FRAME key NAME"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 5: expected FRAME key NAME"), std::string::npos) << r.output;
     EXPECT_EQ(RunDominoes("--headless --pointer-script /no/such/file").status, 2);
     ProgramRun both = RunDominoes("--headless --pointer-script " + script.string() + " --script " + script.string());
     EXPECT_EQ(both.status, 2);
@@ -74,8 +76,10 @@ TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
 
 TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // Seed 5: seat 3 opens, after its 0.6 s turn delay. The gear (top right)
-    // is tapped within that delay and the settings' Back button 5 s later.
+    // is tapped within that delay, the menu's Settings, and the settings'
+    // Back button 5 s later.
     const std::string taps = "10 press 496 916\n11 release 496 916\n"
+                             "14 press 270 510\n15 release 270 510\n"
                              "311 press 270 310\n312 release 270 310\n";
     const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
     const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
@@ -84,5 +88,15 @@ TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // Closed, the opener's turn goes on and its delay ends.
     const std::string after = TraceOfPointerScript("cover-after", taps, 360);
     EXPECT_EQ(after.find(atOpen), 0u);
+    EXPECT_NE(after.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << after;
+}
+
+TEST(PointerScriptProgram, EscapeInTheScriptOpensTheMenuAndTheGameWaits) {
+    // As the gear above, by the keyboard: Escape within seat 3's opening delay,
+    // Escape again 5 s later.
+    const std::string keys = "10 key Escape\n310 key Escape\n";
+    const std::string atOpen = TraceOfPointerScript("escape-open", keys, 12);
+    EXPECT_EQ(TraceOfPointerScript("escape-close", keys, 310), atOpen) << "the game went on behind the menu";
+    const std::string after = TraceOfPointerScript("escape-after", keys, 360);
     EXPECT_NE(after.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << after;
 }

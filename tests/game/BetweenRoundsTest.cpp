@@ -135,7 +135,8 @@ TEST_F(BetweenRounds, NoTurnIsPlayedWhileTheSettingsAreOpen) {
         seat = e.seat;
         openFrame = e.frame + 2;
         closeFrame = openFrame + 5 * kSecond;
-        TapAt("GearButton", openFrame);
+        TapAt("GearButton", openFrame);  // the menu, then its Settings
+        TapAt("MenuSettingsButton", openFrame + 3);
         TapAt("BackButton", closeFrame);
     };
     Play(static_cast<long>(30 * kSecond));
@@ -158,7 +159,8 @@ TEST_F(BetweenRounds, TheAdvertNeverOpensOverTheSettingsAndTheWaitGoesOnAfterThe
     uint64_t closeFrame = 0;
     onEvent = [&](const Noted& e) {
         if (e.kind != Kind::RoundEnd || e.round != 2) return;
-        TapAt("GearButton", e.frame + kSecond);
+        TapAt("GearButton", e.frame + kSecond);  // the menu, then its Settings
+        TapAt("MenuSettingsButton", e.frame + kSecond + 3);
         closeFrame = e.frame + 15 * kSecond;
         TapAt("BackButton", closeFrame);
     };

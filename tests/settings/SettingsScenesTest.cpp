@@ -151,7 +151,8 @@ TEST_F(SettingsScenes, OutsideEuropeOrWithConsentStoredTheAdvertsFollowTheSettin
 TEST_F(SettingsScenes, TheSettingsScreenSwitchesMusicAtOnceAndSavesIt) {
     Start("UTC");
     EXPECT_FALSE(Shown("SettingsScreen"));
-    Tap("GearButton");
+    Tap("GearButton");  // the menu, then its Settings
+    Tap("MenuSettingsButton");
     EXPECT_TRUE(Shown("SettingsScreen"));
     EXPECT_TRUE(Shown("MusicToOffIcon"));
     EXPECT_FALSE(Shown("MusicToOnIcon"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -47,9 +48,23 @@ void HeadlessInput::Order() {
     ordered_ = true;
 }
 
+namespace {
+
+// A key name as SDL writes it: a letter or digit, or a word of letters and
+// digits ("Return", "F11", "Keypad 1" is not taken: no spaces in a script).
+bool IsKeyName(const std::string& name) {
+    if (name.empty() || name.size() > 16) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
     std::vector<std::string> errors;
     std::vector<ScriptedEvent> parsed;
+    std::vector<std::pair<uint64_t, std::string>> keys;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -60,6 +75,17 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
         if (w.empty()) continue;
         auto fail = [&](const std::string& what) { errors.push_back("line " + std::to_string(number) + ": " + what); };
         ScriptedEvent e;
+        if (w.size() >= 2 && w[1] == "key") {
+            if (!ParseNumber(w[0], e.frame) || e.frame == 0) {
+                fail("the frame must be a whole number from 1, not \"" + w[0] + "\"");
+            } else if (w.size() != 3 || !IsKeyName(w[2])) {
+                fail("expected FRAME key NAME with one of SDL's key names (Left, Right, Return, Space, Escape, H, 1, 2, "
+                     "Tab, F11)");
+            } else {
+                keys.emplace_back(e.frame, w[2]);
+            }
+            continue;
+        }
         if (w.size() < 4) {
             fail("expected FRAME ACTION X Y");
             continue;
@@ -92,12 +118,23 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
     }
     if (!errors.empty()) return errors;
     for (const ScriptedEvent& e : parsed) Schedule(e.frame, e.event, e.worldPosition);
+    for (auto& [frame, name] : keys) ScheduleKey(frame, std::move(name));
     return errors;
+}
+
+void HeadlessInput::ScheduleKey(uint64_t frame, std::string name) {
+    const auto at = std::upper_bound(scheduledKeys_.begin(), scheduledKeys_.end(), frame,
+                                     [](uint64_t f, const auto& k) { return f < k.first; });
+    scheduledKeys_.insert(at, {frame, std::move(name)});
 }
 
 void HeadlessInput::BeginFrame(World& world) {
     Order();
     const uint64_t frame = world.GetTime().FrameCount();
+    size_t dueKeys = 0;
+    for (; dueKeys < scheduledKeys_.size() && scheduledKeys_[dueKeys].first <= frame; ++dueKeys)
+        EnqueueKey(scheduledKeys_[dueKeys].second);
+    scheduledKeys_.erase(scheduledKeys_.begin(), scheduledKeys_.begin() + static_cast<std::ptrdiff_t>(dueKeys));
     for (; next_ < scheduled_.size() && scheduled_[next_].frame <= frame; ++next_) {
         PointerEvent e = scheduled_[next_].event;
         if (scheduled_[next_].worldPosition) {

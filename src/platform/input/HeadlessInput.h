@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -19,6 +20,8 @@ namespace engine {
 // ACTION is press, move, release, touch-down, touch-move, touch-up or
 // touch-cancel; X Y are screen pixels (origin bottom-left), or world units
 // with "world" (converted through the main camera when the event is queued).
+// A key press is written FRAME key NAME, with SDL's key name (Left, Return,
+// Escape, H, F11, ...).
 class HeadlessInput : public Input {
 public:
     struct ScriptedEvent {
@@ -28,6 +31,8 @@ public:
     };
 
     void Schedule(uint64_t frame, const PointerEvent& event, bool worldPosition = false);
+    // A key press (SDL's key name) at the start of `frame`.
+    void ScheduleKey(uint64_t frame, std::string name);
     // Returns one message per bad line ("line 3: ..."); schedules nothing
     // unless the whole script is good. Positions must be finite numbers.
     std::vector<std::string> LoadScript(std::string_view text);
@@ -44,6 +49,7 @@ private:
     // Pending from next_ on; the ones before it were delivered and are
     // dropped once they make up half of the list.
     std::vector<ScriptedEvent> scheduled_;
+    std::vector<std::pair<uint64_t, std::string>> scheduledKeys_;  // by frame, then as given
     size_t next_ = 0;
     bool ordered_ = true;
 };

@@ -41,7 +41,15 @@ Touch* Input::FindTouch(int fingerId) {
     return nullptr;
 }
 
+bool Input::KeyDown(std::string_view name) const {
+    for (const std::string& key : keysDown_)
+        if (key == name) return true;
+    return false;
+}
+
 void Input::BeginFrame(World&) {
+    keysDown_.clear();
+    keysDown_.swap(keyQueue_);
     down_ = up_ = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -51,6 +53,12 @@ public:
     Touch GetTouch(int index) const;
 
     void Enqueue(const PointerEvent& event) { queue_.push_back(event); }
+    // A key pressed, by SDL's key name ("Left", "Return", "Escape", "H",
+    // "F11"); seen in the next frame, all keys of a frame together.
+    void EnqueueKey(std::string name) { keyQueue_.push_back(std::move(name)); }
+    // The keys pressed in this frame, in the order they came.
+    const std::vector<std::string>& KeysDown() const { return keysDown_; }
+    bool KeyDown(std::string_view name) const;
     size_t QueuedCount() const { return queue_.size(); }
 
     // Applies the queued events for the frame that begins now.
@@ -61,6 +69,7 @@ private:
     Touch* FindTouch(int fingerId);
 
     std::deque<PointerEvent> queue_;
+    std::vector<std::string> keyQueue_, keysDown_;
     bool down_ = false, held_ = false, up_ = false;
     Vec2 pointer_;
     std::vector<Touch> touches_;  // in the order they began

@@ -214,6 +214,10 @@ struct GameWindow::Impl {
         using Kind = engine::PointerEvent::Kind;
         switch (e.type) {
             case SDL_QUIT: closed = true; break;
+            case SDL_KEYDOWN:
+                // Held keys repeat; a press is one key event.
+                if (!e.key.repeat && input) input->EnqueueKey(SDL_GetKeyName(e.key.keysym.sym));
+                break;
             case SDL_APP_WILLENTERBACKGROUND: CancelPointers(); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -402,6 +406,16 @@ art::Image GameWindow::Capture() const {
     if (!offscreen) return {};
     offscreen->Draw(*impl_->lastFrame);
     return offscreen->Pixels();
+}
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    if (IsFullscreen() == fullscreen) return;
+    SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->UpdateSize();
+}
+
+bool GameWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void GameWindow::SetSize(int width, int height) {

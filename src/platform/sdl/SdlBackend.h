@@ -87,6 +87,9 @@ public:
     art::Image Capture() const;
     // Resizes the window as a player dragging its border would.
     void SetSize(int width, int height);
+    // Fills the screen (the desktop's resolution) or goes back to a window.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
     // Name of the SDL render driver in use ("software", "opengl", ...).
     std::string RendererName() const;
 

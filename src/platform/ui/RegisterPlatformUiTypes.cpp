@@ -1,5 +1,6 @@
 #include "platform/ui/RegisterPlatformUiTypes.h"
 
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIImage.h"
@@ -12,6 +13,7 @@ void RegisterPlatformUiTypes(TypeRegistry& registry) {
     UIImage::Register(registry);
     UIText::Register(registry);
     UIButton::Register(registry);
+    KeyShortcut::Register(registry);
 }
 
 }  // namespace engine
