@@ -18,6 +18,7 @@
 #include "table/TurnIndicatorColorSO.h"
 #include "table/VerticalTablePlacementCalculatorSO.h"
 #include "table/LastPlayedTileMarker.h"
+#include "table/LandscapeLayoutFitter.h"
 
 void RegisterTableTypes(engine::TypeRegistry& registry) {
     TableDominoesPlacementCalculatorSO::Register(registry);
@@ -39,4 +40,5 @@ void RegisterTableTypes(engine::TypeRegistry& registry) {
     TilePlacementParticlesHandler::Register(registry);
     TurnIndicatorColorSO::Register(registry);
     LastPlayedTileMarker::Register(registry);
+    LandscapeLayoutFitter::Register(registry);
 }

@@ -20,6 +20,7 @@
 #include "ui/WinningTeamBasedEvents.h"
 #include "ui/CurrentTurnPlayerEvents.h"
 #include "ui/AboutPanelText.h"
+#include "ui/UIInsetFollower.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
     // Records before the components whose fields hold them.
@@ -45,4 +46,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     LockedGameReasonEvents::Register(registry);
     CurrentTurnPlayerEvents::Register(registry);
     AboutPanelText::Register(registry);
+    UIInsetFollower::Register(registry);
 }

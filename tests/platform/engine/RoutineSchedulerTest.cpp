@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/PausableClock.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -29,6 +30,10 @@ public:
         co_await engine::WaitForRoutine{other};
         journal.push_back(tag + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
     }
+    engine::Routine WaitClock(const engine::PausableClock& clock, double s, std::string tag) {
+        co_await engine::WaitForClockSeconds{clock, s};
+        journal.push_back(tag + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
+    }
     engine::Routine Immediate() {
         journal.push_back("ran at once");
         co_return;
@@ -50,6 +55,24 @@ TEST(RoutineScheduler, WaitsForGameTimeFramesAndPhysicsSteps) {
     for (int i = 0; i < 4; ++i) world.Step(kDt);
     EXPECT_EQ(t->journal,
               (std::vector<std::string>{"physics@step1", "zero@1", "frames@2", "seconds@3"}));
+}
+
+TEST(RoutineScheduler, ClockWaitsStandStillWhileTheClockIsPaused) {
+    engine::World world;
+    engine::PausableClock clock(world.GetTime());
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    t->StartRoutine(t->WaitClock(clock, 0.25, "clock"));  // due at frame 3 unpaused
+    t->StartRoutine(t->WaitClock(clock, 0, "zero"));      // due at frame 1 unpaused
+    world.Step(kDt);
+    EXPECT_EQ(t->journal, (std::vector<std::string>{"zero@1"}));
+    clock.Pause();  // after 0.1 s of the 0.25 s
+    t->StartRoutine(t->WaitClock(clock, 0, "zero while paused"));
+    for (int i = 0; i < 5; ++i) world.Step(kDt);
+    EXPECT_EQ(t->journal, (std::vector<std::string>{"zero@1"})) << "nothing ends during a pause";
+    EXPECT_NEAR(clock.Now(), 0.1, 1e-6);
+    clock.Resume();  // at 0.6 s: 0.15 s of the wait left
+    for (int i = 0; i < 3; ++i) world.Step(kDt);
+    EXPECT_EQ(t->journal, (std::vector<std::string>{"zero@1", "zero while paused@7", "clock@8"}));
 }
 
 TEST(RoutineScheduler, RunsUpToFirstWaitAtOnce) {
