@@ -12,8 +12,12 @@
 #include "game/GameWorld.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/ConfigLoader.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "settings/Sound.h"
 
 namespace {
 
@@ -282,4 +286,38 @@ TEST(MatchTable, UnknownPlayersAndMissingPiecesAreReported) {
     errors.clear();
     EXPECT_EQ(MatchTable::Create({{"empty.json", R"({"format": 1})"}}, {}, errors), nullptr);
     EXPECT_FALSE(errors.empty());
+}
+
+// The table lives on between rounds as far as the player hears it: the music
+// that started with the match goes on through the next deals, at full volume,
+// instead of starting again faded in.
+TEST(MatchTable, TheMusicPlaysOnFromRoundToRound) {
+    MatchSetup setup;
+    setup.zeroDelays = false;  // rounds as long as a player's, the fade-in long over
+    auto table = MakeTable(GameDocuments(), setup);
+    ASSERT_TRUE(table);
+    engine::World& world = table->World();
+    world.SetService<audio::AudioBackend>(std::make_shared<audio::SilentAudioBackend>(world.GetTime()));
+    engine::SceneObject* sound = nullptr;
+    int deals = 0, checkedDeals = 0;
+    table->Trace().SetObserver([&](const MatchEvent& e) {
+        if (e.kind != MatchEvent::Kind::Deal) return;
+        engine::SceneObject* now = world.FindObject("Sound");
+        ASSERT_NE(now, nullptr);
+        if (++deals == 1) {
+            sound = now;
+            return;
+        }
+        EXPECT_EQ(now, sound) << "deal " << deals;
+        auto* music = now->GetComponent<SoundPlayManager>();
+        EXPECT_TRUE(music->leadMusicSource->IsPlaying());
+        EXPECT_TRUE(music->percussionMusicSource->IsPlaying());
+        EXPECT_EQ(music->leadMusicSource->GetVolume(), 1.0f) << "deal " << deals << ": the music started again";
+        ++checkedDeals;
+    });
+    MatchRunOptions run;
+    run.seed = 3;
+    table->PlayMatch(run);
+    table->Trace().SetObserver(nullptr);
+    EXPECT_GE(checkedDeals, 2);
 }

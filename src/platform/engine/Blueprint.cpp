@@ -1,13 +1,34 @@
 #include "platform/engine/Blueprint.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 
 namespace engine {
 
 namespace {
 
+// The slots of a kept object's tree point at what it already has, so that
+// references from the rebuilt objects reach it.
+void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildContext& build) {
+    if (bp.slot >= 0) build.objects[bp.slot] = object;
+    const auto& components = object->Components();
+    for (size_t i = 0; i < bp.components.size() && i < components.size(); ++i)
+        if (bp.components[i].slot >= 0) build.components[bp.components[i].slot] = components[i].get();
+    const auto& children = object->Children();
+    for (size_t i = 0; i < bp.children.size() && i < children.size(); ++i) MapKept(bp.children[i], children[i], build);
+}
+
 SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildScratch& scratch) {
     BuildContext& build = scratch.build;
+    const bool keep = scratch.keepPersistentRoots && bp.persistent && !parent;
+    if (keep) {
+        if (SceneObject* kept = world.KeptObject(bp)) {
+            MapKept(bp, kept, build);
+            scratch.kept.push_back(kept);
+            return kept;
+        }
+    }
     SceneObject* object = world.CreateObject(bp.name, parent);
     object->SetTag(bp.tag);
     object->SetLayer(bp.layer);
@@ -28,6 +49,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
         scratch.made.push_back(component);
     }
     for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, scratch);
+    if (keep) world.KeepObject(bp, object);
     return object;
 }
 
@@ -40,7 +62,7 @@ void ApplyInactiveFlags(const ObjectBlueprint& bp, SceneObject* object) {
 }  // namespace
 
 SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
-                        const RootPlacement* placeFirstRoot) {
+                        const RootPlacement* placeFirstRoot, bool keepPersistentRoots) {
     World::ScratchLease lease(world);
     BuildScratch& scratch = lease.Scratch();
     BuildContext& build = scratch.build;
@@ -49,6 +71,8 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     scratch.blueprints.clear();
     scratch.made.clear();
     scratch.roots.clear();
+    scratch.kept.clear();
+    scratch.keepPersistentRoots = keepPersistentRoots;
     for (const ObjectBlueprint& bp : group.roots)
         scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
@@ -66,7 +90,9 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
             if (setter) setter(field->access(self), build);
         if (!cb->enabled) component->SetEnabled(false);
     }
-    for (size_t i = 0; i < group.roots.size(); ++i) ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
+    for (size_t i = 0; i < group.roots.size(); ++i)
+        if (std::find(scratch.kept.begin(), scratch.kept.end(), scratch.roots[i]) == scratch.kept.end())
+            ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
     world.RunAwakeAndEnable(scratch.made);
     return firstRoot;
 }

@@ -52,7 +52,9 @@ struct SceneBlueprint {
 
 // Makes the objects of a group under `parent`, sets every field, then runs
 // Awake of all new components and OnEnable of the enabled ones, in
-// declaration order. Returns the first root object (null for an empty group).
+// declaration order. For a scene (`keepPersistentRoots`), a persistent root
+// still alive from an earlier build is kept as it stands (nothing is set or
+// run again). Returns the first root object (null for an empty group).
 // With `placeFirstRoot` the first root is put at that world position and
 // rotation before any hook runs.
 struct RootPlacement {
@@ -60,7 +62,7 @@ struct RootPlacement {
     float rotationDegrees;
 };
 SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* parent,
-                        const RootPlacement* placeFirstRoot = nullptr);
+                        const RootPlacement* placeFirstRoot = nullptr, bool keepPersistentRoots = false);
 
 // The working lists of one build, kept by the world and reused: a scene is
 // rebuilt every round and a tile cloned 28 times. One set per nesting level,
@@ -71,6 +73,9 @@ struct BuildScratch {
     std::vector<const ComponentBlueprint*> blueprints;
     std::vector<Component*> made;
     std::vector<SceneObject*> roots;
+    // Roots kept from an earlier build (persistent ones), not made anew.
+    bool keepPersistentRoots = false;
+    std::vector<SceneObject*> kept;
 };
 
 // A configured scene object cloned at run time (an "object template").

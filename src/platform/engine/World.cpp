@@ -68,7 +68,22 @@ void World::LoadScene(const std::string& name) {
     }
     currentScene_ = name;
     std::shared_ptr<const SceneBlueprint> keep = it->second;
-    BuildGroup(*this, keep->group, nullptr);
+    BuildGroup(*this, keep->group, nullptr, nullptr, true);
+}
+
+SceneObject* World::KeptObject(const ObjectBlueprint& blueprint) const {
+    for (const auto& [bp, ref] : kept_)
+        if (bp == &blueprint) return ref.Get();
+    return nullptr;
+}
+
+void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) {
+    for (auto& [bp, ref] : kept_)
+        if (bp == &blueprint) {
+            ref = object->Ref();
+            return;
+        }
+    kept_.emplace_back(&blueprint, object->Ref());
 }
 
 World::ScratchLease::ScratchLease(World& world) : world_(world) {

@@ -22,6 +22,7 @@
 namespace engine {
 
 struct SceneBlueprint;
+struct ObjectBlueprint;
 struct BuildScratch;
 
 // One running game: its objects, data assets, scenes, clock, random numbers,
@@ -64,6 +65,9 @@ public:
     void AddScene(std::shared_ptr<const SceneBlueprint> scene);
     bool HasScene(const std::string& name) const;
     // Builds the scene at once (used at start); ChangeToScene at frame end.
+    // A persistent root object of the scene that is still alive from an
+    // earlier build is kept as it is instead of built again (see
+    // KeptObject), so it lives on across the scene's rounds.
     void LoadScene(const std::string& name);
     void ChangeToScene(const std::string& name);
     const std::string& CurrentScene() const { return currentScene_; }
@@ -125,6 +129,11 @@ public:
         BuildScratch* scratch_;
     };
 
+    // The live persistent root object built from `blueprint`, or null: the
+    // build then makes it and notes it with KeepObject.
+    SceneObject* KeptObject(const ObjectBlueprint& blueprint) const;
+    void KeepObject(const ObjectBlueprint& blueprint, SceneObject* object);
+
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
     void RunAwakeAndEnable(std::span<Component* const> components);
@@ -162,6 +171,9 @@ private:
     std::vector<SceneObject*> toDestroy_;
     bool componentsDirty_ = false;  // something was destroyed
     bool frameListsDirty_ = false;  // a component was found to need no frame call
+
+    // Persistent roots by the blueprint they were built from.
+    std::vector<std::pair<const ObjectBlueprint*, ObjectRef>> kept_;
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;

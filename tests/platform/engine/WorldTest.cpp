@@ -293,6 +293,73 @@ TEST(World, ChangeToSceneReplacesSceneAtEndOfFrame) {
     EXPECT_EQ(world.CurrentScene(), "Next");
 }
 
+// A persistent root of a scene lives on when the scene is built again: it
+// is not made a second time, its components get no hooks again, and the
+// rebuilt objects' references reach it.
+TEST(World, APersistentRootOfASceneIsKeptWhenTheSceneIsBuiltAgain) {
+    World world;
+    world.Registry().Component<Recorder>("Recorder");
+    const engine::ClassInfo* recorder = world.Registry().Find<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    std::vector<std::string> journal;
+    auto scene = std::make_shared<engine::SceneBlueprint>();
+    scene->name = "Round";
+    engine::ObjectBlueprint music;
+    music.name = "music";
+    music.persistent = true;
+    music.slot = 0;
+    engine::ComponentBlueprint player;
+    player.cls = recorder;
+    player.slot = 0;
+    music.components.push_back(player);
+    engine::ObjectBlueprint table;
+    table.name = "table";
+    engine::ComponentBlueprint user;
+    user.cls = recorder;
+    // A reference to the music's component, as "#player" would be written.
+    engine::Object* reached = nullptr;
+    const engine::FieldInfo reference{"player", nullptr, [](void* self) { return self; }};
+    user.fields.push_back({&reference, [&reached](void*, engine::BuildContext& b) { reached = b.components[0]; }});
+    table.components.push_back(user);
+    scene->group.roots = {music, table};
+    scene->group.objectSlots = 1;
+    scene->group.componentSlots = 1;
+    world.AddScene(scene);
+
+    world.LoadScene("Round");
+    auto journalOf = [&journal](engine::SceneObject* o) {
+        auto* r = o->GetComponent<Recorder>();
+        r->journal = &journal;
+        r->name = o->Name();
+    };
+    engine::SceneObject* kept = world.FindObject("music");
+    ASSERT_NE(kept, nullptr);
+    journalOf(kept);
+    journalOf(world.FindObject("table"));
+    const engine::ObjectRef keptRef = kept->Ref();
+    world.Step(0.016f);
+    journal.clear();
+
+    world.ChangeToScene("Round");
+    world.Step(0.016f);
+    EXPECT_EQ(keptRef.Get(), kept);
+    int musics = 0;
+    for (engine::SceneObject* o : world.AllObjects()) musics += o->Name() == "music";
+    EXPECT_EQ(musics, 1);
+    std::erase_if(journal, [](const std::string& hook) { return hook.ends_with("Update"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"table.OnDisable", "table.OnDestroy"}))
+        << "the music's components saw no lifecycle hook again";
+    EXPECT_EQ(reached, kept->GetComponent<Recorder>());
+
+    // Destroyed, it is built afresh by the next build.
+    world.Destroy(kept);
+    world.ChangeToScene("Round");
+    world.Step(0.016f);
+    EXPECT_EQ(keptRef.Get(), nullptr);
+    ASSERT_NE(world.FindObject("music"), nullptr);
+    EXPECT_NE(world.FindObject("music")->GetComponent<Recorder>(), nullptr);
+}
+
 TEST(World, UnknownSceneIsLoggedNotFatal) {
     World world;
     world.GetLog().SetEcho(false);
