@@ -140,6 +140,11 @@ std::string WriteFile(const std::string& path, const MatchChoices& choices) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return "cannot save the choices to \"" + path + "\": cannot create the folder \"" + folder.string() + "\": " + ec.message();
+    // A file that is there but cannot be read (permissions, an I/O error)
+    // may hold good choices: it is never replaced.
+    const RegularFileReader::Result there = RegularFileReader::Read(path, kMaxFileSize);
+    if (there.status == RegularFileReader::Status::Unreadable)
+        return "not saving the choices over \"" + path + "\", which cannot be read: " + there.error;
     FileReplacer::RemoveAbandonedTemporaries(path);
     const std::string error = FileReplacer::Replace(
         path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, true);

@@ -1,6 +1,14 @@
 #include "settings/MatchChoices.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -61,4 +69,29 @@ TEST(MatchChoices, TheBonusLimitIsTheTargetLessTheLargestBonusAndThePaceScalesTi
     EXPECT_GT(match_choices::PaceFactor("relaxed"), 1.0f);
     EXPECT_EQ(match_choices::PaceFactor("normal"), 1.0f);
     EXPECT_LT(match_choices::PaceFactor("fast"), 1.0f);
+}
+
+// Permissions do not bind root, so the unreadable file is met as nobody, in a
+// child process.
+TEST(MatchChoices, AFileThatCannotBeReadIsNeverReplaced) {
+    const auto folder = TempPath("choices-unreadable");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "choices.json").string();
+    std::ofstream(path) << R"({"opponents": "easy"})";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const std::string error = match_choices::WriteFile(path, MatchChoices{});
+        ::_exit(error.find("cannot be read: Permission denied") != std::string::npos ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become nobody, 4: the write was not refused";
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadTextFile(path), R"({"opponents": "easy"})");
+    std::filesystem::remove_all(folder);
 }
