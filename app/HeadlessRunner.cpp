@@ -14,6 +14,7 @@
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
 #include "game/OutsidePlayer.h"
+#include "game/PlayerStatisticsSO.h"
 #include "game/MatchTable.h"
 #include "platform/device/RegularFileReader.h"
 #include "platform/engine/ConfigLoader.h"
@@ -179,6 +180,11 @@ int RunHeadless(const HeadlessOptions& options) {
     auto* journal = table->World().Asset<MatchJournalSO>("matchJournal");
     const bool humanInput = !options.scriptPath.empty() || !options.pointerScriptPath.empty();
     const bool outside = OutsidePlayer::IsOutsideName(table->TeamName(0)) || OutsidePlayer::IsOutsideName(table->TeamName(1));
+    // Matches a person played (by script or pointer) count, in a data folder
+    // named on the command line.
+    if (auto* statistics = table->World().Asset<PlayerStatisticsSO>("playerStatistics");
+        statistics && humanInput && !journalPath.empty())
+        statistics->Enable(ResolveDataFolder(options.device.dataDirectory) + "/" + std::string(player_statistics::kFileName));
     if (journal && options.continueMatch) {
         traceFile.Trace()->SetMuted(true);
         MatchTable* t = table.get();

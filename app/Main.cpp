@@ -13,6 +13,7 @@
 #include "CommandLineValues.h"
 #include "HeadlessRunner.h"
 #include "SettingsCommand.h"
+#include "StatsCommand.h"
 #include "WiringCommand.h"
 #include "game/GameWorld.h"
 
@@ -131,6 +132,8 @@ int Run(int argc, char** argv) {
     AddArenaCommand(app, arena);
     WiringCommand wiring;
     AddWiringCommand(app, wiring);
+    StatsCommand stats;
+    AddStatsCommand(app, stats);
 
     try {
         app.parse(argc, argv);
@@ -155,6 +158,10 @@ int Run(int argc, char** argv) {
     }
     if (arena.command->parsed()) return RunArenaCommand(arena, headless.configDirectory);
     if (wiring.command->parsed()) return RunWiringCommand(wiring, headless.configDirectory);
+    if (stats.command->parsed()) {
+        if (stats.dataDirectory.empty()) stats.dataDirectory = headless.device.dataDirectory;
+        return RunStatsCommand(stats);
+    }
     if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

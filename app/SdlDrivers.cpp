@@ -14,6 +14,7 @@
 #include "game/MatchJournalSO.h"
 #include "game/MatchResumer.h"
 #include "game/MatchTraceSO.h"
+#include "game/PlayerStatisticsSO.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
@@ -75,6 +76,9 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     const auto* folder = world.Service<PersistentDataFolder>();
     if (journal && folder && !folder->path.empty())
         journal->SetFile(folder->path + "/" + std::string(match_journal::kFileName));
+    // A person plays seat 0: the matches count.
+    if (auto* statistics = world.Asset<PlayerStatisticsSO>("playerStatistics"))
+        statistics->Enable(folder && !folder->path.empty() ? folder->path + "/" + std::string(player_statistics::kFileName) : "");
     return "";
 }
 

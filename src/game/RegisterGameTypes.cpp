@@ -8,6 +8,8 @@
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
 #include "game/MatchTraceSO.h"
+#include "game/PlayerStatisticsSO.h"
+#include "game/StatisticsText.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
@@ -33,5 +35,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchChoicesSO::Register(registry);
     MatchChoiceText::Register(registry);
     MatchJournalSO::Register(registry);
+    PlayerStatisticsSO::Register(registry);
+    StatisticsText::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

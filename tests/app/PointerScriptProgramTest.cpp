@@ -79,7 +79,7 @@ TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // is tapped within that delay, the menu's Settings, and the settings'
     // Back button 5 s later.
     const std::string taps = "10 press 496 916\n11 release 496 916\n"
-                             "14 press 270 510\n15 release 270 510\n"
+                             "14 press 270 430\n15 release 270 430\n"
                              "311 press 270 310\n312 release 270 310\n";
     const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
     const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
