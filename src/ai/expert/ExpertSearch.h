@@ -18,7 +18,7 @@ struct SearchSettings {
     // A safety cap on one decision's wall time, in microseconds: sampling
     // stops early once it is spent. Set far above what the samples take, so
     // that it never decides (a decision that hits it would not replay).
-    int timeBudgetMicroseconds = 50'000;
+    int timeBudgetMicroseconds = 1'000'000;
     // Points a won (or lost) match is worth on top of the round's points.
     double matchWinWeight = 100;
     // When set (and for the observation's winning score), a playout is worth

@@ -57,7 +57,7 @@ private:
     int samples = 48;
     std::string playoutPolicy = "heuristic";  // "heuristic", "informed" or "random"
     int keepAfterHalf = 0;
-    int timeBudgetMicroseconds = 50'000;
+    int timeBudgetMicroseconds = 1'000'000;
     // How a playout's end is judged: "match", the chance of winning the match
     // from the scores it reaches; "points", the round's points won minus lost
     // plus matchWinWeight for a won match (minus for a lost one).
