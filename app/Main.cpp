@@ -12,6 +12,7 @@
 #include "Arena.h"
 #include "CommandLineValues.h"
 #include "HeadlessRunner.h"
+#include "ReviewCommand.h"
 #include "SettingsCommand.h"
 #include "StatsCommand.h"
 #include "WiringCommand.h"
@@ -134,6 +135,8 @@ int Run(int argc, char** argv) {
     AddWiringCommand(app, wiring);
     StatsCommand stats;
     AddStatsCommand(app, stats);
+    ReviewCommand review;
+    AddReviewCommand(app, review);
 
     try {
         app.parse(argc, argv);
@@ -161,6 +164,10 @@ int Run(int argc, char** argv) {
     if (stats.command->parsed()) {
         if (stats.dataDirectory.empty()) stats.dataDirectory = headless.device.dataDirectory;
         return RunStatsCommand(stats);
+    }
+    if (review.command->parsed()) {
+        if (review.dataDirectory.empty()) review.dataDirectory = headless.device.dataDirectory;
+        return RunReviewCommand(review, headless.configDirectory);
     }
     if (const std::string error = CheckDeviceOptions(headless.device); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -24,6 +24,9 @@ public:
     // tells whether a turn is waiting for its move.
     DominoesRuntimeSetSO* StandByPlayerHand() const { return standByPlayerHand; }
     bool TurnPending() const { return turnPending; }
+    // Forgets a turn left waiting by a match that was given up mid-turn, so
+    // the next match does not take its first move for that turn.
+    void AbandonTurn() { turnPending = false; }
 
     static void Register(engine::TypeRegistry& registry);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/ComputerPlayersCheck.h"
+#include "game/MatchReviewSettingsSO.h"
 #include "game/RegisterGameTypes.h"
 #include "settings/Localization.h"
 
@@ -69,6 +70,9 @@ std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<en
     errors = CheckLocalizationTables(*world);
     if (!errors.empty()) return nullptr;
     errors = CheckComputerPlayers(*world);
+    for (const auto& asset : world->Assets())
+        if (const auto* review = dynamic_cast<const MatchReviewSettingsSO*>(asset.get()))
+            for (auto& e : review->ConfigProblems()) errors.push_back(std::move(e));
     if (!errors.empty()) return nullptr;
     world->EnableAssets();
     return world;

@@ -175,6 +175,7 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     if (auto* cover = world.Asset<TableCoverSO>(kTableCover))
         cover->SetAttended(options.attended || options.humanByPointer);
 
+    if (human_) human_->AbandonTurn();
     if (!sceneLoaded_) {
         world.LoadScene(kScene);
         sceneLoaded_ = true;

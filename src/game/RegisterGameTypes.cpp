@@ -7,6 +7,7 @@
 #include "game/MatchChoiceText.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
+#include "game/MatchReviewSettingsSO.h"
 #include "game/MatchTraceSO.h"
 #include "game/PlayerStatisticsSO.h"
 #include "game/StatisticsText.h"
@@ -37,5 +38,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchJournalSO::Register(registry);
     PlayerStatisticsSO::Register(registry);
     StatisticsText::Register(registry);
+    MatchReviewSettingsSO::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

@@ -137,6 +137,12 @@ Move ChooseMove(const RoundObservation& observation, const SearchSettings& setti
     int best = -1;
     for (int c = 0; c < count; ++c)
         if (alive[c] && (best < 0 || totals[c] > totals[best])) best = c;
+    for (int c = 0; c < count; ++c) {
+        // A candidate dropped halfway was played out on the first half only.
+        const int played = alive[c] || cutAt < 0 ? out.samples : std::min(cutAt, out.samples);
+        out.moves[static_cast<size_t>(c)] = candidates[c];
+        out.means[static_cast<size_t>(c)] = played > 0 ? totals[c] / played : 0.0;
+    }
     return candidates[best];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "ai/expert/MatchWinChances.h"
@@ -31,6 +32,10 @@ struct SearchSettings {
 
 struct SearchReport {
     int candidates = 0;  // distinct moves weighed (1: nothing to search)
+    // When searched: each distinct move and its mean result for the team over
+    // the deals played out (points won minus lost, a match win weighed in).
+    std::array<Move, 14> moves{};
+    std::array<double, 14> means{};
     int samples = 0;     // deals played out
     bool searched = false;
     bool budgetHit = false;

@@ -34,7 +34,11 @@ public:
 
     // What `seat` (an index of the record's seats) may know now.
     bool Observe(int seat, const DominoesRuntimeSetSO& playerHand, expert::RoundObservation& out, std::string& error) const;
-    const expert::SearchSettings& Settings() const { return settings_; }
+    // The search settings as configured (read on first use).
+    const expert::SearchSettings& Settings() {
+        ReadSettings();
+        return settings_;
+    }
     // Problems of the configured fields, for the configuration check.
     std::vector<engine::ConfigError> ConfigProblems() const;
 

@@ -1,0 +1,65 @@
+#include "ReviewCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "CommandLineValues.h"
+#include "game/GameWorld.h"
+#include "game/MatchRecordFile.h"
+#include "game/MatchReview.h"
+#include "platform/device/PersistentDataFolder.h"
+#include "platform/engine/ConfigLoader.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "review: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+void AddReviewCommand(CLI::App& app, ReviewCommand& review) {
+    review.command = app.add_subcommand("review", "Judge every decision of a kept match, as the expert would have played");
+    review.command->add_option("file", review.file, "A match record (a file the game kept)");
+    review.command->add_flag("--last", review.last, "The last finished match kept in the data folder");
+    command_line::AddText(*review.command, "--data-dir", review.dataDirectory,
+                          "Folder of the kept matches (default: the game's data folder)");
+    review.command->add_flag("--json", review.json, "Print one JSON object instead of text");
+    review.command->add_option("--seats", review.seats, "Whose decisions: human (default), partner, opponents or all")
+        ->check(CLI::IsMember({"human", "partner", "opponents", "all"}));
+}
+
+int RunReviewCommand(const ReviewCommand& review, const std::filesystem::path& configDirectory) {
+    if (review.last == !review.file.empty()) return Fail("give either --last or a record FILE");
+
+    ReviewedMatch match;
+    std::string error;
+    if (review.last) {
+        const std::filesystem::path folder = review.dataDirectory.empty()
+                                                 ? std::filesystem::path(PersistentDataFolder::XdgFolderFromEnvironment())
+                                                 : std::filesystem::path(review.dataDirectory);
+        if (!ReadLastKeptMatch(folder, match, error)) return Fail(error);
+    } else if (!ReadMatchRecordFile(review.file, match, error)) {
+        return Fail(error);
+    }
+
+    std::vector<engine::ConfigError> configErrors;
+    const std::vector<engine::ConfigDocument> documents = LogicOnlyWorldDocuments(configDirectory, configErrors);
+    if (!configErrors.empty()) {
+        for (const auto& e : configErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+        return 2;
+    }
+    ReviewOptions options;
+    if (review.seats == "partner") options.seats = {true, false, true, false};
+    if (review.seats == "opponents") options.seats = {false, true, false, true};
+    if (review.seats == "all") options.seats = {true, true, true, true};
+    const MatchReview result = ReviewMatch(documents, match, options);
+    if (!result.error.empty()) return Fail(result.error);
+    const std::string text = review.json ? ReviewJson(result) + "\n" : ReviewText(result);
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "review: cannot write the review to the standard output\n");
+        return 1;
+    }
+    return 0;
+}

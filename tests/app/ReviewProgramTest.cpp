@@ -1,0 +1,79 @@
+// `dominoes review`: a kept match judged from the command line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RunProgram.h"
+
+namespace {
+
+// A record of a headless match of hard players, made from its trace.
+std::filesystem::path WriteRecord(const std::filesystem::path& folder, const std::string& name, uint64_t seed) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path trace = folder / "trace.jsonl";
+    const ProgramRun run = RunDominoes("--headless --seed " + std::to_string(seed) + " --team-a hard --trace " +
+                                       trace.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    nlohmann::json moves = nlohmann::json::array();
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        if (e["event"] == "play") moves.push_back({{"seat", e["seat"]}, {"tile", e["tile"]}, {"end", e["end"]}});
+    }
+    const std::filesystem::path record = folder / name;
+    std::ofstream(record) << nlohmann::json{{"format", 1}, {"seed", seed}, {"team_a", "hard"}, {"team_b", "hard"},
+                                            {"moves", moves}}
+                                 .dump();
+    return record;
+}
+
+}  // namespace
+
+TEST(ReviewProgram, PrintsTheVerdictsAsTextOrJson) {
+    const std::filesystem::path folder = TempPath("review");
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path record = WriteRecord(folder / "matches", "0001.json", 7);
+
+    const ProgramRun text = RunDominoes("review " + record.string());
+    ASSERT_EQ(text.status, 0) << text.output;
+    for (const char* part : {"round 1, turn", "seat 0", "Match:", "accuracy", "given away", "Final score"})
+        EXPECT_NE(text.output.find(part), std::string::npos) << part << "\n" << text.output;
+
+    const ProgramRun json = RunDominoes("review --json --data-dir " + folder.string() + " --last");
+    ASSERT_EQ(json.status, 0) << json.output;
+    const nlohmann::json out = nlohmann::json::parse(json.output.substr(json.output.find("{\"decisions\"")));
+    ASSERT_FALSE(out["decisions"].empty());
+    for (const char* key : {"seat", "tile", "end", "best_tile", "best_end", "loss", "mark"})
+        EXPECT_TRUE(out["decisions"][0].contains(key)) << key;
+    EXPECT_TRUE(out["summary"].contains("accuracy"));
+    EXPECT_EQ(RunDominoes("review --json " + record.string()).output, json.output) << "the same every time";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReviewProgram, WhatCannotBeReviewedExitsTwo) {
+    const std::filesystem::path empty = TempPath("review-empty");
+    std::filesystem::create_directories(empty);
+    const std::filesystem::path bad = empty / "bad.json";
+    std::ofstream(bad) << "{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"9-9\",\"end\":0}]}";
+    struct Case {
+        std::string args;
+        const char* message;
+    } cases[] = {
+        {"review", "either --last or a record FILE"},
+        {"review --last " + bad.string(), "either --last or a record FILE"},
+        {"review --last --data-dir " + empty.string(), "no finished match is kept"},
+        {"review " + (empty / "none.json").string(), "no such file"},
+        {"review " + empty.string(), "regular file"},
+        {"review " + bad.string(), "/moves/0/tile"},
+        {"review --seats everyone " + bad.string(), "--seats"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = RunDominoes(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+    std::filesystem::remove_all(empty);
+}

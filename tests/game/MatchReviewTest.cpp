@@ -1,0 +1,282 @@
+// The match review: it replays a kept match exactly, judges the chosen
+// seats' decisions with only what each seat knew, and is the same every time.
+#include "game/MatchReview.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "ai/expert/DealSampler.h"
+#include "ai/expert/ExpertTurnPlayStrategySO.h"
+#include "game/GameWorld.h"
+#include "game/MatchRecordFile.h"
+#include "game/MatchReviewSettingsSO.h"
+#include "game/MatchTraceSO.h"
+#include "model/DominoesRuntimeSetSO.h"
+#include "model/TableSideEnumSO.h"
+
+namespace {
+
+std::vector<engine::ConfigDocument> Documents() {
+    std::vector<engine::ConfigError> errors;
+    auto documents = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+    return documents;
+}
+
+// A match as the game would keep it, its human moves chosen by `choose`
+// from the legal ones. The match is played again from its seed with the
+// moves so far until the human is to move without one; then one is chosen
+// and added (a human seat draws nothing from the world's generator).
+using Chooser = std::function<size_t(MatchTable&, const std::vector<ScriptedMove>& legal)>;
+ReviewedMatch ScriptedMatch(uint64_t seed, const Chooser& choose) {
+    std::vector<std::string> errors;
+    auto table = MatchTable::Create(Documents(), {"hard", "hard", true}, errors);
+    EXPECT_TRUE(table) << (errors.empty() ? "" : errors[0]);
+    ReviewedMatch match;
+    match.seed = seed;
+    match.teamA = match.teamB = "hard";
+    if (!table) return match;
+    engine::World& world = table->World();
+    world.GetLog().SetEcho(false);
+    auto* side0 = world.Asset<TableSideEnumSO>("side0");
+    auto* side1 = world.Asset<TableSideEnumSO>("side1");
+    std::vector<ReviewedMatch::Play> plays;
+    table->Trace().SetObserver([&](const MatchEvent& e) {
+        if (e.kind == MatchEvent::Kind::Play) plays.push_back({e.seat, e.tile, e.end});
+    });
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        plays.clear();
+        MatchRunOptions run;
+        run.seed = seed;
+        run.script = &match.humanMoves;
+        const MatchOutcome outcome = table->PlayMatch(run);
+        if (outcome.end == MatchOutcome::End::Match) break;
+        EXPECT_EQ(outcome.end, MatchOutcome::End::ScriptError);
+        std::vector<ScriptedMove> legal;
+        for (DominoTileValues* t : table->Trace().hands[0]->items)
+            for (int end = 0; end < 2; ++end)
+                if (t->hasValue((end ? side1 : side0)->tableSideValue.Value())) legal.push_back({t->tileValues(), end, 0});
+        if (legal.empty()) break;
+        match.humanMoves.moves.push_back(legal[choose(*table, legal)]);
+    }
+    table->Trace().SetObserver(nullptr);
+    match.plays = plays;
+    return match;
+}
+
+ReviewedMatch PlayedMatch(uint64_t seed) {
+    std::mt19937 random(static_cast<unsigned>(seed));
+    return ScriptedMatch(seed, [&](MatchTable&, const std::vector<ScriptedMove>& legal) {
+        return std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random);
+    });
+}
+
+}  // namespace
+
+TEST(MatchReview, JudgesEveryHumanDecisionWithAChoiceTheSameEveryTime) {
+    const ReviewedMatch match = PlayedMatch(11);
+    const MatchReview first = ReviewMatch(Documents(), match, {});
+    ASSERT_TRUE(first.error.empty()) << first.error;
+    EXPECT_TRUE(first.finished);
+    ASSERT_GT(first.decisions.size(), 8u);
+    int blunders = 0;
+    for (const JudgedDecision& d : first.decisions) {
+        EXPECT_EQ(d.seat, 0);
+        ASSERT_GE(d.candidates.size(), 2u) << "only decisions with a choice are judged";
+        double best = d.candidates[0].expected;
+        for (const CandidateValue& c : d.candidates) best = std::max(best, c.expected);
+        // The candidate played: the tile's only one, or the one on its end.
+        std::vector<const CandidateValue*> sameTile;
+        for (const CandidateValue& c : d.candidates)
+            if (c.tile == d.tile) sameTile.push_back(&c);
+        ASSERT_FALSE(sameTile.empty()) << d.tile;
+        double played = sameTile[0]->expected;
+        for (const CandidateValue* c : sameTile)
+            if (c->end == d.end) played = c->expected;
+        EXPECT_NEAR(d.loss, best - played, 1e-9) << d.tile;
+        EXPECT_EQ(d.mark, ReviewThresholds{}.Mark(d.loss));
+        blunders += d.mark == "blunder";
+    }
+    EXPECT_EQ(first.match.decisions, static_cast<int>(first.decisions.size()));
+    EXPECT_EQ(first.match.blunders, blunders);
+    ASSERT_FALSE(first.match.costliest.empty()) << "a random player gives points away";
+    EXPECT_LE(first.match.costliest.size(), 3u);
+    for (size_t i = 1; i < first.match.costliest.size(); ++i)
+        EXPECT_GE(first.decisions[static_cast<size_t>(first.match.costliest[i - 1])].loss,
+                  first.decisions[static_cast<size_t>(first.match.costliest[i])].loss);
+
+    EXPECT_EQ(ReviewJson(ReviewMatch(Documents(), match, {})), ReviewJson(first));
+    const nlohmann::json json = nlohmann::json::parse(ReviewJson(first));
+    for (const char* key : {"seat", "tile", "end", "best_tile", "best_end", "loss", "mark"})
+        EXPECT_TRUE(json["decisions"][0].contains(key)) << key;
+    EXPECT_EQ(json["summary"]["rounds"].size(), first.rounds.size());
+}
+
+TEST(MatchReview, AHumanWhoPlaysTheBestMoveEveryTimeGivesNothingAway) {
+    // The judge weighs a turn from what the seat knew, so a human who played
+    // its choice at every turn is judged flawless.
+    ReviewOptions options;
+    options.samples = 256;
+    options.thresholds = ReviewThresholds{};
+    const ReviewedMatch match = ScriptedMatch(12, [&](MatchTable& table, const std::vector<ScriptedMove>& legal) {
+        const DecisionJudge judge(*table.World().Asset<ExpertTurnPlayStrategySO>("expert"), *options.samples,
+                                  *options.thresholds);
+        TurnWeighing weighing;
+        if (!judge.Weigh(0, *table.Trace().hands[0], weighing) || !weighing.HasChoice()) return size_t{0};
+        for (size_t i = 0; i < legal.size(); ++i) {
+            JudgedDecision d;
+            if (judge.Judge(weighing, legal[i].tile, legal[i].end, d) && d.loss == 0) return i;
+        }
+        ADD_FAILURE() << "no legal move is the judge's best";
+        return size_t{0};
+    });
+    const MatchReview best = ReviewMatch(Documents(), match, options);
+    ASSERT_TRUE(best.error.empty()) << best.error;
+    ASSERT_GT(best.match.decisions, 5);
+    EXPECT_EQ(best.match.given, 0);
+    EXPECT_EQ(best.match.accuracy, 100);
+    EXPECT_LT(ReviewMatch(Documents(), PlayedMatch(12), options).match.accuracy, 100);
+}
+
+TEST(MatchReview, OtherSeatsAreJudgedOnRequest) {
+    ReviewOptions all;
+    all.seats = {true, true, true, true};
+    const MatchReview review = ReviewMatch(Documents(), PlayedMatch(13), all);
+    ASSERT_TRUE(review.error.empty()) << review.error;
+    std::array<int, 4> bySeat{};
+    for (const JudgedDecision& d : review.decisions) ++bySeat[static_cast<size_t>(d.seat)];
+    for (int seat = 0; seat < 4; ++seat) EXPECT_GT(bySeat[static_cast<size_t>(seat)], 0) << seat;
+}
+
+TEST(MatchReview, ARecordThatDoesNotReplayIsRefused) {
+    ReviewedMatch match = PlayedMatch(14);
+    ASSERT_GT(match.plays.size(), 10u);
+    ReviewedMatch otherSeed = match;
+    otherSeed.seed = 15;
+    EXPECT_NE(ReviewMatch(Documents(), otherSeed, {}).error, "");
+    match.plays[3].tile = match.plays[3].tile == DominoValues(0, 0) ? DominoValues(1, 1) : DominoValues(0, 0);
+    EXPECT_NE(ReviewMatch(Documents(), match, {}).error.find("does not replay as it was kept"), std::string::npos);
+}
+
+// At every judged turn, the tiles the seat cannot see are dealt again among
+// the other hands in a way that agrees with the table; the weighing of the
+// seat's candidates must not change by a hair.
+TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
+    std::vector<std::string> errors;
+    auto table = MatchTable::Create(Documents(), {"random", "hard", true}, errors);
+    ASSERT_TRUE(table);
+    engine::World& world = table->World();
+    world.GetLog().SetEcho(false);
+    auto* judgePlayer = world.Asset<ExpertTurnPlayStrategySO>("expert");
+    ASSERT_TRUE(judgePlayer);
+    const DecisionJudge judge(*judgePlayer, 64, {});
+    MatchTraceSO& trace = table->Trace();
+    expert::SearchRandom redeal(7);
+    int compared = 0, changed = 0;
+    trace.SetObserver([&](const MatchEvent& e) {
+        if (e.kind != MatchEvent::Kind::Turn || e.seat != 0) return;
+        TurnWeighing before, after;
+        if (!judge.Weigh(0, *trace.hands[0], before) || !before.HasChoice()) return;
+        expert::PublicRound known;
+        ASSERT_TRUE(expert::ReplayPublicRound(before.seen, known));
+        std::array<int, 3> others{1, 2, 3}, counts{};
+        std::array<uint8_t, 3> lacks{};
+        std::vector<DominoTileValues*> pool;
+        expert::TileMask hidden = 0;
+        for (int i = 0; i < 3; ++i) {
+            DominoesRuntimeSetSO* hand = trace.hands[static_cast<size_t>(others[i])];
+            counts[i] = hand->ItemsCount();
+            lacks[i] = known.lacks[static_cast<size_t>(others[i])];
+            for (DominoTileValues* t : hand->items) {
+                pool.push_back(t);
+                hidden |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
+            }
+        }
+        expert::DealSampler sampler;
+        ASSERT_TRUE(sampler.Prepare(hidden, others, counts, lacks));
+        std::array<expert::TileMask, 4> deal{};
+        sampler.Sample(redeal, deal);
+        std::array<std::vector<DominoTileValues*>, 4> saved;
+        for (int s : others) {
+            DominoesRuntimeSetSO* hand = trace.hands[static_cast<size_t>(s)];
+            saved[static_cast<size_t>(s)] = hand->items;
+            std::vector<DominoTileValues*> moved;
+            for (DominoTileValues* t : pool)
+                if (deal[static_cast<size_t>(s)] & expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
+                    moved.push_back(t);
+            changed += moved != hand->items;
+            hand->items = moved;
+        }
+        ASSERT_TRUE(judge.Weigh(0, *trace.hands[0], after));
+        for (int s : others) trace.hands[static_cast<size_t>(s)]->items = saved[static_cast<size_t>(s)];
+        ++compared;
+        ASSERT_EQ(after.report.candidates, before.report.candidates);
+        for (int c = 0; c < before.report.candidates; ++c) {
+            EXPECT_EQ(after.report.moves[static_cast<size_t>(c)], before.report.moves[static_cast<size_t>(c)]);
+            EXPECT_EQ(after.report.means[static_cast<size_t>(c)], before.report.means[static_cast<size_t>(c)]);
+        }
+    });
+    for (uint64_t seed = 20; seed < 24; ++seed) {
+        MatchRunOptions run;
+        run.seed = seed;
+        ASSERT_EQ(table->PlayMatch(run).end, MatchOutcome::End::Match);
+    }
+    trace.SetObserver(nullptr);
+    EXPECT_GT(compared, 30);
+    EXPECT_GT(changed, compared);
+}
+
+TEST(MatchRecordFile, BadRecordsAreRefusedWithWhereAndWhat) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[]", "not a JSON object"},
+        {"{\"moves\":[]}", "/seed"},
+        {"{\"seed\":-1,\"moves\":[]}", "/seed"},
+        {"{\"seed\":1}", "/moves"},
+        {"{\"seed\":1,\"team_a\":\"\",\"moves\":[]}", "/team_a"},
+        {"{\"seed\":1,\"target\":0,\"moves\":[]}", "/target"},
+        {"{\"seed\":1,\"moves\":[3]}", "/moves/0"},
+        {"{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"7-1\",\"end\":0}]}", "/moves/0/tile"},
+        {"{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"6-1\",\"end\":2}]}", "/moves/0/end"},
+        {"{\"seed\":1,\"moves\":[{\"seat\":4,\"tile\":\"6-1\",\"end\":0}]}", "/moves/0/seat"},
+    };
+    for (const Case& c : cases) {
+        ReviewedMatch match;
+        std::string error;
+        EXPECT_FALSE(ParseMatchRecord(c.text, match, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+    }
+    ReviewedMatch match;
+    std::string error;
+    ASSERT_TRUE(ParseMatchRecord(R"({"seed":3,"team_a":"easy","moves":[{"seat":0,"tile":"4-6","end":1},
+        {"seat":1,"pass":true},{"seat":2,"tile":"1-1","end":0}]})", match, error)) << error;
+    EXPECT_EQ(match.seed, 3u);
+    EXPECT_EQ(match.teamA, "easy");
+    ASSERT_EQ(match.humanMoves.moves.size(), 1u);
+    EXPECT_EQ(match.humanMoves.moves[0].tile, DominoValues(6, 4));
+    EXPECT_EQ(match.plays.size(), 2u);
+}
+
+TEST(MatchReviewSettingsSO, SettingsOutOfRangeAreConfigurationErrors) {
+    struct Case {
+        int samples;
+        float inaccuracy, mistake, blunder;
+        const char* path;
+    } cases[] = {{0, 3, 8, 20, "/samples"}, {100'001, 3, 8, 20, "/samples"}, {64, 0, 8, 20, "/inaccuracy"},
+                 {64, 9, 8, 20, "/inaccuracy"}, {64, 3, 8, 7, "/inaccuracy"}};
+    for (const Case& c : cases) {
+        MatchReviewSettingsSO settings;
+        settings.samples = c.samples;
+        settings.inaccuracy = c.inaccuracy;
+        settings.mistake = c.mistake;
+        settings.blunder = c.blunder;
+        const auto problems = settings.ConfigProblems();
+        ASSERT_EQ(problems.size(), 1u) << c.path;
+        EXPECT_EQ(problems[0].path, c.path);
+    }
+    EXPECT_TRUE(MatchReviewSettingsSO{}.ConfigProblems().empty());
+}
