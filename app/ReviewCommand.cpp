@@ -5,7 +5,7 @@
 
 #include "CommandLineValues.h"
 #include "game/GameWorld.h"
-#include "game/MatchRecordFile.h"
+#include "game/MatchArchive.h"
 #include "game/MatchReview.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/ConfigLoader.h"
@@ -39,8 +39,8 @@ int RunReviewCommand(const ReviewCommand& review, const std::filesystem::path& c
         const std::filesystem::path folder = review.dataDirectory.empty()
                                                  ? std::filesystem::path(PersistentDataFolder::XdgFolderFromEnvironment())
                                                  : std::filesystem::path(review.dataDirectory);
-        if (!ReadLastKeptMatch(folder, match, error)) return Fail(error);
-    } else if (!ReadMatchRecordFile(review.file, match, error)) {
+        if (!match_archive::ReadLast(folder, match, error)) return Fail(error);
+    } else if (!match_archive::Read(review.file, match, error)) {
         return Fail(error);
     }
 

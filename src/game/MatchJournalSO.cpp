@@ -1,5 +1,8 @@
 #include "game/MatchJournalSO.h"
 
+#include <filesystem>
+
+#include "game/MatchArchive.h"
 #include "game/MatchChoicesSO.h"
 #include "model/DominoTileValues.h"
 #include "model/PlayerSeatEnumSO.h"
@@ -66,6 +69,11 @@ void MatchJournalSO::RecordMatchEnd() {
     SetInProgress(false);
     journal_.scores = {teamAScore ? teamAScore->Value() : 0, teamBScore ? teamBScore->Value() : 0};
     Save();
+    // A person's finished match is kept for review beside the last ones.
+    if (journal_.human && !path_.empty())
+        if (const std::string error = match_archive::Keep(std::filesystem::path(path_).parent_path(), journal_);
+            !error.empty())
+            GetWorld().GetLog().Error(error + " (the match is not kept for review)");
 }
 
 void MatchJournalSO::StartNewMatch() {

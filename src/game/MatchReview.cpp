@@ -8,6 +8,7 @@
 
 #include "ai/expert/ExpertSearch.h"
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
+#include "game/MatchChoicesSO.h"
 #include "game/MatchReviewSettingsSO.h"
 #include "game/MatchTraceSO.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -18,6 +19,7 @@ namespace {
 // The player whose judgement the review gives.
 constexpr const char* kJudge = "expert";
 constexpr const char* kSettings = "matchReview";
+constexpr const char* kChoices = "matchChoices";
 
 std::string TileName(const expert::Move& move) {
     const expert::TilePips pips = expert::kTilePips[static_cast<size_t>(move.tile)];
@@ -137,6 +139,8 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
     }
     engine::World& world = table->World();
     world.GetLog().SetEcho(false);
+    if (match.target > 0)
+        if (auto* choices = world.Asset<MatchChoicesSO>(kChoices)) choices->ApplyRules(match.target, "normal");
     auto* judge = world.Asset<ExpertTurnPlayStrategySO>(kJudge);
     if (!judge) {
         review.error = std::string("the configuration has no ExpertTurnPlayStrategySO \"") + kJudge + "\"";

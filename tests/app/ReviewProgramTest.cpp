@@ -10,24 +10,29 @@
 
 namespace {
 
-// A record of a headless match of hard players, made from its trace.
-std::filesystem::path WriteRecord(const std::filesystem::path& folder, const std::string& name, uint64_t seed) {
+// A finished match of a person, as the game keeps it: played headless with
+// seat 0's moves from a script (the moves of a hard player of the same seed),
+// with the data folder given, so that its journal is kept.
+std::filesystem::path PlayAndKeep(const std::filesystem::path& folder, uint64_t seed) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path trace = folder / "trace.jsonl";
-    const ProgramRun run = RunDominoes("--headless --seed " + std::to_string(seed) + " --team-a hard --trace " +
-                                       trace.string());
-    EXPECT_EQ(run.status, 0) << run.output;
-    nlohmann::json moves = nlohmann::json::array();
+    const ProgramRun hard = RunDominoes("--headless --seed " + std::to_string(seed) + " --team-a hard --team-b hard --trace " +
+                                        trace.string());
+    EXPECT_EQ(hard.status, 0) << hard.output;
+    const std::filesystem::path script = folder / "moves.txt";
+    std::ofstream moves(script);
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) {
         const nlohmann::json e = nlohmann::json::parse(line);
-        if (e["event"] == "play") moves.push_back({{"seat", e["seat"]}, {"tile", e["tile"]}, {"end", e["end"]}});
+        if (e["event"] == "play" && e["seat"] == 0)
+            moves << e["tile"].get<std::string>() << " " << e["end"].get<int>() << "\n";
     }
-    const std::filesystem::path record = folder / name;
-    std::ofstream(record) << nlohmann::json{{"format", 1}, {"seed", seed}, {"team_a", "hard"}, {"team_b", "hard"},
-                                            {"moves", moves}}
-                                 .dump();
-    return record;
+    moves.close();
+    const ProgramRun played = RunDominoes("--headless --seed " + std::to_string(seed) +
+                                          " --team-a hard --team-b hard --script " + script.string() + " --data-dir " +
+                                          folder.string());
+    EXPECT_EQ(played.status, 0) << played.output;
+    return folder / "match.json";
 }
 
 }  // namespace
@@ -35,7 +40,9 @@ std::filesystem::path WriteRecord(const std::filesystem::path& folder, const std
 TEST(ReviewProgram, PrintsTheVerdictsAsTextOrJson) {
     const std::filesystem::path folder = TempPath("review");
     std::filesystem::remove_all(folder);
-    const std::filesystem::path record = WriteRecord(folder / "matches", "0001.json", 7);
+    const std::filesystem::path record = PlayAndKeep(folder, 7);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder / "matches"), {}), 1)
+        << "the finished match is kept for review";
 
     const ProgramRun text = RunDominoes("review " + record.string());
     ASSERT_EQ(text.status, 0) << text.output;
@@ -57,7 +64,7 @@ TEST(ReviewProgram, WhatCannotBeReviewedExitsTwo) {
     const std::filesystem::path empty = TempPath("review-empty");
     std::filesystem::create_directories(empty);
     const std::filesystem::path bad = empty / "bad.json";
-    std::ofstream(bad) << "{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"9-9\",\"end\":0}]}";
+    std::ofstream(bad) << "{\"format\":1,\"seed\":1,\"moves\":[\"0 9-9 0\"]}";
     struct Case {
         std::string args;
         const char* message;
@@ -67,7 +74,7 @@ TEST(ReviewProgram, WhatCannotBeReviewedExitsTwo) {
         {"review --last --data-dir " + empty.string(), "no finished match is kept"},
         {"review " + (empty / "none.json").string(), "no such file"},
         {"review " + empty.string(), "regular file"},
-        {"review " + bad.string(), "/moves/0/tile"},
+        {"review " + bad.string(), "bad.json"},
         {"review --seats everyone " + bad.string(), "--seats"},
     };
     for (const Case& c : cases) {

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <unistd.h>
 
 #include "ai/expert/DealSampler.h"
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
-#include "game/MatchRecordFile.h"
+#include "game/MatchArchive.h"
 #include "game/MatchReviewSettingsSO.h"
 #include "game/MatchTraceSO.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -228,37 +231,42 @@ TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
     EXPECT_GT(changed, compared);
 }
 
-TEST(MatchRecordFile, BadRecordsAreRefusedWithWhereAndWhat) {
-    struct Case {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"[]", "not a JSON object"},
-        {"{\"moves\":[]}", "/seed"},
-        {"{\"seed\":-1,\"moves\":[]}", "/seed"},
-        {"{\"seed\":1}", "/moves"},
-        {"{\"seed\":1,\"team_a\":\"\",\"moves\":[]}", "/team_a"},
-        {"{\"seed\":1,\"target\":0,\"moves\":[]}", "/target"},
-        {"{\"seed\":1,\"moves\":[3]}", "/moves/0"},
-        {"{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"7-1\",\"end\":0}]}", "/moves/0/tile"},
-        {"{\"seed\":1,\"moves\":[{\"seat\":0,\"tile\":\"6-1\",\"end\":2}]}", "/moves/0/end"},
-        {"{\"seed\":1,\"moves\":[{\"seat\":4,\"tile\":\"6-1\",\"end\":0}]}", "/moves/0/seat"},
-    };
-    for (const Case& c : cases) {
-        ReviewedMatch match;
-        std::string error;
-        EXPECT_FALSE(ParseMatchRecord(c.text, match, error)) << c.text;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+TEST(MatchArchive, KeepsTheLastHundredFinishedMatchesAndReadsTheNewest) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("dominoes-archive-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    MatchJournal journal;
+    journal.human = true;
+    journal.finished = true;
+    journal.partner = journal.opponents = "hard";
+    journal.moves = {{0, false, DominoValues(6, 6), 0}, {1, true, DominoValues(0, 0), 0}, {2, false, DominoValues(6, 4), 1}};
+    for (uint64_t seed = 1; seed <= match_archive::kKept + 5; ++seed) {
+        journal.seed = seed;
+        ASSERT_EQ(match_archive::Keep(folder, journal), "");
     }
+    const auto records = match_archive::List(folder);
+    ASSERT_EQ(records.size(), match_archive::kKept);
+    EXPECT_EQ(records.front().filename(), "000006.json");
+    EXPECT_EQ(records.back().filename(), "000105.json");
+
+    // A damaged newest record is skipped for the one before it.
+    std::ofstream(records.back()) << "{not json";
     ReviewedMatch match;
     std::string error;
-    ASSERT_TRUE(ParseMatchRecord(R"({"seed":3,"team_a":"easy","moves":[{"seat":0,"tile":"4-6","end":1},
-        {"seat":1,"pass":true},{"seat":2,"tile":"1-1","end":0}]})", match, error)) << error;
-    EXPECT_EQ(match.seed, 3u);
-    EXPECT_EQ(match.teamA, "easy");
+    ASSERT_TRUE(match_archive::ReadLast(folder, match, error)) << error;
+    EXPECT_EQ(match.seed, 104u);
     ASSERT_EQ(match.humanMoves.moves.size(), 1u);
-    EXPECT_EQ(match.humanMoves.moves[0].tile, DominoValues(6, 4));
-    EXPECT_EQ(match.plays.size(), 2u);
+    EXPECT_EQ(match.humanMoves.moves[0].tile, DominoValues(6, 6));
+    ASSERT_EQ(match.plays.size(), 2u);
+    EXPECT_EQ(match.plays[1].seat, 2);
+
+    // A match seat 0 did not play in person is not reviewed.
+    journal.human = false;
+    const std::filesystem::path computer = folder / "computer.json";
+    ASSERT_EQ(match_journal::WriteFile(computer.string(), journal), "");
+    EXPECT_FALSE(match_archive::Read(computer, match, error));
+    EXPECT_NE(error.find("computer player"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(MatchReviewSettingsSO, SettingsOutOfRangeAreConfigurationErrors) {
