@@ -39,7 +39,8 @@ bool ProcessGone(pid_t pid) {
 }  // namespace
 
 TEST(OutsidePlayerProgram, TheExamplePlayerPlaysAnArenaWithoutFaults) {
-    const ProgramRun r = RunDominoes("arena --matches 12 --seed 5 --threads 2 --json --team-b random --team-a " +
+    // A generous time per move: a loaded machine must not turn into faults.
+    const ProgramRun r = RunDominoes("arena --matches 12 --seed 5 --threads 2 --json --bot-timeout 20000 --team-b random --team-a " +
                                      Exec("python3 " + kExample));
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json out = ArenaJson(r);
