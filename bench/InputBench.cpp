@@ -22,6 +22,7 @@
 #include "input/PlayerPlayInputHandle.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/ConfigLoader.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"

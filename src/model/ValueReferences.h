@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/Variables.h"
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/FieldSetter.h"
 
 namespace detail_refs {
 inline int& Slot(IntVariableSO* v) { return v->value; }
@@ -34,30 +34,11 @@ public:
     bool UsesConstant() const { return useConstant; }
 
     // Configuration forms: a plain value or {"constant": value} uses the
-    // record's constant; "@id" points at a shared variable.
+    // record's constant; "@id" points at a shared variable. Defined for the
+    // five references below.
     template <class Self>
     static engine::Setter ParseAs(const engine::Json& v, engine::LoadContext& c, const std::string& path,
-                                  const std::string& variableType) {
-        if (engine::codec::IsAssetName(v)) {
-            engine::Object* o = engine::codec::AssetRef(
-                v, c, path, variableType, [](engine::Object* x) { return dynamic_cast<VariableSO*>(x) != nullptr; });
-            auto* shared = dynamic_cast<VariableSO*>(o);
-            if (!shared) return nullptr;
-            return [shared](void* field, engine::BuildContext&) {
-                auto* r = static_cast<Self*>(field);
-                r->variable = shared;
-                r->useConstant = false;
-            };
-        }
-        const engine::Json* inner = engine::codec::OnlyMember(v, "constant", c, path);
-        engine::Setter s = engine::ParseField<T>(inner ? *inner : v, c, inner ? path + "/constant" : path);
-        if (!s) return nullptr;
-        return [s](void* field, engine::BuildContext& b) {
-            auto* r = static_cast<Self*>(field);
-            s(&r->constant, b);
-            r->useConstant = true;
-        };
-    }
+                                  const std::string& variableType);
 
 protected:
     T constant{};
@@ -68,25 +49,19 @@ protected:
 class BoolReference : public ValueReference<bool, BoolVariableSO> {
 public:
     using ValueReference::ValueReference;
-    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
-        return ParseAs<BoolReference>(v, c, path, "BoolVariableSO");
-    }
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
 };
 
 class IntReference : public ValueReference<int, IntVariableSO> {
 public:
     using ValueReference::ValueReference;
-    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
-        return ParseAs<IntReference>(v, c, path, "IntVariableSO");
-    }
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
 };
 
 class FloatReference : public ValueReference<float, FloatVariableSO> {
 public:
     using ValueReference::ValueReference;
-    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
-        return ParseAs<FloatReference>(v, c, path, "FloatVariableSO");
-    }
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
 };
 
 // A new colour reference holds opaque white.
@@ -94,15 +69,11 @@ class ColorReference : public ValueReference<engine::Rgba, ColorVariableSO> {
 public:
     ColorReference() { constant = engine::Rgba{1, 1, 1, 1}; }
     using ValueReference::ValueReference;
-    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
-        return ParseAs<ColorReference>(v, c, path, "ColorVariableSO");
-    }
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
 };
 
 class Vector3Reference : public ValueReference<engine::Vec3, Vector3VariableSO> {
 public:
     using ValueReference::ValueReference;
-    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
-        return ParseAs<Vector3Reference>(v, c, path, "Vector3VariableSO");
-    }
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
 };

@@ -21,6 +21,7 @@
 #include "model/TurnOrderRecordSO.h"
 #include "model/TurnPlayDecision.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
 inline const char* kAiTableJson = R"({"format": 1, "assets": [

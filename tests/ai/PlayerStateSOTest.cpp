@@ -11,6 +11,7 @@
 #include "ai/TeamLeadStateDecisionSO.h"
 #include "model/GameEventListener.h"
 #include "model/GameEventSO.h"
+#include "platform/engine/SceneObject.h"
 
 #include <algorithm>
 

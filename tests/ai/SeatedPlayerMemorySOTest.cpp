@@ -5,6 +5,8 @@
 #include "ai/AiFixture.h"
 #include "ai/PlayerStateSO.h"
 #include "ai/TableTurnsPlaysObserver.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 std::vector<int> Order(AiTable& t, int s) { return t.Entry(s).prioritiesList.OrderedNumbers(); }

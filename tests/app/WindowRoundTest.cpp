@@ -35,6 +35,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/art/Image.h"
 #include "platform/engine/World.h"

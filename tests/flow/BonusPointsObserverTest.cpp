@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/FlowFixtures.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"
 

@@ -8,6 +8,7 @@
 #include "flow/FlowFixtures.h"
 #include "flow/PlayerTurnHandler.h"
 #include "flow/TurnPlayStrategySO.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "flow/FlowFixtures.h"
 #include "model/RoundEndInformationContainerSO.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 

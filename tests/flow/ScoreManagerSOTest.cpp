@@ -6,6 +6,7 @@
 
 #include "flow/FlowFixtures.h"
 #include "flow/RoundEndScoreSet.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 

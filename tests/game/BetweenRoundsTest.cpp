@@ -9,6 +9,7 @@
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "platform/ads/HouseAdsSdk.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/ui/UIGraphic.h"

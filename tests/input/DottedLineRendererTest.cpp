@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace {

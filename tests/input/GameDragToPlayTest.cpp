@@ -16,6 +16,7 @@
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/physics/LayerMask.h"

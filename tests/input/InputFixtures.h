@@ -9,6 +9,8 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 

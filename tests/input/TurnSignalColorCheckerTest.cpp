@@ -5,6 +5,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"
 

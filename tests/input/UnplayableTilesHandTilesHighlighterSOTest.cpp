@@ -7,6 +7,7 @@
 
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"

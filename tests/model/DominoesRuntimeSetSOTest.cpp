@@ -8,6 +8,7 @@
 
 #include "model/GameEventListener.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "model/Channels.h"
 #include "model/GameEventListener.h"
 #include "model/PlayerTeamEnumSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 namespace {

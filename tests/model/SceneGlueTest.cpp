@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace {

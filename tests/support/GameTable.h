@@ -14,6 +14,7 @@
 #include "game/GameWorld.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "support/TestWorld.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShaker.h"
 #include "support/TestWorld.h"

@@ -19,6 +19,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"

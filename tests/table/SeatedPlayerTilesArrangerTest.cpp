@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/render/Sprite.h"

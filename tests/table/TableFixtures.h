@@ -4,6 +4,7 @@
 
 #include "model/DominoTileValues.h"
 #include "model/ValueReferences.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 // A tile object made in code, with its two numbers as written.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "support/TestWorld.h"

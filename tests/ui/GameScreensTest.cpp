@@ -20,6 +20,7 @@
 #include "model/Variables.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/WebAddressOpener.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"

@@ -3,6 +3,7 @@
 
 #include "flow/FlowFixtures.h"
 #include "model/RoundEndInformationContainerSO.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/LockedGameReasonEvents.h"
 
 TEST(LockedGameReasonEvents, NamesFewerPipsOrTheKeptTie) {

@@ -6,6 +6,7 @@
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"
 #include "model/TurnOrderRecordSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UIImage.h"
 #include "ui/LockedGameTurnPlayerAndNextPlayerBasedEvents.h"

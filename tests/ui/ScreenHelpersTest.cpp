@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/WebAddressOpener.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "support/TestWorld.h"

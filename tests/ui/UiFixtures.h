@@ -8,6 +8,7 @@
 #include "game/RegisterGameTypes.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/ConfigLoader.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "table/TableFixtures.h"
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -11,27 +10,17 @@
 #include <vector>
 
 #include "platform/engine/CallbackList.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/FieldSetter.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
 
-using Json = nlohmann::json;
-
-class LoadContext;
-class BuildContext;
 class Component;
 class DataAsset;
 class SceneObject;
-
-// Writes a value parsed from configuration into a field (given as a pointer
-// to it). Parsing happens once, at load; the setter runs for each build, so
-// scene references (#id) resolve against the objects of that build.
-using Setter = std::function<void(void* field, BuildContext& build)>;
-using FieldParser = std::function<Setter(const Json& value, LoadContext& context, const std::string& path)>;
 
 struct FieldInfo {
     std::string name;
@@ -287,12 +276,6 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
         return codec::Color(v, c, path);
     } else if constexpr (std::is_same_v<F, std::vector<std::string>>) {
         return codec::StringList(v, c, path);
-    } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<DataAsset, std::remove_pointer_t<F>>) {
-        using T = std::remove_pointer_t<F>;
-        if (codec::IsNull(v)) return detail::Assign<F>(nullptr);
-        Object* o = codec::AssetRef(v, c, path, c.Registry().template NameOf<T>(),
-                                    [](Object* x) { return dynamic_cast<T*>(x) != nullptr; });
-        return detail::Assign<F>(o ? dynamic_cast<T*>(o) : nullptr);
     } else if constexpr (std::is_same_v<F, SceneObject*> || std::is_same_v<F, ObjectRef>) {
         if (codec::IsNull(v)) return detail::Assign<F>(F{});
         const int slot = codec::SceneObjectRef(v, c, path);
@@ -304,6 +287,12 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
                 *static_cast<F*>(field) = o ? MakeObjectRef(o) : ObjectRef{};
             }
         };
+    } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<DataAsset, std::remove_pointer_t<F>>) {
+        using T = std::remove_pointer_t<F>;
+        if (codec::IsNull(v)) return detail::Assign<F>(nullptr);
+        Object* o = codec::AssetRef(v, c, path, c.Registry().template NameOf<T>(),
+                                    [](Object* x) { return dynamic_cast<T*>(x) != nullptr; });
+        return detail::Assign<F>(o ? dynamic_cast<T*>(o) : nullptr);
     } else if constexpr ((std::is_pointer_v<F> && std::is_base_of_v<Component, std::remove_pointer_t<F>>) ||
                          detail::IsComponentRef<F>::value) {
         using T = typename detail::ComponentTarget<F>::Type;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Blueprint.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -23,7 +25,7 @@ constexpr bool kReuseObjects = true;
 constexpr size_t kMaxSpareObjects = 512;
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed) {}
+World::World(uint64_t seed) : random_(seed), registry_(std::make_unique<TypeRegistry>()) {}
 
 World::~World() {
     // Scene objects go first (their hooks may still read assets), assets after.

@@ -9,18 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace engine {
 
+class Component;
+class SceneObject;
+class TypeRegistry;
 struct SceneBlueprint;
 struct ObjectBlueprint;
 struct BuildScratch;
@@ -46,7 +46,7 @@ public:
     Random& GetRandom() { return random_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
-    TypeRegistry& Registry() { return registry_; }
+    TypeRegistry& Registry() { return *registry_; }
     RoutineScheduler& Routines() { return routines_; }
     ObjectTable& Objects() { return table_; }
 
@@ -149,7 +149,7 @@ private:
     Log log_;
     Random random_;
     Time time_;
-    TypeRegistry registry_;
+    std::unique_ptr<TypeRegistry> registry_;
     ObjectTable table_;
     RoutineScheduler routines_{time_};
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider2D.h"
 

@@ -7,6 +7,7 @@
 #include "model/SceneGlue.h"
 #include "model/Variables.h"
 #include "game/GameWorld.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace {

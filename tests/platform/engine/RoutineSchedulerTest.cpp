@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/PausableClock.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 

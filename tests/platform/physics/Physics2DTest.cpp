@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Screen.h"
 

@@ -2,6 +2,7 @@
 
 // The window's event handling, with SDL's offscreen video driver: events are
 // pushed into SDL's queue as the system would deliver them.
+#include "platform/engine/SceneObject.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>

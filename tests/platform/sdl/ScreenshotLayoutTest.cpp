@@ -20,6 +20,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/Variables.h"
 #include "platform/art/Image.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
