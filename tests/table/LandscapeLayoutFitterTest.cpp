@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "support/TestWorld.h"
 
