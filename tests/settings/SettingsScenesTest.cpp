@@ -96,6 +96,7 @@ TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     EXPECT_FALSE(Shown("HumanHandPressZone")) << "no drag under the screen";
     EXPECT_FALSE(TakesTap("GearButton")) << "the shade takes taps meant for buttons under it";
     EXPECT_TRUE(sdk->Calls().empty());
+    EXPECT_TRUE(world->Asset<TableCoverSO>("tableCover")->IsCovered()) << "the game waits for the choice";
 
     world->ChangeToScene("Game");  // the next round asks again until the player chooses
     Frames(3);
@@ -104,6 +105,7 @@ TEST_F(SettingsScenes, AEuropeanFirstStartAsksForConsentBeforeAnyAdvert) {
     Tap("NonPersonalisedAdverts");
     Frames(2);
     EXPECT_FALSE(Shown("ConsentScreen"));
+    EXPECT_FALSE(world->Asset<TableCoverSO>("tableCover")->IsCovered());
     EXPECT_TRUE(Shown("HumanHandPressZone"));
     EXPECT_TRUE(TakesTap("GearButton"));
     EXPECT_EQ(Stored(), Record(true, true, false, true, true));
