@@ -80,8 +80,16 @@ void PlayoutRound::Pass(const RoundRules& rules) {
 
 void PlayoutRound::PlayOut(PlayoutPolicy policy, const RoundRules& rules, SearchRandom& random) {
     while (!round.Over()) {
-        if (!round.Playable()) {
+        const TileMask hand = round.hands[static_cast<size_t>(round.seat)];
+        const TileMask fit0 = hand & FittingTiles(round.ends[0]), fit1 = hand & FittingTiles(round.ends[1]);
+        if (!(fit0 | fit1)) {
             Pass(rules);
+            continue;
+        }
+        // One tile that fits one end only: nothing to weigh (late in a round, most turns).
+        const TileMask fits = fit0 | fit1;
+        if (!(fits & (fits - 1)) && !(fit0 && fit1)) {
+            Play(Move{int8_t(std::countr_zero(fits)), int8_t(fit0 ? 0 : 1)}, rules);
             continue;
         }
         if (policy != PlayoutPolicy::Random) {
