@@ -53,8 +53,8 @@ TEST(DominoTileValues, HasValueAndResultingNumber) {
         int result;
     };
     const Case cases[] = {
-        {5, 3, 3, true, 5}, {3, 3, 3, true, 3}, {6, 1, 3, false, -1}, {6, 1, -1, true, 6}, {6, 6, -2, true, 6},
-        {6, 5, -2, false, -1}, {5, 5, -2, false, -1}, {4, 2, -7, true, 4}, {6, 6, 7, false, -1},
+        {5, 3, 3, true, 5},    {3, 3, 3, true, 3},    {6, 1, 3, false, -1}, {6, 1, -1, true, 6},  {6, 6, -2, true, 6},
+        {6, 5, -2, false, -1}, {5, 5, -2, false, -1}, {4, 2, -7, true, 4},  {6, 6, 7, false, -1},
     };
     for (const Case& c : cases) {
         DominoTileValues* t = f.Make(c.first, c.second);
@@ -68,31 +68,46 @@ TEST(DominoesRuntimeSetSO, PlayableListKeepsNumberOrderAndRepeats) {
     TileFactory f;
     DominoesRuntimeSetSO& hand = f.Set({{6, 3}, {3, 1}, {5, 5}});
     EXPECT_EQ(Names(hand.GetPlayableDominoesForNumbers(3, 5)), (std::vector<std::string>{"6-3", "3-1", "5-5"}));
-    EXPECT_EQ(Names(hand.GetPlayableDominoesForNumbers(3, 3)),
-              (std::vector<std::string>{"6-3", "3-1", "6-3", "3-1"}));
-    EXPECT_EQ(Names(hand.GetPlayableDominoesForNumbers(std::vector<int>{5, 1})), (std::vector<std::string>{"5-5", "3-1"}));
+    EXPECT_EQ(Names(hand.GetPlayableDominoesForNumbers(3, 3)), (std::vector<std::string>{"6-3", "3-1", "6-3", "3-1"}));
+    EXPECT_EQ(Names(hand.GetPlayableDominoesForNumbers(std::vector<int>{5, 1})),
+              (std::vector<std::string>{"5-5", "3-1"}));
     TableSideEnumSO side;
     side.tableSideValue = IntReference(1);
     EXPECT_EQ(Names(hand.GetPlayableDominoesForTableSides(&side)), std::vector<std::string>{"3-1"});
 }
 
-TEST(DominoesRuntimeSetSO, Queries) {
+TEST(DominoesRuntimeSetSO, BestComplementIsThePartnerNumberTheSetHoldsMostOf) {
     TileFactory f;
-    DominoesRuntimeSetSO& a = f.Set({{5, 3}, {5, 1}, {3, 2}});
-    EXPECT_EQ(a.GetBestComplementaryNumberForTilesWithNumber(3), 5);
+    // Of the tiles with a 3, 5-3 pairs it with 5 (two tiles carry a 5) and
+    // 3-2 with 2 (one tile): 5 wins.
+    EXPECT_EQ(f.Set({{5, 3}, {5, 1}, {3, 2}}).GetBestComplementaryNumberForTilesWithNumber(3), 5);
+    // A double pairs a number with itself, which is no complement.
     EXPECT_EQ(f.Set({{3, 3}}).GetBestComplementaryNumberForTilesWithNumber(3), 0);
-    DominoesRuntimeSetSO& b = f.Set({{4, 4}, {4, 1}});
-    EXPECT_FALSE(b.DominoTileHasLastOfNumberInSet(b.items[0]));
-    EXPECT_TRUE(b.DominoTileHasLastOfNumberInSet(b.items[1]));
-    EXPECT_EQ(f.Set({{6, 6}, {0, 0}, {5, 2}}).GetCurrentSetTotalScore(), 19);
+}
+
+TEST(DominoesRuntimeSetSO, ATileIsTheLastOfANumberWhenNoOtherTileCarriesIt) {
+    TileFactory f;
+    DominoesRuntimeSetSO& hand = f.Set({{4, 4}, {4, 1}});
+    EXPECT_FALSE(hand.DominoTileHasLastOfNumberInSet(hand.items[0])) << "4-1 carries a 4 too";
+    EXPECT_TRUE(hand.DominoTileHasLastOfNumberInSet(hand.items[1])) << "no other tile carries a 1";
+}
+
+TEST(DominoesRuntimeSetSO, TotalScoreCountsEveryPip) {
+    TileFactory f;
+    EXPECT_EQ(f.Set({{6, 6}, {0, 0}, {5, 2}}).GetCurrentSetTotalScore(), 6 + 6 + 0 + 0 + 5 + 2);
     EXPECT_EQ(DominoesRuntimeSetSO().GetCurrentSetTotalScore(), 0);
-    DominoesRuntimeSetSO& c = f.Set({{5, 2}, {6, 6}});
-    EXPECT_EQ(c.GetDominoTileFromSetWithValues(2, 5), c.items[0]);
-    EXPECT_EQ(c.GetDominoDoubleTileFromSetWithValue(6), c.items[1]);
-    EXPECT_EQ(c.GetDominoDoubleTileFromSetWithValue(5), nullptr);
-    EXPECT_TRUE(c.SetContainsDoubleForNumber(6));
-    EXPECT_FALSE(c.SetContainsDoubleForNumber(2));
-    EXPECT_EQ(c.GetAmountOfDominoesInSetWithNumber(-1), 2);
+}
+
+TEST(DominoesRuntimeSetSO, LooksTilesUpByNumbersInEitherOrder) {
+    TileFactory f;
+    DominoesRuntimeSetSO& hand = f.Set({{5, 2}, {6, 6}});
+    EXPECT_EQ(hand.GetDominoTileFromSetWithValues(2, 5), hand.items[0]);
+    EXPECT_EQ(hand.GetDominoDoubleTileFromSetWithValue(6), hand.items[1]);
+    EXPECT_EQ(hand.GetDominoDoubleTileFromSetWithValue(5), nullptr) << "5-2 is no double";
+    EXPECT_TRUE(hand.SetContainsDoubleForNumber(6));
+    EXPECT_FALSE(hand.SetContainsDoubleForNumber(2));
+    // -1 is the number of an empty end: every tile can go there.
+    EXPECT_EQ(hand.GetAmountOfDominoesInSetWithNumber(-1), 2);
 }
 
 TEST(DominoesRuntimeSetSO, RaisesChangeOnlyWhenContentsChange) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"
 
@@ -58,7 +58,9 @@ struct Table {
     }
 };
 
-bool SameAngle(float a, float b) { return engine::SameZRotation(engine::Quat::FromZDegrees(a), engine::Quat::FromZDegrees(b)); }
+bool SameAngle(float a, float b) {
+    return engine::SameZRotation(engine::Quat::FromZDegrees(a), engine::Quat::FromZDegrees(b));
+}
 
 struct Step {
     int firstValue, secondValue;
@@ -140,19 +142,30 @@ TEST(VerticalTablePlacementCalculatorSO, DoubleAtACornerGoesStraightAndTheNextTi
 
 // One tile placed after the centre tile, which stands wherever the case puts
 // it and is the previous tile of an empty side.
+// A case states what differs from a plain step: a 3-1 placed on the first
+// side of a 6-3 centre at the origin, no corner turned, on a table whose
+// limits are 2.2 up and down and 1 across.
+struct Tile {
+    int first, second;
+};
+enum class Side { First, Second };
+enum class Move { Place, Preview };  // a preview changes nothing and raises nothing
+struct SingleStepExpectation {
+    Vec2 at;
+    float angle;            // degrees
+    int turnsAfter;         // corners the side has turned after the step
+    int beyondLimitEvents;  // raised while placing
+};
 struct SingleStepCase {
     const char* name;
-    int turnsBefore;
-    int previousFirst, previousSecond;
-    Vec2 previousPosition;
-    int nextFirst, nextSecond;
-    bool onSecondSide;
-    bool placing;
-    float vertical, horizontal;
-    Vec2 expectedPosition;
-    float expectedAngle;
-    int expectedTurnsAfter;
-    int expectedBeyondLimitEvents;
+    int turnsBefore = 0;
+    Tile centre{6, 3};
+    Vec2 centreAt{0, 0};
+    Tile next{3, 1};
+    Side side = Side::First;
+    Move move = Move::Place;
+    float vertical = 2.2f, horizontal = 1;
+    SingleStepExpectation expected;
 };
 
 // Cases print as their name in test listings.
@@ -162,20 +175,21 @@ class VerticalTablePlacementCalculatorSOSingleStep : public testing::TestWithPar
 
 TEST_P(VerticalTablePlacementCalculatorSOSingleStep, PlacesTheTile) {
     const SingleStepCase& c = GetParam();
-    Table table(c.vertical, c.horizontal, c.previousFirst, c.previousSecond, c.previousPosition);
-    TableSideEnumSO* side = c.onSecondSide ? table.second : table.first;
+    Table table(c.vertical, c.horizontal, c.centre.first, c.centre.second, c.centreAt);
+    TableSideEnumSO* side = c.side == Side::Second ? table.second : table.first;
     side->numberOfTurnsPerformed = c.turnsBefore;
-    DominoTileValues* tile = MakeTile(*table.world, c.nextFirst, c.nextSecond);
+    DominoTileValues* tile = MakeTile(*table.world, c.next.first, c.next.second);
+    const bool placing = c.move == Move::Place;
 
-    const Vec2 position = table.calculator->GetLocalPositionForNextTile(table.center, side, tile->isDouble(), c.placing);
+    const Vec2 position = table.calculator->GetLocalPositionForNextTile(table.center, side, tile->isDouble(), placing);
     const float angle = table.calculator->GetRotationForTile(tile, table.center, side).ZDegrees();
 
-    EXPECT_NEAR(position.x, c.expectedPosition.x, 1e-5f);
-    EXPECT_NEAR(position.y, c.expectedPosition.y, 1e-5f);
-    EXPECT_TRUE(SameAngle(angle, c.expectedAngle)) << angle;
-    EXPECT_EQ(side->numberOfTurnsPerformed, c.expectedTurnsAfter);
-    EXPECT_EQ(table.beyondLimitEvents, c.expectedBeyondLimitEvents);
-    EXPECT_EQ(table.willCalculateEvents, c.placing ? 1 : 0);
+    EXPECT_NEAR(position.x, c.expected.at.x, 1e-5f);
+    EXPECT_NEAR(position.y, c.expected.at.y, 1e-5f);
+    EXPECT_TRUE(SameAngle(angle, c.expected.angle)) << angle;
+    EXPECT_EQ(side->numberOfTurnsPerformed, c.expected.turnsAfter);
+    EXPECT_EQ(table.beyondLimitEvents, c.expected.beyondLimitEvents);
+    EXPECT_EQ(table.willCalculateEvents, placing ? 1 : 0);
     EXPECT_EQ(side->sidePlayedDominoes->ItemsCount(), 0);
 }
 
@@ -183,46 +197,85 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VerticalTablePlacementCalculatorSOSingleStep,
     testing::Values(
         // An empty side: the centre tile is the previous tile.
-        SingleStepCase{"PlainAfterPlainCentre", 0, 6, 3, {0, 0}, 3, 1, false, true, 2.2f, 1, {0, 1}, 180, 0, 0},
-        SingleStepCase{"PlainAfterDoubleCentre", 0, 3, 3, {0, 0}, 3, 1, false, true, 2.2f, 1, {0, 0.75f}, 180, 0, 0},
-        SingleStepCase{"DoubleAfterPlainCentre", 0, 6, 3, {0, 0}, 3, 3, false, true, 2.2f, 1, {0, 0.75f}, 90, 0, 0},
-        SingleStepCase{"NotFacingPlainKeepsItsFirstValueAway", 0, 6, 3, {0, 0}, 5, 3, false, true, 2.2f, 1, {0, 1},
-                       0, 0, 0},
+        SingleStepCase{.name = "PlainAfterPlainCentre",
+                       .expected = {.at = {0, 1}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "PlainAfterDoubleCentre",
+                       .centre = {3, 3},
+                       .expected = {.at = {0, 0.75f}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "DoubleAfterPlainCentre",
+                       .next = {3, 3},
+                       .expected = {.at = {0, 0.75f}, .angle = 90, .turnsAfter = 0, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "NotFacingPlainKeepsItsFirstValueAway",
+                       .next = {5, 3},
+                       .expected = {.at = {0, 1}, .angle = 0, .turnsAfter = 0, .beyondLimitEvents = 0}},
         // Comparisons are strict.
-        SingleStepCase{"ExactlyOnTheVerticalBoundaryGoesStraight", 0, 6, 3, {0, 1.5f}, 3, 1, false, true, 2.5f, 1,
-                       {0, 2.5f}, 180, 0, 0},
-        SingleStepCase{"ExactlyOnTheHorizontalBoundaryGoesStraight", 1, 6, 3, {0.5f, 2}, 3, 1, false, true, 2.2f,
-                       1.5f, {1.5f, 2}, 90, 1, 0},
-        SingleStepCase{"TurningUpToRightRaisesNone", 0, 6, 3, {0, 2}, 3, 1, false, true, 2.2f, 1, {0.75f, 2.25f}, 90,
-                       1, 0},
-        SingleStepCase{"TurningRightToDownRaisesNone", 1, 6, 3, {0.75f, 2.25f}, 3, 1, false, true, 2.2f, 1,
-                       {1, 1.5f}, 0, 2, 0},
-        SingleStepCase{"TurningDownToRightRaisesThree", 2, 6, 3, {1, -1.5f}, 3, 1, false, true, 2.2f, 1,
-                       {1.75f, -1.75f}, 90, 3, 3},
-        SingleStepCase{"WithinTheLimitOnTheSecondRightRunRaisesThree", 3, 6, 3, {0, 0}, 3, 1, false, true, 2.2f, 5,
-                       {1, 0}, 90, 3, 3},
-        SingleStepCase{"TurningRightToUpForGoodRaisesNone", 3, 6, 3, {1.75f, -1.75f}, 3, 1, false, true, 2.2f, 1,
-                       {2, -1}, 180, 4, 0},
-        SingleStepCase{"AfterTheLastCornerNothingTurns", 4, 6, 3, {0, 100}, 3, 1, false, true, 2.2f, 1, {0, 101},
-                       180, 4, 0},
-        SingleStepCase{"DoubleAtTheLimitRaisesOneAndGoesStraight", 0, 6, 3, {0, 2}, 3, 3, false, true, 2.2f, 1,
-                       {0, 2.75f}, 90, 0, 1},
-        SingleStepCase{"DoubleAtTheLimitOnTheSecondRightRunRaisesOne", 3, 6, 3, {0, 0}, 3, 3, false, true, 2.2f, 0.5f,
-                       {0.75f, 0}, 0, 3, 1},
+        SingleStepCase{.name = "ExactlyOnTheVerticalBoundaryGoesStraight",
+                       .centreAt = {0, 1.5f},
+                       .vertical = 2.5f,
+                       .expected = {.at = {0, 2.5f}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "ExactlyOnTheHorizontalBoundaryGoesStraight",
+                       .turnsBefore = 1,
+                       .centreAt = {0.5f, 2},
+                       .horizontal = 1.5f,
+                       .expected = {.at = {1.5f, 2}, .angle = 90, .turnsAfter = 1, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "TurningUpToRightRaisesNone",
+                       .centreAt = {0, 2},
+                       .expected = {.at = {0.75f, 2.25f}, .angle = 90, .turnsAfter = 1, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "TurningRightToDownRaisesNone",
+                       .turnsBefore = 1,
+                       .centreAt = {0.75f, 2.25f},
+                       .expected = {.at = {1, 1.5f}, .angle = 0, .turnsAfter = 2, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "TurningDownToRightRaisesThree",
+                       .turnsBefore = 2,
+                       .centreAt = {1, -1.5f},
+                       .expected = {.at = {1.75f, -1.75f}, .angle = 90, .turnsAfter = 3, .beyondLimitEvents = 3}},
+        SingleStepCase{.name = "WithinTheLimitOnTheSecondRightRunRaisesThree",
+                       .turnsBefore = 3,
+                       .horizontal = 5,
+                       .expected = {.at = {1, 0}, .angle = 90, .turnsAfter = 3, .beyondLimitEvents = 3}},
+        SingleStepCase{.name = "TurningRightToUpForGoodRaisesNone",
+                       .turnsBefore = 3,
+                       .centreAt = {1.75f, -1.75f},
+                       .expected = {.at = {2, -1}, .angle = 180, .turnsAfter = 4, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "AfterTheLastCornerNothingTurns",
+                       .turnsBefore = 4,
+                       .centreAt = {0, 100},
+                       .expected = {.at = {0, 101}, .angle = 180, .turnsAfter = 4, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "DoubleAtTheLimitRaisesOneAndGoesStraight",
+                       .centreAt = {0, 2},
+                       .next = {3, 3},
+                       .expected = {.at = {0, 2.75f}, .angle = 90, .turnsAfter = 0, .beyondLimitEvents = 1}},
+        SingleStepCase{.name = "DoubleAtTheLimitOnTheSecondRightRunRaisesOne",
+                       .turnsBefore = 3,
+                       .next = {3, 3},
+                       .horizontal = 0.5f,
+                       .expected = {.at = {0.75f, 0}, .angle = 0, .turnsAfter = 3, .beyondLimitEvents = 1}},
         // A preview changes nothing and raises nothing; at a corner it keeps
         // the old direction with the turn's shorter distance and shift.
-        SingleStepCase{"PreviewAtTheFirstCorner", 0, 6, 3, {0, 2}, 3, 1, false, false, 2.2f, 1, {0, 2.75f}, 180, 0,
-                       0},
-        SingleStepCase{"PreviewAtTheSecondCorner", 1, 6, 3, {0.75f, 2.25f}, 3, 1, false, false, 2.2f, 1,
-                       {1.5f, 2.5f}, 90, 1, 0},
-        SingleStepCase{"PreviewOnTheSecondRightRunRaisesNothing", 3, 6, 3, {0, 0}, 3, 1, false, false, 2.2f, 5,
-                       {1, 0}, 90, 3, 0},
+        SingleStepCase{.name = "PreviewAtTheFirstCorner",
+                       .centreAt = {0, 2},
+                       .move = Move::Preview,
+                       .expected = {.at = {0, 2.75f}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "PreviewAtTheSecondCorner",
+                       .turnsBefore = 1,
+                       .centreAt = {0.75f, 2.25f},
+                       .move = Move::Preview,
+                       .expected = {.at = {1.5f, 2.5f}, .angle = 90, .turnsAfter = 1, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "PreviewOnTheSecondRightRunRaisesNothing",
+                       .turnsBefore = 3,
+                       .move = Move::Preview,
+                       .horizontal = 5,
+                       .expected = {.at = {1, 0}, .angle = 90, .turnsAfter = 3, .beyondLimitEvents = 0}},
         // The second side works on negated positions, so its boundaries are
         // mirrored through the holder's origin.
-        SingleStepCase{"SecondSideTurnsAtTheMirroredBoundary", 0, 6, 3, {0, -2}, 3, 1, true, true, 2.2f, 1,
-                       {-0.75f, -2.25f}, -90, 1, 0},
-        SingleStepCase{"SecondSideFromACentreAboveTheOrigin", 0, 6, 3, {0, 1.5f}, 3, 1, true, true, 2.2f, 1,
-                       {0, 0.5f}, 0, 0, 0}),
+        SingleStepCase{.name = "SecondSideTurnsAtTheMirroredBoundary",
+                       .centreAt = {0, -2},
+                       .side = Side::Second,
+                       .expected = {.at = {-0.75f, -2.25f}, .angle = -90, .turnsAfter = 1, .beyondLimitEvents = 0}},
+        SingleStepCase{.name = "SecondSideFromACentreAboveTheOrigin",
+                       .centreAt = {0, 1.5f},
+                       .side = Side::Second,
+                       .expected = {.at = {0, 0.5f}, .angle = 0, .turnsAfter = 0, .beyondLimitEvents = 0}}),
     [](const testing::TestParamInfo<SingleStepCase>& param) { return std::string(param.param.name); });
 
 TEST(VerticalTablePlacementCalculatorSO, WithoutACentreTileTheAnswerIsTheCentre) {
