@@ -14,7 +14,9 @@
 #include "game/MatchJournalSO.h"
 #include "game/MatchResumer.h"
 #include "game/MatchTraceSO.h"
+#include "game/OutsideSeats.h"
 #include "game/PlayerStatisticsSO.h"
+#include "flow/PlayerTurnPlayProcessorSO.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
@@ -59,7 +61,7 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     if (!choices) return "";
     const std::vector<std::string> levels = choices->Levels();
     for (const auto& [option, name] : {std::pair{"--team-a", options.teamA}, std::pair{"--team-b", options.teamB}}) {
-        if (!name) continue;
+        if (!name || OutsidePlayer::IsOutsideName(*name)) continue;  // a program: seated by SeatOutsidePlayers
         if (const std::string why = match_choices::CheckValue("partner", *name, levels); !why.empty())
             return std::string(option) + " \"" + *name + "\": " + why;
     }
@@ -80,6 +82,30 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     if (auto* statistics = world.Asset<PlayerStatisticsSO>("playerStatistics"))
         statistics->Enable(folder && !folder->path.empty() ? folder->path + "/" + std::string(player_statistics::kFileName) : "");
     return "";
+}
+
+// Programs named with --team-a/--team-b exec:PROGRAM play their team's
+// computer seats (the person keeps seat 0); such matches are not kept, since
+// a program need not play the same moves again.
+// Returns the exit status for a failure (2: a malformed name, 1: a program
+// that cannot start) with `error` set, else 0.
+int SeatOutsidePlayers(engine::World& world, const HeadlessOptions& options, std::unique_ptr<OutsideSeats>& outside,
+                       std::string& error) {
+    const std::array<std::string, 2> names{options.teamA.value_or(""), options.teamB.value_or("")};
+    std::vector<std::string> errors;
+    outside = OutsideSeats::Create(world, names, options.botTimeoutMs, errors, 0);
+    if (!errors.empty()) {
+        error = errors.front();
+        return 2;
+    }
+    if (!outside) return 0;
+    if (!outside->Start(error)) return 1;
+    for (int seat = 1; seat < 4; ++seat)
+        if (TurnPlayStrategySO* player = outside->SeatPlayer(seat))
+            if (auto* processor = world.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor"))
+                processor->SetTurnPlayAlgorithm(player);
+    if (auto* journal = world.Asset<MatchJournalSO>("matchJournal")) journal->SetFile("");
+    return 0;
 }
 
 // A match saved in the data folder is offered by the menu (Continue);
@@ -190,6 +216,12 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    std::unique_ptr<OutsideSeats> outside;
+    std::string outsideError;
+    if (const int status = SeatOutsidePlayers(*world, options, outside, outsideError); status != 0) {
+        std::fprintf(stderr, "%s\n", outsideError.c_str());
+        return status;
+    }
     InstallWindowServices(*world);
     world->GetLog().SetVerbose(options.verbose);
     window.Attach(*world);
@@ -202,7 +234,12 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     long frame = 0;
     while ((options.frames < 0 || frame < options.frames) && window.PumpEvents()) {
         world->Step(window.FrameSeconds());
-        if (journal && journal->TakeContinueRequest()) ContinueOffered(*world, *journal, *traceFile.Trace());
+        if (outside && !outside->Failure().empty()) {
+            std::fprintf(stderr, "Stopped: %s.\n", outside->Failure().c_str());
+            failed = true;
+            break;
+        }
+        if (journal && journal->TakeContinueRequest() && !outside) ContinueOffered(*world, *journal, *traceFile.Trace());
         // Fullscreen follows the remembered choice (the menu's item, F11).
         if (choices) window.SetFullscreen(choices->Choices().fullscreen);
         window.Present();
@@ -211,6 +248,7 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     }
     if (shots.Wanted() && shots.frames.empty() && frame > 0 && !Save(window.Capture(), shots.path)) failed = true;
     if (shots.Wanted() && ReportMissedFrames(shots, frame)) failed = true;
+    outside.reset();
     world.reset();
     if (const std::string error = traceFile.Close(); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

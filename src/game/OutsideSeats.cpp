@@ -13,7 +13,7 @@ constexpr const char* kSeatPlayers[4] = {"execSeat0", "execSeat1", "execSeat2", 
 }  // namespace
 
 std::unique_ptr<OutsideSeats> OutsideSeats::Create(engine::World& world, const std::array<std::string, 2>& teamNames,
-                                                   int timeoutMs, std::vector<std::string>& errors) {
+                                                   int timeoutMs, std::vector<std::string>& errors, int humanSeat) {
     if (!OutsidePlayer::IsOutsideName(teamNames[0]) && !OutsidePlayer::IsOutsideName(teamNames[1])) return nullptr;
     std::unique_ptr<OutsideSeats> seats(new OutsideSeats());
     const size_t before = errors.size();
@@ -28,6 +28,7 @@ std::unique_ptr<OutsideSeats> OutsideSeats::Create(engine::World& world, const s
                                  "\" names no program (expected exec:PROGRAM ARG...)");
             continue;
         }
+        if (seat == humanSeat) continue;
         auto* strategy = world.Asset<ExecTurnPlayStrategySO>(kSeatPlayers[seat]);
         if (!strategy) {
             errors.push_back(std::string("the configuration has no ExecTurnPlayStrategySO \"") + kSeatPlayers[seat] +

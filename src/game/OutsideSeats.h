@@ -24,8 +24,9 @@ class OutsideSeats {
 public:
     // Null with `errors` filled when a name is malformed or the configuration
     // lacks the seats' players; null with no error when no team is outside.
+    // A person at `humanSeat` (if any) is given no program.
     static std::unique_ptr<OutsideSeats> Create(engine::World& world, const std::array<std::string, 2>& teamNames,
-                                                int timeoutMs, std::vector<std::string>& errors);
+                                                int timeoutMs, std::vector<std::string>& errors, int humanSeat = -1);
     ~OutsideSeats();
 
     // Starts every program not yet running; false with `error` on the first
