@@ -76,6 +76,11 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::Decide(DominoesRuntime
     if (report.inconsistent)
         GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() +
                                   "\": the round record does not match the table; the move was chosen without a search.");
+    if (report.budgetHit)
+        GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() + "\": a decision reached timeBudgetMicroseconds (" +
+                                  std::to_string(settings_.timeBudgetMicroseconds) + ") after " +
+                                  std::to_string(report.samples) + " of " + std::to_string(settings_.samples) +
+                                  " deals; this match may not replay from its seed.");
     if (move.tile < 0) return std::nullopt;
     const expert::TilePips pips = expert::kTilePips[static_cast<size_t>(move.tile)];
     DominoTileValues* tile = playerHand->GetDominoTileFromSetWithValues(DominoValues(pips.hi, pips.lo));
