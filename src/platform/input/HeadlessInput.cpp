@@ -1,9 +1,11 @@
 #include "platform/input/HeadlessInput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/engine/World.h"
@@ -33,6 +35,23 @@ bool ParseNumber(const std::string& word, T& out) {
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+// This libc++ (the WebAssembly build's) reads only whole numbers with
+// from_chars; strtof reads the same decimal forms once the ones from_chars
+// refuses (leading space or plus, hexadecimal) are ruled out.
+template <>
+bool ParseNumber(const std::string& word, float& out) {
+    if (word.empty() || word[0] == '+' || std::isspace(static_cast<unsigned char>(word[0])) ||
+        word.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    const float value = std::strtof(word.c_str(), &end);
+    if (end != word.c_str() + word.size()) return false;
+    out = value;
+    return true;
+}
+#endif
 
 }  // namespace
 

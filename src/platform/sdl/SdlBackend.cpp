@@ -307,7 +307,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     impl->options = options;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, options.width), std::max(1, options.height),
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_RESIZABLE | (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (!impl->window) {
         error = std::string("Cannot open the window: ") + SDL_GetError();
         return nullptr;

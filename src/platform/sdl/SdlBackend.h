@@ -54,6 +54,9 @@ struct WindowOptions {
     // first frame that draws again brings back the full rate. Needs fpsCap.
     int idleAfterFrames = 30;
     int idleFps = 10;
+    // The window's size in points, drawn at the display's density. Off: its
+    // size is in pixels (the web page sizes its canvas for the density itself).
+    bool highDpi = true;
 };
 
 // The game's window: an SDL window and renderer (SDL's software renderer
