@@ -14,8 +14,6 @@
 #include "game/GameTrace.h"
 #include "game/GameWorld.h"
 #include "platform/ads/HouseAdsSdk.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/World.h"
@@ -64,13 +62,7 @@ void InstallBrowserServices(engine::World& world, const WebOptions& options) {
     world.SetService(std::make_shared<SystemTimeZone>(SystemTimeZone{zone}));
     // Browsers hold the sound back until the first tap; the page resumes it then.
     std::string why;
-    if (std::shared_ptr<audio::AudioBackend> output = sdl::OpenSdlAudio(why)) {
-        world.SetService<audio::AudioBackend>(output);
-        for (const auto& asset : world.Assets())
-            if (auto* clip = dynamic_cast<audio::AudioClip*>(asset.get())) clip->Pcm();
-    } else {
-        world.GetLog().Message("Playing without sound (" + why + ")");
-    }
+    if (!sdl::InstallSdlAudio(world, why)) world.GetLog().Message("Playing without sound (" + why + ")");
     ads::InstallHouseAds(world);
     engine::WebAddressOpener::Install(world, std::make_shared<web::BrowserTabOpener>());
 }

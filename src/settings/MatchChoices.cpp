@@ -86,7 +86,11 @@ bool Parse(std::string_view text, const std::vector<std::string>& levels, MatchC
         return false;
     }
     MatchChoices read = choices;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& item : document.items()) {
+        // Named, not structured bindings: the web build's clang 14 cannot
+        // capture those in a lambda.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const auto bad = [&](const std::string& what) {
             error = "\"" + key + "\": " + what;
             return false;

@@ -10,6 +10,8 @@
 
 namespace audio {
 
+#if DOMINOES_CLIP_THREAD
+
 ClipRenderWorker::~ClipRenderWorker() {
     if (!thread_.joinable()) return;
     thread_.request_stop();
@@ -46,5 +48,27 @@ void ClipRenderWorker::Run(std::stop_token stop) {
         clip->Pcm();
     }
 }
+
+void ClipRenderWorker::Pump() {}
+
+#else
+
+ClipRenderWorker::~ClipRenderWorker() = default;
+
+void ClipRenderWorker::Request(AudioClip& clip) {
+    if (clip.Rendered() || std::find(queue_.begin(), queue_.end(), &clip) != queue_.end()) return;
+    queue_.push_back(&clip);
+}
+
+void ClipRenderWorker::Start() { started_ = true; }
+
+void ClipRenderWorker::Pump() {
+    if (!started_ || queue_.empty()) return;
+    AudioClip* clip = queue_.front();
+    queue_.pop_front();
+    clip->Pcm();
+}
+
+#endif
 
 }  // namespace audio

@@ -1,10 +1,18 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
+
+// The WebAssembly build has no threads: there the clips are rendered by Pump,
+// one per frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define DOMINOES_CLIP_THREAD 0
+#else
+#define DOMINOES_CLIP_THREAD 1
+#include <condition_variable>
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#endif
 
 namespace audio {
 
@@ -27,14 +35,21 @@ public:
     void Request(AudioClip& clip);
     // Lets the thread run; later calls do nothing.
     void Start();
+    // Once a frame: without threads, renders the next queued clip once
+    // started; with the thread, nothing.
+    void Pump();
 
 private:
+    std::deque<AudioClip*> queue_;
+#if DOMINOES_CLIP_THREAD
     void Run(std::stop_token stop);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::deque<AudioClip*> queue_;
     std::jthread thread_;
+#else
+    bool started_ = false;
+#endif
 };
 
 }  // namespace audio

@@ -91,6 +91,7 @@ public:
     // waiting voices start once all their clips are ready.
     void BeginFrame() {
         if (++frames_ == 2) renderer_->Start();
+        renderer_->Pump();
         if (waiting_.empty()) return;
         for (const Waiting& w : waiting_)
             if (!w.clip->Rendered()) return;
