@@ -11,6 +11,7 @@ namespace web {
 class FrameTimes {
 public:
     void Add(double milliseconds);
+    void Clear() { count_ = 0; }
     // {"frames":N,"median":ms,"p95":ms,"max":ms} over the kept frames.
     std::string Json() const;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTrace.h"
+#include "model/GameTrace.h"
 #include "game/GameWorld.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/device/DeviceLanguage.h"
@@ -71,7 +71,8 @@ void InstallBrowserServices(engine::World& world, const WebOptions& options) {
 struct Page {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<sdl::GameWindow> window;
-    web::FrameTimes times;
+    web::FrameTimes allFrames;    // every frame
+    web::FrameTimes drawnFrames;  // the frames that drew a new picture
     bool firstFrameShown = false;
 };
 
@@ -95,12 +96,14 @@ void FitCanvas(sdl::GameWindow& window) {
 void Frame(void* argument) {
     Page& page = *static_cast<Page*>(argument);
     const double start = emscripten_get_now();
+    const long drawnBefore = page.window->DrawnFrames();
     page.window->PumpEvents();
     FitCanvas(*page.window);
     page.world->Step(page.window->FrameSeconds());
     page.window->Present();
     const double end = emscripten_get_now();
-    page.times.Add(end - start);
+    page.allFrames.Add(end - start);
+    if (page.window->DrawnFrames() != drawnBefore) page.drawnFrames.Add(end - start);
     if (!page.firstFrameShown) {
         page.firstFrameShown = true;
         // performance.now() counts from the start of the page's loading.
@@ -115,11 +118,20 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-// The page's frame times, as JSON, for measuring in the browser.
+// The page's frame times, as JSON, for measuring in the browser: every
+// frame's, and those of the frames that drew (a frame whose picture is
+// unchanged is not drawn again).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dominoes_frame_stats() {
     static std::string text;
-    text = thePage ? thePage->times.Json() : "{}";
+    text = thePage ? "{\"all\":" + thePage->allFrames.Json() + ",\"drawn\":" + thePage->drawnFrames.Json() + "}" : "{}";
     return text.c_str();
+}
+
+// Starts the frame times afresh (a measurement leaves out the start-up).
+extern "C" EMSCRIPTEN_KEEPALIVE void dominoes_frame_stats_clear() {
+    if (!thePage) return;
+    thePage->allFrames.Clear();
+    thePage->drawnFrames.Clear();
 }
 
 // What a player could tap or drag now, as JSON (see PointerTargets.h).
@@ -155,6 +167,9 @@ int main(int argc, char** argv) {
     sdl::WindowOptions windowOptions;
     windowOptions.fpsCap = 0;  // the browser paces the frames
     windowOptions.highDpi = false;  // FitCanvas sizes the window in pixels
+    // WebGL: the browser composes the pictures, a fraction of the software
+    // renderer's time per frame at a phone's density.
+    windowOptions.renderDriver = "opengles2";
     std::string why;
     page->window = sdl::GameWindow::Open(windowOptions, why);
     if (!page->window) return Fail(why);

@@ -282,7 +282,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     // A frame of the table is a few dozen pictures, which SDL's software
     // renderer copies in a millisecond or two; it keeps the game small and
     // alike everywhere. SDL_RENDER_DRIVER (for example "opengl") picks another.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     // The software renderer draws into the window's own framebuffer; without
     // this SDL would load OpenGL (and with it, on machines without a GPU,
     // some 60 MiB of LLVM) only to show that framebuffer.

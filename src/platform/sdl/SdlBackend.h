@@ -57,10 +57,13 @@ struct WindowOptions {
     // The window's size in points, drawn at the display's density. Off: its
     // size is in pixels (the web page sizes its canvas for the density itself).
     bool highDpi = true;
+    // SDL's render driver unless SDL_RENDER_DRIVER names one; when it cannot
+    // start, SDL's software renderer draws.
+    std::string renderDriver = "software";
 };
 
 // The game's window: an SDL window and renderer (SDL's software renderer
-// unless SDL_RENDER_DRIVER names another), the world's Screen kept at
+// unless the options or SDL_RENDER_DRIVER name another), the world's Screen kept at
 // the drawable size (hi-dpi aware), SDL mouse and touch events fed to the
 // world's Input, and the real clock for World::Step.
 class GameWindow {
