@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/art/TileArt.h"
+#include "game/art/TileArt.h"
 
 namespace app_icon {
 

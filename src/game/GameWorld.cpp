@@ -5,6 +5,7 @@
 #include "ai/ComputerPlayersCheck.h"
 #include "game/MatchReviewSettingsSO.h"
 #include "game/RegisterGameTypes.h"
+#include "game/art/GamePictures.h"
 #include "settings/Localization.h"
 
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
@@ -64,6 +65,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& conf
 std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<engine::ConfigDocument>& documents,
                                                             uint64_t seed, std::vector<engine::ConfigError>& errors) {
     auto world = std::make_unique<engine::World>(seed);
+    world->SetService<art::PictureSource>(std::make_shared<GamePictures>());
     RegisterGameTypes(world->Registry());
     errors = engine::ConfigLoader::LoadDocuments(*world, documents);
     if (!errors.empty()) return nullptr;

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "game/RegisterGameTypes.h"
+#include "game/art/GamePictures.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
 
-// A world with every game type registered, loaded from inline JSON
+// A world with every game type registered and the game's pictures, loaded from inline JSON
 // documents. Fails the test on configuration errors.
 inline std::unique_ptr<engine::World> MakeTestWorld(const std::vector<std::string>& documents, uint64_t seed = 1) {
     auto world = std::make_unique<engine::World>(seed);
     world->GetLog().SetEcho(false);
+    world->SetService<art::PictureSource>(std::make_shared<GamePictures>());
     RegisterGameTypes(world->Registry());
     std::vector<engine::ConfigDocument> docs;
     for (size_t i = 0; i < documents.size(); ++i) docs.push_back({"test" + std::to_string(i) + ".json", documents[i]});

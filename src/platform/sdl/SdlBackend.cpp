@@ -49,6 +49,7 @@ struct OffscreenRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     std::optional<Canvas> canvas;
     engine::Log* log = nullptr;
+    const art::PictureSource* pictures = nullptr;  // the world's
 
     ~Impl() {
         canvas.reset();  // its textures belong to the renderer
@@ -77,8 +78,9 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
                                                              engine::World* logTo) {
     auto impl = std::make_unique<Impl>();
     impl->log = logTo ? &logTo->GetLog() : nullptr;
+    impl->pictures = logTo ? logTo->Service<art::PictureSource>() : nullptr;
     if (!impl->Make(width, height, error)) return nullptr;
-    impl->canvas.emplace(impl->renderer, impl->log);
+    impl->canvas.emplace(impl->renderer, impl->log, impl->pictures);
     return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl)));
 }
 
@@ -92,9 +94,10 @@ bool OffscreenRenderer::Resize(int width, int height) {
     // Textures belong to a renderer, so a new surface means a new canvas.
     auto fresh = std::make_unique<Impl>();
     fresh->log = impl_->log;
+    fresh->pictures = impl_->pictures;
     std::string error;
     if (!fresh->Make(width, height, error)) return false;
-    fresh->canvas.emplace(fresh->renderer, fresh->log, impl_->canvas->GetFonts());
+    fresh->canvas.emplace(fresh->renderer, fresh->log, fresh->pictures, impl_->canvas->GetFonts());
     impl_ = std::move(fresh);
     return true;
 }
@@ -330,7 +333,7 @@ void GameWindow::Attach(engine::World& world) {
     impl_->world = &world;
     impl_->input = std::make_shared<WindowInput>();
     engine::Input::Install(world, impl_->input);
-    impl_->canvas.emplace(impl_->renderer, &world.GetLog());
+    impl_->canvas.emplace(impl_->renderer, &world.GetLog(), world.Service<art::PictureSource>());
     engine::TextMetrics::Install(world, std::make_shared<FontTextMetrics>(impl_->canvas->GetFonts()));
     impl_->UpdateSize();
 }

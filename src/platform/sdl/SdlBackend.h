@@ -21,7 +21,8 @@ bool WindowWanted(std::string& why);
 // drawing code as the window, no display needed (screenshots, benchmarks).
 class OffscreenRenderer {
 public:
-    // Null with `error` set when SDL cannot make the surface.
+    // Null with `error` set when SDL cannot make the surface. The world, when
+    // given, takes the log and supplies the pictures (its PictureSource).
     static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error,
                                                      engine::World* logTo = nullptr);
     ~OffscreenRenderer();

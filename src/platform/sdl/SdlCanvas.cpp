@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/art/TileArt.h"
 #include "platform/engine/Log.h"
 
 namespace sdl {
@@ -88,8 +87,12 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(v * 255.0f));
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, engine::Log* log, std::shared_ptr<Fonts> fonts)
-    : renderer_(renderer), log_(log), fonts_(fonts ? std::move(fonts) : std::make_shared<Fonts>()) {}
+Canvas::Canvas(SDL_Renderer* renderer, engine::Log* log, const art::PictureSource* pictures,
+               std::shared_ptr<Fonts> fonts)
+    : renderer_(renderer),
+      log_(log),
+      pictureSource_(pictures),
+      fonts_(fonts ? std::move(fonts) : std::make_shared<Fonts>()) {}
 
 Canvas::~Canvas() {
     for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
@@ -251,7 +254,7 @@ Canvas::Cached* Canvas::Picture(const std::string& name, int width, int height, 
     }
     ++rastersThisFrame_;
     // Tiles are drawn by their width (their height follows), the felt at both.
-    std::optional<art::Image> image = art::DrawPicture(name, width, height);
+    std::optional<art::Image> image = pictureSource_ ? pictureSource_->Draw(name, width, height) : std::nullopt;
     if (!image) {
         ReportOnce("picture:" + name, "No picture is called \"" + name + "\"; it is not drawn.");
         return nullptr;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/art/PictureSource.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlFonts.h"
 
@@ -21,7 +22,7 @@ namespace sdl {
 // Draws draw lists with an SDL renderer (a window's, or a software renderer
 // on a surface for screenshots); the renderer stays the caller's.
 //
-// Pictures are drawn by the art module at the whole-pixel size they appear
+// Pictures are drawn by the picture source at the whole-pixel size they appear
 // on screen, quarter turns and mirrors included, and uploaded once, so that
 // a frame at rest only copies pixels (SDL's software renderer is slow at
 // scaling and turning). A few new sizes are drawn per frame; a picture that
@@ -31,7 +32,9 @@ namespace sdl {
 // width and alignment. Textures not used for a while are released.
 class Canvas {
 public:
-    Canvas(SDL_Renderer* renderer, engine::Log* log, std::shared_ptr<Fonts> fonts = nullptr);
+    // Without a picture source every sprite is reported once and left out.
+    Canvas(SDL_Renderer* renderer, engine::Log* log, const art::PictureSource* pictures,
+           std::shared_ptr<Fonts> fonts = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -62,6 +65,7 @@ private:
 
     SDL_Renderer* renderer_;
     engine::Log* log_;
+    const art::PictureSource* pictureSource_;
     uint64_t frame_ = 0;
     int rastersThisFrame_ = 0;
     int surfaceWidth_ = 0, surfaceHeight_ = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/art/GamePictures.h"
 #include "platform/engine/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlCanvas.h"
@@ -43,6 +44,7 @@ class OffscreenRendererTest : public ::testing::Test {
 protected:
     OffscreenRendererTest() {
         world.GetLog().SetEcho(false);
+        world.SetService<art::PictureSource>(std::make_shared<GamePictures>());
         std::string error;
         renderer = sdl::OffscreenRenderer::Create(200, 300, error, &world);
         EXPECT_TRUE(renderer) << error;

@@ -1,4 +1,4 @@
-#include "platform/art/TileArt.h"
+#include "game/art/TileArt.h"
 
 #include <gtest/gtest.h>
 

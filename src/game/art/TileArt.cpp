@@ -1,6 +1,6 @@
-#include "platform/art/TileArt.h"
+#include "game/art/TileArt.h"
 
-#include "platform/art/IconArt.h"
+#include "game/art/IconArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/art/IconArt.h"
+#include "game/art/IconArt.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "platform/art/IconArt.h"
+#include "game/art/IconArt.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/art/TileArt.h"
+#include "game/art/TileArt.h"
 
 namespace {
 
