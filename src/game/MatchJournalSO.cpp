@@ -79,17 +79,31 @@ void MatchJournalSO::RecordMatchEnd() {
 void MatchJournalSO::StartNewMatch() {
     const uint64_t seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) |
                           GetWorld().GetRandom().NextU32();
-    GetWorld().GetRandom().Seed(seed);
     MatchJournal header;
-    header.seed = seed;
-    header.human = true;
     if (matchChoices) {
         const MatchChoicesSO::Players players = matchChoices->ChosenPlayers();
         header.partner = players.partner;
         header.opponents = players.opponents;
         header.target = players.target;
     }
-    BeginRecording(path_, header);
+    StartFromSeed(seed, header);
+}
+
+void MatchJournalSO::ReplayDeal() {
+    if (mode_ == Mode::Idle) {
+        StartNewMatch();
+        return;
+    }
+    StartFromSeed(journal_.seed, journal_);
+}
+
+void MatchJournalSO::StartFromSeed(uint64_t seed, const MatchJournal& header) {
+    GetWorld().GetRandom().Seed(seed);
+    MatchJournal started = header;
+    started.seed = seed;
+    started.human = true;
+    started.scores = {0, 0};
+    BeginRecording(path_, started);
 }
 
 void MatchJournalSO::BeginRecording(const std::string& path, const MatchJournal& header) {
@@ -179,5 +193,6 @@ void MatchJournalSO::Register(engine::TypeRegistry& registry) {
         .Operation("SaveAfterTurn", &Self::SaveAfterTurn)
         .Operation("RecordMatchEnd", &Self::RecordMatchEnd)
         .Operation("StartNewMatch", &Self::StartNewMatch)
+        .Operation("ReplayDeal", &Self::ReplayDeal)
         .Operation("RequestContinue", &Self::RequestContinue);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // drawn from the world's numbers seeds the match, and a journal with the
     // current choices is kept when the program gave a file.
     void StartNewMatch();
+    // "Play this deal again": a new match from the seed of the match last
+    // recorded, with its players and winning score (the rules and players it
+    // was played with are still applied); a new match when none was recorded.
+    void ReplayDeal();
     // The menu's Continue: asks the program to continue the saved match
     // offered at start (nothing when none is offered).
     void RequestContinue();
@@ -86,6 +91,7 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    void StartFromSeed(uint64_t seed, const MatchJournal& header);
     void Note(const JournalMove& move);
     void SetInProgress(bool inProgress);
     void Save();

@@ -5,6 +5,7 @@
 #include "flow/RegisterFlowTypes.h"
 #include "game/ExecTurnPlayStrategySO.h"
 #include "game/MatchChoiceText.h"
+#include "game/MatchSeedText.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
 #include "game/MatchReviewSettingsSO.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchTraceSO::Register(registry);
     MatchChoicesSO::Register(registry);
     MatchChoiceText::Register(registry);
+    MatchSeedText::Register(registry);
     MatchJournalSO::Register(registry);
     PlayerStatisticsSO::Register(registry);
     StatisticsText::Register(registry);

@@ -261,7 +261,8 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
 // number of tiles around the middle slot, an even one half a slot to the left.
 TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
     for (const char* language : {"en", "es", "pt", "fr"}) {
-        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}}) {
+        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}, std::pair{540, 1260},
+                                      std::pair{960, 720}, std::pair{400, 1300}}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(width) + "x" + std::to_string(height));
             Screens s(language, width, height);
             const int left[4] = {1, 6, 3, 2};
@@ -308,7 +309,7 @@ TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
                     EXPECT_TRUE(end.Surface().Contains(c.box)) << c.text;
                     EXPECT_LE(metrics.LineWidth(c.text, c.pixelSize), c.box.w + 1) << c.text;
                 }
-            if (width == 540) {
+            if (width == 540 && height == 960) {
                 const std::string shot = s.Screenshot(std::string("match-end-") + language);
                 if (!shot.empty()) std::printf("match-end screen: %s\n", shot.c_str());
             }

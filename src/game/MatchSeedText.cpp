@@ -1,0 +1,32 @@
+#include "game/MatchSeedText.h"
+
+#include "game/MatchJournalSO.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/UIText.h"
+#include "settings/Localization.h"
+
+std::string MatchSeedText::Text() const {
+    if (matchJournal == nullptr) return "";
+    std::string label = key;
+    if (localizationManager) {
+        const std::string localized = localizationManager->GetLocalizedValue(key);
+        if (localized != localizationManager->missingTextString) label = localized;
+    }
+    return label + ": " + std::to_string(matchJournal->Journal().seed);
+}
+
+void MatchSeedText::Update() {
+    if (auto* text = Owner().GetComponent<engine::UIText>()) {
+        std::string shown = Text();
+        if (text->GetText() != shown) text->SetText(std::move(shown));
+    }
+}
+
+void MatchSeedText::Register(engine::TypeRegistry& registry) {
+    using Self = MatchSeedText;
+    registry.Component<Self>("MatchSeedText")
+        .Field("matchJournal", &Self::matchJournal)
+        .Field("localizationManager", &Self::localizationManager)
+        .Field("key", &Self::key);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class TypeRegistry;
+}
+class LocalizationManagerSO;
+class MatchJournalSO;
+
+// Shows the seed of the match being played or just finished on the UI text
+// of its object, after the localized label `key` ("Deal: 1234"), so that a
+// player can note a deal and start it again (--seed). Follows the journal
+// every frame while shown.
+class MatchSeedText : public engine::Component {
+public:
+    MatchJournalSO* matchJournal = nullptr;
+    LocalizationManagerSO* localizationManager = nullptr;
+    std::string key = "match.seed";
+
+    std::string Text() const;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Update() override;
+};
