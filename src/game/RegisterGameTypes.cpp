@@ -12,6 +12,7 @@
 #include "game/MatchTraceSO.h"
 #include "game/PlayerStatisticsSO.h"
 #include "game/StatisticsText.h"
+#include "game/TurnHintSO.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
@@ -41,5 +42,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     PlayerStatisticsSO::Register(registry);
     StatisticsText::Register(registry);
     MatchReviewSettingsSO::Register(registry);
+    TurnHintSO::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

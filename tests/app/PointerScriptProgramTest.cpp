@@ -76,10 +76,10 @@ TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
 
 TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // Seed 5: seat 3 opens, after its 0.6 s turn delay. The gear (top right)
-    // is tapped within that delay, the menu's Settings, and the settings'
-    // Back button 5 s later.
+    // is tapped within that delay, the menu's Settings (90 points below the
+    // middle), and the settings' Back button 5 s later.
     const std::string taps = "10 press 496 916\n11 release 496 916\n"
-                             "14 press 270 430\n15 release 270 430\n"
+                             "14 press 270 390\n15 release 270 390\n"
                              "311 press 270 310\n312 release 270 310\n";
     const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
     const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
@@ -99,4 +99,10 @@ TEST(PointerScriptProgram, EscapeInTheScriptOpensTheMenuAndTheGameWaits) {
     EXPECT_EQ(TraceOfPointerScript("escape-close", keys, 310), atOpen) << "the game went on behind the menu";
     const std::string after = TraceOfPointerScript("escape-after", keys, 360);
     EXPECT_NE(after.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << after;
+}
+
+TEST(PointerScriptProgram, HInTheScriptWritesTheHint) {
+    // Seed 5: by frame 200 the human's turn is open (see the drag above).
+    const std::string text = TraceOfPointerScript("hint", "200 key H\n", 210);
+    EXPECT_NE(text.find(R"({"event":"hint","seat":0,"tile":")"), std::string::npos) << text;
 }

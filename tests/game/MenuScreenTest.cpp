@@ -167,3 +167,28 @@ TEST(MenuScreen, EscapeOpensAndClosesTheMenuAndF11SwitchesFullscreen) {
     t.Tap("MenuScreen/MenuFullscreenButton");  // and back, from the menu
     EXPECT_FALSE(t.Asset<MatchChoicesSO>("matchChoices")->Choices().fullscreen);
 }
+
+TEST(MenuScreen, HowToPlayShowsTheRulesAndFitsEveryScreenShapeInEveryLanguage) {
+    for (const char* language : {"en", "es", "pt", "fr"}) {
+        for (const ScreenShape& shape : kScreenShapes) {
+            SCOPED_TRACE(std::string(language) + " " + shape.name);
+            GameTable t(std::string("rules-") + language, language, shape.width, shape.height);
+            t.Tap("GearButton");
+            t.Tap("MenuScreen/MenuRulesButton");
+            ASSERT_TRUE(t.Shown("RulesScreen"));
+            EXPECT_TRUE(t.Asset<TableCoverSO>("tableCover")->IsCovered());
+            EXPECT_GE(t.CheckTextsFit(340), 20);
+            // The whole text lies inside its box: nothing runs under the Back button.
+            const auto* text = t.Find("RulesScreen/Text")->GetComponent<engine::UIText>();
+            const engine::UIRect box = text->ScreenRect();
+            for (const engine::UITextLine& line : text->LayOutLines())
+                EXPECT_GE(line.box.y, box.y - 1) << line.text;
+            if (std::string(shape.name) == "standard") {
+                const std::string shot = t.Screenshot(std::string("how-to-play-") + language);
+                if (!shot.empty()) std::printf("how to play: %s\n", shot.c_str());
+            }
+            t.Tap("RulesScreen/RulesBackButton");
+            EXPECT_TRUE(t.Shown("MenuScreen"));
+        }
+    }
+}
