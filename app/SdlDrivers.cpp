@@ -84,14 +84,19 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
     return "";
 }
 
-// Programs named with --team-a/--team-b exec:PROGRAM play their team's
-// computer seats (the person keeps seat 0); such matches are not kept, since
+// Programs named exec:PROGRAM (with --team-a/--team-b or in the stored
+// choices) play their team's computer seats (the person keeps seat 0); such matches are not kept, since
 // a program need not play the same moves again.
 // Returns the exit status for a failure (2: a malformed name, 1: a program
 // that cannot start) with `error` set, else 0.
 int SeatOutsidePlayers(engine::World& world, const HeadlessOptions& options, std::unique_ptr<OutsideSeats>& outside,
                        std::string& error) {
-    const std::array<std::string, 2> names{options.teamA.value_or(""), options.teamB.value_or("")};
+    // The chosen players: the command line's over the stored choices.
+    std::array<std::string, 2> names{options.teamA.value_or(""), options.teamB.value_or("")};
+    if (const auto* choices = world.Asset<MatchChoicesSO>("matchChoices")) {
+        const MatchChoicesSO::Players players = choices->ChosenPlayers();
+        names = {players.partner, players.opponents};
+    }
     std::vector<std::string> errors;
     outside = OutsideSeats::Create(world, names, options.botTimeoutMs, errors, 0);
     if (!errors.empty()) {

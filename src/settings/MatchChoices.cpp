@@ -30,6 +30,12 @@ std::vector<std::string> PaceTexts() { return {kPaces.begin(), kPaces.end()}; }
 
 bool IsLevel(std::string_view name) { return name == "opponents" || name == "partner"; }
 
+// "exec:PROGRAM ARG...": a program outside the game plays the team's seats.
+bool IsOutsidePlayer(std::string_view value) {
+    constexpr std::string_view prefix = "exec:";
+    return value.substr(0, prefix.size()) == prefix && value.find_first_not_of(' ', prefix.size()) != std::string_view::npos;
+}
+
 }  // namespace
 
 float PaceFactor(std::string_view pace) {
@@ -46,8 +52,8 @@ int BonusLimitFor(int target, const std::vector<int>& bonuses) {
 
 std::string CheckValue(std::string_view name, std::string_view value, const std::vector<std::string>& levels) {
     if (IsLevel(name)) {
-        if (std::find(levels.begin(), levels.end(), value) != levels.end()) return "";
-        return "expected one of " + Listed(levels);
+        if (std::find(levels.begin(), levels.end(), value) != levels.end() || IsOutsidePlayer(value)) return "";
+        return "expected one of " + Listed(levels) + ", or exec:PROGRAM ARG... (a program of your own)";
     }
     if (name == "target") {
         const std::vector<std::string> targets = TargetTexts();

@@ -196,3 +196,23 @@ TEST(OutsidePlayerProgram, ChildrenEndWithTheGameWhenItIsInterrupted) {
         std::filesystem::remove(pidFile);
     }
 }
+
+TEST(OutsidePlayerProgram, AStoredChoiceCanNameAProgram) {
+    const std::filesystem::path data = TempPath("stored-outside");
+    const std::filesystem::path folder = TempPath("stored-outside-log");
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const ProgramRun set = RunDominoes("settings --data-dir " + data.string() + " set opponents " +
+                                       Exec("python3 " + kBots + "recorder.py " + folder.string()));
+    ASSERT_EQ(set.status, 0) << set.output;
+    const ProgramRun bad = RunDominoes("settings --data-dir " + data.string() + " set partner 'exec:  '");
+    EXPECT_EQ(bad.status, 2) << bad.output;
+    EXPECT_NE(bad.output.find("exec:PROGRAM ARG..."), std::string::npos) << bad.output;
+
+    const ProgramRun run = RunDominoes("--headless --seed 3 --data-dir " + data.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "seats 1 and 3 each ran the program";
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(folder);
+}
