@@ -5,6 +5,9 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 
+namespace engine {
+class TypeRegistry;
+}
 class DominoesRuntimeSetSO;
 class DominoesShufflingAlgorithmSO;
 

@@ -45,7 +45,7 @@ struct DrawCommand {
     int sortingOrder = 0;
     Rgba color{1, 1, 1, 1};  // tint of pictures, colour of rectangles and text; alpha is opacity
 
-    // Sprite and Image: the picture's name (see art::DrawPicture).
+    // Sprite and Image: the name of the picture the world's art::PictureSource draws.
     std::string picture;
 
     // Sprite: a picture quad centred on `center`, `size` pixels before the

@@ -1,26 +1,9 @@
-#include "model/DominoesRuntimeSetSO.h"
-#include "model/GameEventSO.h"
-#include "model/PlayerSeatEnumSO.h"
-#include "model/PlayerSeatItem.h"
-#include "model/PlayerTeamEnumSO.h"
-#include "model/RoundEndInformationContainerSO.h"
-#include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
+
+#include "model/PlayerSeatEnumSO.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-
-bool PlayerTeamEnumSO::TeamMembersContainSeat(const PlayerSeatEnumSO* playerSeat) const {
-    for (PlayerSeatEnumSO* member : teamMembers)
-        if (member == playerSeat) return true;
-    return false;
-}
-
-void TableSideEnumSO::ResetValues() {
-    tableSideValue.SetValue(-1);
-    numberOfTurnsPerformed = 0;
-    numberOfBeyondLimitsValuesPlacements = 0;
-}
 
 PlayerSeatEnumSO* TurnOrderRecordSO::GetNextPlayerOnTurnAfterCurrentTurnPlayer() const {
     const auto& order = FixedArrayOfTurnOrderedSeatsForConsulting;
@@ -58,37 +41,6 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* 
     const int start = currentAt < 0 ? 0 : currentAt;
     auto stepsFromStart = [start, n](int at) { return at >= start ? at - start : at - start + n; };
     return stepsFromStart(firstAt) < stepsFromStart(secondAt) ? firstPlayer : secondPlayer;
-}
-
-void PlayerSeatEnumSO::Register(engine::TypeRegistry& registry) {
-    registry.Asset<PlayerSeatEnumSO>("PlayerSeatEnumSO")
-        .Field("referenceDominoesHand", &PlayerSeatEnumSO::referenceDominoesHand);
-}
-
-void PlayerTeamEnumSO::Register(engine::TypeRegistry& registry) {
-    registry.Asset<PlayerTeamEnumSO>("PlayerTeamEnumSO")
-        .Field("teamMembers", &PlayerTeamEnumSO::teamMembers)
-        .Field("teamScore", &PlayerTeamEnumSO::teamScore);
-}
-
-void TableSideEnumSO::Register(engine::TypeRegistry& registry) {
-    registry.Asset<TableSideEnumSO>("TableSideEnumSO")
-        .Field("tableSideValue", &TableSideEnumSO::tableSideValue)
-        .Field("sidePlayedDominoes", &TableSideEnumSO::sidePlayedDominoes)
-        .Operation("ResetValues", &TableSideEnumSO::ResetValues);
-}
-
-void PlayerSeatItem::Register(engine::TypeRegistry& registry) {
-    registry.Record<PlayerSeatItem>("PlayerSeatItem")
-        .Field("playerSeat", &PlayerSeatItem::playerSeat)
-        .Field("playerHand", &PlayerSeatItem::playerHand)
-        .Field("playerTurnStartEvent", &PlayerSeatItem::playerTurnStartEvent);
-}
-
-void RoundEndInformationContainerSO::Register(engine::TypeRegistry& registry) {
-    registry.Asset<RoundEndInformationContainerSO>("RoundEndInformationContainerSO")
-        .Field("roundWinnerPlayerSeat", &RoundEndInformationContainerSO::roundWinnerPlayerSeat)
-        .Field("roundWinningTeam", &RoundEndInformationContainerSO::roundWinningTeam);
 }
 
 void TurnOrderRecordSO::Register(engine::TypeRegistry& registry) {
