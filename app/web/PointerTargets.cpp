@@ -6,6 +6,7 @@
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
