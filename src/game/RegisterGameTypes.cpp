@@ -4,6 +4,7 @@
 #include "ai/RegisterAiTypes.h"
 #include "flow/RegisterFlowTypes.h"
 #include "game/ExecTurnPlayStrategySO.h"
+#include "game/KeyboardHandPlay.h"
 #include "game/MatchChoiceText.h"
 #include "game/MatchSeedText.h"
 #include "game/MatchChoicesSO.h"
@@ -43,5 +44,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     StatisticsText::Register(registry);
     MatchReviewSettingsSO::Register(registry);
     TurnHintSO::Register(registry);
+    KeyboardHandPlay::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

@@ -106,3 +106,10 @@ TEST(PointerScriptProgram, HInTheScriptWritesTheHint) {
     const std::string text = TraceOfPointerScript("hint", "200 key H\n", 210);
     EXPECT_NE(text.find(R"({"event":"hint","seat":0,"tile":")"), std::string::npos) << text;
 }
+
+TEST(PointerScriptProgram, TheHandIsPlayedByKeys) {
+    // Seed 5: the human's turn is open by frame 200; Return plays the first
+    // playable tile (a second Return picks the first end if both fit).
+    const std::string text = TraceOfPointerScript("keys", "200 key Right\n201 key Left\n203 key Return\n206 key Return\n", 230);
+    EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":")"), std::string::npos) << text;
+}
