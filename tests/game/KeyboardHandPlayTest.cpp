@@ -77,8 +77,9 @@ TEST(KeyboardHandPlay, KeysDoNothingWhileTheMenuCoversTheTable) {
     k.WaitForTurn();
     k.Press("Escape");
     ASSERT_TRUE(k.t.Shown("MenuScreen"));
-    k.Press("Return");
-    k.Press("Space");
+    k.Press("Right");  // they move the menu's focus instead
+    k.Press("Left");
+    EXPECT_TRUE(k.t.Shown("MenuScreen"));
     EXPECT_TRUE(k.human->TurnPending());
     EXPECT_EQ(k.keys->FocusedTile(), nullptr);
 }

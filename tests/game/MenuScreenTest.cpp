@@ -12,6 +12,7 @@
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
+#include "platform/ui/KeyboardButtonFocus.h"
 #include "support/GameTable.h"
 
 namespace {
@@ -191,4 +192,42 @@ TEST(MenuScreen, HowToPlayShowsTheRulesAndFitsEveryScreenShapeInEveryLanguage) {
             EXPECT_TRUE(t.Shown("MenuScreen"));
         }
     }
+}
+
+TEST(MenuScreen, ScreensAreWorkedByTabArrowsAndReturnFromTheirMainAction) {
+    GameTable t("menu-focus");
+    const auto press = [&t](const char* key) {
+        t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, key);
+        t.Frames(2);
+    };
+    const auto focusOf = [&t](const char* screen) {
+        return t.Find(screen)->GetComponent<engine::KeyboardButtonFocus>()->FocusIndex();
+    };
+    press("Escape");
+    ASSERT_TRUE(t.Shown("MenuScreen"));
+    EXPECT_EQ(focusOf("MenuScreen"), 0);  // Continue
+    press("Tab");
+    press("Down");
+    press("Up");
+    EXPECT_EQ(focusOf("MenuScreen"), 1);  // New match
+    EXPECT_GT(t.Find("MenuScreen/MenuNewMatchButton")->LocalScale().x, 1.0f);
+    press("Return");
+    ASSERT_TRUE(t.Shown("NewMatchScreen"));
+    EXPECT_EQ(focusOf("NewMatchScreen"), 0);  // Play
+    press("Tab");
+    press("Return");  // the opponents' level steps on
+    EXPECT_EQ(t.Text("NewMatchScreen/OpponentsButton/Value"), "Expert");
+    press("Up");
+    press("Return");  // Play
+    EXPECT_FALSE(t.Shown("NewMatchScreen"));
+    EXPECT_EQ(t.Asset<MatchChoicesSO>("matchChoices")->Choices().opponents, "expert");
+
+    // Only the screen on top takes the keys: the question over the statistics.
+    press("Escape");
+    t.Tap("MenuScreen/MenuStatisticsButton");
+    t.Tap("StatsScreen/StatsResetButton");
+    ASSERT_TRUE(t.Shown("StatsResetScreen"));
+    press("Return");  // Keep them (the question's first button)
+    EXPECT_FALSE(t.Shown("StatsResetScreen"));
+    EXPECT_TRUE(t.Shown("StatsScreen"));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/RegisterPlatformUiTypes.h"
 
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/KeyboardButtonFocus.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIImage.h"
@@ -14,6 +15,7 @@ void RegisterPlatformUiTypes(TypeRegistry& registry) {
     UIText::Register(registry);
     UIButton::Register(registry);
     KeyShortcut::Register(registry);
+    KeyboardButtonFocus::Register(registry);
 }
 
 }  // namespace engine
