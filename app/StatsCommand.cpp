@@ -40,5 +40,6 @@ int RunStatsCommand(const StatsCommand& stats) {
     std::printf("Rounds won: %d (capicuas %d, locked games %d), %.1f points each\n", s.roundsWon, s.capicuas,
                 s.lockedWon, s.AverageRoundPoints());
     std::printf("Largest match win: %d points\n", s.largestWin);
+    std::printf("Daily deals: played %d, won %d\n", s.daily.played, s.daily.won);
     return 0;
 }

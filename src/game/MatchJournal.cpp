@@ -43,6 +43,7 @@ std::string Serialize(const MatchJournal& journal) {
     out["opponents"] = journal.opponents;
     out["target"] = journal.target;
     out["human"] = journal.human;
+    out["daily"] = journal.daily;
     out["finished"] = journal.finished;
     out["scores"] = journal.scores;
     nlohmann::ordered_json moves = nlohmann::ordered_json::array();
@@ -79,6 +80,7 @@ bool Parse(std::string_view text, MatchJournal& journal, std::string& error) {
         return bad("\"target\": expected a winning score");
     read.target = in["target"].get<int>();
     if (!flag("human", read.human)) return bad("\"human\": expected true or false");
+    if (in.contains("daily") && !flag("daily", read.daily)) return bad("\"daily\": expected true or false");
     if (!flag("finished", read.finished)) return bad("\"finished\": expected true or false");
     const nlohmann::json& scores = in.contains("scores") ? in["scores"] : nlohmann::json();
     if (!scores.is_array() || scores.size() != 2 || !scores[0].is_number_integer() || !scores[1].is_number_integer())

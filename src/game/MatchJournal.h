@@ -14,7 +14,7 @@
 // back to the same point (the computer players decide alike). A finished
 // match keeps its journal as the record of play, with the final scores.
 //   {"format": 1, "seed": 12, "partner": "hard", "opponents": "easy",
-//    "target": 200, "human": true, "finished": false, "scores": [0, 0],
+//    "target": 200, "human": true, "daily": false, "finished": false, "scores": [0, 0],
 //    "moves": ["3 6-6 0", "0 6-4 1", "1 pass", ...]}
 // A move is the seat, then the tile and the end it went on, or "pass".
 struct JournalMove {
@@ -32,6 +32,7 @@ struct MatchJournal {
     std::string partner, opponents;  // the computer players of team A and team B
     int target = 200;
     bool human = false;  // seat 0 was played by a person
+    bool daily = false;  // the day's deal, started from the menu (absent in older files: false)
     bool finished = false;
     std::array<int, 2> scores{0, 0};  // when finished
     std::vector<JournalMove> moves;

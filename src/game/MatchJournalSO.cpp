@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/DailyDeal.h"
 #include "game/MatchArchive.h"
 #include "game/MatchChoicesSO.h"
 #include "model/DominoTileValues.h"
@@ -76,9 +77,7 @@ void MatchJournalSO::RecordMatchEnd() {
             GetWorld().GetLog().Error(error + " (the match is not kept for review)");
 }
 
-void MatchJournalSO::StartNewMatch() {
-    const uint64_t seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) |
-                          GetWorld().GetRandom().NextU32();
+MatchJournal MatchJournalSO::HeaderFromChoices() const {
     MatchJournal header;
     if (matchChoices) {
         const MatchChoicesSO::Players players = matchChoices->ChosenPlayers();
@@ -86,7 +85,19 @@ void MatchJournalSO::StartNewMatch() {
         header.opponents = players.opponents;
         header.target = players.target;
     }
-    StartFromSeed(seed, header);
+    return header;
+}
+
+void MatchJournalSO::StartNewMatch() {
+    const uint64_t seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) |
+                          GetWorld().GetRandom().NextU32();
+    StartFromSeed(seed, HeaderFromChoices());
+}
+
+void MatchJournalSO::StartDailyDeal() {
+    MatchJournal header = HeaderFromChoices();
+    header.daily = true;
+    StartFromSeed(daily_deal::TodaysSeed(), header);
 }
 
 void MatchJournalSO::ReplayDeal() {
@@ -94,7 +105,10 @@ void MatchJournalSO::ReplayDeal() {
         StartNewMatch();
         return;
     }
-    StartFromSeed(journal_.seed, journal_);
+    // The same deal again is a match of its own, not the day's deal.
+    MatchJournal header = journal_;
+    header.daily = false;
+    StartFromSeed(journal_.seed, header);
 }
 
 void MatchJournalSO::StartFromSeed(uint64_t seed, const MatchJournal& header) {
@@ -194,5 +208,6 @@ void MatchJournalSO::Register(engine::TypeRegistry& registry) {
         .Operation("RecordMatchEnd", &Self::RecordMatchEnd)
         .Operation("StartNewMatch", &Self::StartNewMatch)
         .Operation("ReplayDeal", &Self::ReplayDeal)
+        .Operation("StartDailyDeal", &Self::StartDailyDeal)
         .Operation("RequestContinue", &Self::RequestContinue);
 }

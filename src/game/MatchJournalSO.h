@@ -59,6 +59,9 @@ public:
     // recorded, with its players and winning score (the rules and players it
     // was played with are still applied); a new match when none was recorded.
     void ReplayDeal();
+    // The menu's daily deal: today's match (its seed made from the date, see
+    // DailyDeal.h) with the current choices, counted apart in the statistics.
+    void StartDailyDeal();
     // The menu's Continue: asks the program to continue the saved match
     // offered at start (nothing when none is offered).
     void RequestContinue();
@@ -91,6 +94,7 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    MatchJournal HeaderFromChoices() const;
     void StartFromSeed(uint64_t seed, const MatchJournal& header);
     void Note(const JournalMove& move);
     void SetInProgress(bool inProgress);

@@ -50,6 +50,7 @@ std::string Serialize(const PlayerStatistics& stats, bool forPeople) {
     else
         out["round_points"] = stats.roundPoints;
     out["largest_win"] = stats.largestWin;
+    out["daily"] = {{"matches_played", stats.daily.played}, {"matches_won", stats.daily.won}};
     return out.dump(forPeople ? 2 : -1) + "\n";
 }
 
@@ -89,6 +90,15 @@ bool Parse(std::string_view text, PlayerStatistics& stats, std::string& error) {
         }
         level = {l["played"].get<int>(), l["won"].get<int>(), l["lost"].get<int>()};
         read.byLevel[name] = level;
+    }
+    if (in.contains("daily")) {
+        const nlohmann::json& d = in["daily"];
+        if (!d.is_object() || !d.contains("matches_played") || !d.contains("matches_won") ||
+            !Count(d["matches_played"], 1'000'000'000) || !Count(d["matches_won"], d["matches_played"].get<long long>())) {
+            error = "\"daily\": expected matches_played and matches_won counts (no more won than played)";
+            return false;
+        }
+        read.daily = {d["matches_played"].get<int>(), d["matches_won"].get<int>()};
     }
     stats = std::move(read);
     return true;

@@ -9,10 +9,13 @@
 //   {"format": 1, "matches_played": 3, "matches_won": 2, "matches_lost": 1,
 //    "by_level": {"hard": {"played": 3, "won": 2, "lost": 1}},
 //    "current_streak": 1, "best_streak": 2, "rounds_won": 17, "capicuas": 1,
-//    "locked_won": 2, "round_points": 640, "largest_win": 85}
+//    "locked_won": 2, "round_points": 640, "largest_win": 85,
+//    "daily": {"matches_played": 1, "matches_won": 1}}
 // The streak counts matches won in a row; round points are the points of the
 // rounds won (their average is round_points / rounds_won); the largest win
-// is the biggest winning margin of a match.
+// is the biggest winning margin of a match. The day's deals count like any
+// match and, apart, in "daily" (a file written before it had one reads as
+// no daily deal played).
 struct PlayerStatistics {
     struct Level {
         int played = 0, won = 0, lost = 0;
@@ -24,6 +27,11 @@ struct PlayerStatistics {
     int roundsWon = 0, capicuas = 0, lockedWon = 0;
     long long roundPoints = 0;
     int largestWin = 0;
+    struct Daily {
+        int played = 0, won = 0;
+        bool operator==(const Daily&) const = default;
+    };
+    Daily daily;
 
     bool operator==(const PlayerStatistics&) const = default;
     // Points per round won, 0 before any.

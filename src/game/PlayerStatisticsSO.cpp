@@ -30,6 +30,11 @@ void PlayerStatisticsSO::RecordMatchEnd() {
     PlayerStatistics::Level& byLevel = stats_.byLevel[level.empty() ? "unknown" : level];
     ++stats_.matchesPlayed;
     ++byLevel.played;
+    const bool daily = matchJournal && matchJournal->Journal().daily;
+    if (daily) {
+        ++stats_.daily.played;
+        if (won) ++stats_.daily.won;
+    }
     if (won) {
         ++stats_.matchesWon;
         ++byLevel.won;

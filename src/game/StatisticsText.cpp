@@ -35,6 +35,8 @@ void StatisticsText::Update() {
         {"stats.lockedWon", std::to_string(s.lockedWon)},
         {"stats.averagePoints", average},
         {"stats.largestWin", std::to_string(s.largestWin)},
+        {"stats.dailyPlayed", std::to_string(s.daily.played)},
+        {"stats.dailyWon", std::to_string(s.daily.won)},
     };
     std::string shown;
     for (const auto& [key, value] : rows) shown += Text(localizationManager, key, key) + ": " + value + "\n";
