@@ -144,6 +144,11 @@ TEST(MenuScreen, FitsEveryScreenShapeInEveryLanguage) {
             ASSERT_TRUE(t.Shown("AbandonScreen"));
             EXPECT_GE(t.CheckTextsFit(360), 3);
             if (standard) t.Screenshot(std::string("abandon-") + language);
+            t.Find("AbandonScreen")->SetActive(false);
+            t.Tap("GearButton");
+            t.Tap("MenuScreen/MenuDailyButton");
+            ASSERT_TRUE(t.Shown("DailyAbandonScreen"));
+            EXPECT_GE(t.CheckTextsFit(360), 3);
         }
     }
 }
