@@ -10,11 +10,12 @@
 #   round-end  the round-end screen, SETTLE seconds after the round ended (a
 #              copy of the configuration where a computer plays the human's
 #              seat and the next round waits ten minutes)
-#   match-end  the match-end screen, likewise (the copy's match ends with the
-#              first round)
+#   match-end  the match-end screen, likewise (a copy with quick turns and
+#              rounds, and the smallest winning score)
 #   bench/idle_cpu.sh [STATE ...] [-- GAME]   (default: every state, build/release/dominoes)
 # WINDOW (default 10), SETTLE (default 8) and SIZE (default 540x960) come
-# from the environment.
+# from the environment; the new-match screen is clicked where the shipped
+# layout puts its Play button at 540x960.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 states=()
@@ -32,6 +33,7 @@ settle=${SETTLE:-8}
 size=${SIZE:-540x960}
 [ -x "$game" ] || { echo "build first: scripts/build release" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup installs xvfb)" >&2; exit 2; }
+command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/setup installs it)" >&2; exit 2; }
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -56,28 +58,51 @@ shipped=$shipped/config
 cp -r "$shipped" "$work/config"
 flow=$work/config/assets/flow.json
 edit "$flow" '"turnPlayAlgorithm": "@humanPlayer"' '"turnPlayAlgorithm": "@hard"'
+cp -r "$work/config" "$work/config-short"
 edit "$flow" '{"id": "nextRoundDelaySeconds", "type": "FloatVariableSO", "value": 9.0}' \
              '{"id": "nextRoundDelaySeconds", "type": "FloatVariableSO", "value": 600}'
-cp -r "$work/config" "$work/config-short"
-edit "$work/config-short/assets/flow.json" '{"id": "matchWinningScore", "type": "IntVariableSO", "value": 200}' \
-                                           '{"id": "matchWinningScore", "type": "IntVariableSO", "value": 1}'
+# The short match: quick turns and rounds, and a winning score of 1 where
+# the configuration sets it (newer builds take it from --target below).
+short=$work/config-short/assets/flow.json
+edit "$short" '{"id": "turnDelaySeconds", "type": "FloatVariableSO", "value": 0.6}' \
+              '{"id": "turnDelaySeconds", "type": "FloatVariableSO", "value": 0}'
+edit "$short" '{"id": "nextRoundDelaySeconds", "type": "FloatVariableSO", "value": 9.0}' \
+              '{"id": "nextRoundDelaySeconds", "type": "FloatVariableSO", "value": 0.5}'
+edit "$short" '{"id": "matchWinningScore", "type": "IntVariableSO", "value": 200}' \
+              '{"id": "matchWinningScore", "type": "IntVariableSO", "value": 1}'
 
-measure() {  # STATE CONFIG TRACE-EVENT
+measure() {  # STATE CONFIG TRACE-EVENT [GAME-OPTION ...]
   xvfb-run -a -s "-screen 0 1200x2000x24" bash -c '
     game=$0 state=$1 config=$2 event=$3 work=$4 window=$5 settle=$6 size=$7
+    shift 7
     trace=$work/$state.jsonl
     : > "$trace"
     SDL_RENDER_DRIVER=software "$game" --config "$config" --seed 1 --size "$size" --data-dir "$work/data" \
-      --trace "$trace" >/dev/null 2>&1 &
+      --trace "$trace" "$@" >/dev/null 2>&1 &
     pid=$!
+    # The match starts from the new-match screen: its Play button (where the
+    # shipped layout puts it at 540x960) is clicked once the window shows.
+    for ((i = 0; i < 200; i++)); do
+      win=$(xdotool search --name "^Dominoes\$" 2>/dev/null | head -1) && [ -n "$win" ] && break
+      sleep 0.1
+    done
+    [ -n "${win:-}" ] || { echo "$state: the window never showed" >&2; kill $pid; exit 1; }
+    # Twice, in case the first comes before the window takes input; the
+    # second then falls on the bare table.
+    sleep 1.5
+    xdotool mousemove --window "$win" 270 670 sleep 0.1 click 1 sleep 1 click 1
     # The state is reached when its event is in the trace (the human'"'"'s turn
     # is "turn" of seat 0), then the screen gets SETTLE seconds to settle.
-    for ((i = 0; i < 1200; i++)); do
+    for ((i = 0; i < 3000; i++)); do
       grep -q "$event" "$trace" && break
       kill -0 $pid 2>/dev/null || { echo "$state: the game ended early" >&2; exit 1; }
       sleep 0.1
     done
-    grep -q "$event" "$trace" || { echo "$state: never reached" >&2; kill $pid; exit 1; }
+    grep -q "$event" "$trace" || {
+      echo "$state: never reached ($(grep -c round_end "$trace") round(s) played)" >&2
+      kill $pid
+      exit 1
+    }
     sleep "$settle"
     ticks() { awk "{ print \$14 + \$15 }" /proc/$pid/stat; }
     before=$(ticks)
@@ -87,13 +112,18 @@ measure() {  # STATE CONFIG TRACE-EVENT
     wait $pid || true
     awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" -v w="$window" -v s="$state" -v z="$size" \
       "BEGIN { printf \"%-10s %5.2f%% of one core over %d s at %s\\n\", s, 100 * d / hz / w, w, z }"
-  ' "$game" "$1" "$2" "$3" "$work" "$window" "$settle" "$size"
+  ' "$game" "$1" "$2" "$3" "$work" "$window" "$settle" "$size" "${@:4}"
 }
 
 for state in "${states[@]}"; do
   case "$state" in
     human) measure human "$shipped" '"event":"turn","seat":0' ;;
     round-end) measure round-end "$work/config" '"event":"round_end"' ;;
-    match-end) measure match-end "$work/config-short" '"event":"match_end"' ;;
+    # The winning score is a choice of the new-match screen where the game
+    # has one (--target); older builds read it from the configuration.
+    match-end)
+      short=()
+      if "$game" --help 2>/dev/null | grep -q -- --target; then short=(--target 100); fi
+      measure match-end "$work/config-short" '"event":"match_end"' "${short[@]}" ;;
   esac
 done
