@@ -87,9 +87,11 @@ measure() {  # STATE CONFIG TRACE-EVENT [GAME-OPTION ...]
       sleep 0.1
     done
     [ -n "${win:-}" ] || { echo "$state: the window never showed" >&2; kill $pid; exit 1; }
-    # Twice, in case the first comes before the window takes input; the
-    # second then falls on the bare table.
-    sleep 1.5
+    # Once the first round is dealt (behind the screen), and twice, in case
+    # the first comes before the window takes input; the second then falls on
+    # the bare table.
+    for ((i = 0; i < 200; i++)); do grep -q "\"event\":\"deal\"" "$trace" && break; sleep 0.1; done
+    sleep 1
     xdotool mousemove --window "$win" 270 670 sleep 0.1 click 1 sleep 1 click 1
     # The state is reached when its event is in the trace (the human'"'"'s turn
     # is "turn" of seat 0), then the screen gets SETTLE seconds to settle.
