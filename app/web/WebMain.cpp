@@ -111,8 +111,14 @@ void Frame(void* argument) {
     }
 }
 
+// The page shows why the game cannot start (index.html's showFailure).
+EM_JS(void, dominoes_show_failure, (const char* message), {
+    if (Module.showFailure) Module.showFailure(UTF8ToString(message));
+});
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
+    dominoes_show_failure(message.c_str());
     return 2;
 }
 

@@ -15,10 +15,11 @@ export function chromiumPath() {
   throw new Error("chromium is not installed (scripts/setup installs it) and $CHROMIUM is not set");
 }
 
-export async function launch() {
+// `extraArgs`: more of Chromium's options, e.g. ["--lang=es"].
+export async function launch(extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), "dominoes-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
+                "--disable-component-update", "--disable-sync", ...extraArgs];
   // Chromium's sandbox cannot start as root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir: profile});

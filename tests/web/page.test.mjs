@@ -148,3 +148,30 @@ test("a round played by touch on the page, and a setting that survives a reload"
     server.close();
   }
 });
+
+test("the language comes from the browser unless the address names one; a bad option is shown", async () => {
+  const {server, url} = await serve(site);
+  const browser = await launch(["--lang=es", "--accept-lang=es"]);
+  try {
+    const cases = [
+      {query: "?trace=1", language: {device: "es", table: "Spanish"}},
+      {query: "?trace=1&lang=pt", language: {device: "pt", table: "Portuguese"}},
+    ];
+    for (const c of cases) {
+      const {page, state} = await phonePage(browser);
+      await page.goto(url + c.query);
+      const language = await until("the language", () => state.traces.find((e) => e.event === "language"));
+      assert.deepEqual({device: language.device, table: language.table}, c.language, c.query);
+      await page.close();
+    }
+    const {page} = await phonePage(browser);
+    await page.goto(url + "?seed=7x");
+    const shown = await until("the message", () =>
+      page.evaluate(() => document.getElementById("message").className === "error" &&
+                          document.getElementById("message").textContent));
+    assert.match(shown, /address option seed/);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
