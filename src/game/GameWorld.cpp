@@ -59,7 +59,9 @@ std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& conf
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return nullptr;
     docs.insert(docs.end(), extraDocuments.begin(), extraDocuments.end());
-    return CreateGameWorldFromDocuments(docs, seed, errors);
+    std::unique_ptr<engine::World> world = CreateGameWorldFromDocuments(docs, seed, errors);
+    if (world) world->SetService(std::make_shared<GameConfigFolder>(GameConfigFolder{configDirectory}));
+    return world;
 }
 
 std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<engine::ConfigDocument>& documents,

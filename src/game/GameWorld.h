@@ -23,6 +23,12 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
 std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesystem::path& configDirectory,
                                                             std::vector<engine::ConfigError>& errors);
 
+// The configuration folder a world was made from (a world service), for work
+// that builds worlds of its own from it, such as the match review.
+struct GameConfigFolder {
+    std::filesystem::path path;
+};
+
 // Makes a world ready to play: every game type registered, the configuration
 // folder loaded and validated, the data assets enabled. Returns null with the
 // errors filled when the configuration is broken.

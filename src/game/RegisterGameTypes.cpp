@@ -6,6 +6,8 @@
 #include "game/ExecTurnPlayStrategySO.h"
 #include "game/KeyboardHandPlay.h"
 #include "game/MatchChoiceText.h"
+#include "game/MatchReviewSO.h"
+#include "game/MatchReviewText.h"
 #include "game/MatchSeedText.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
@@ -39,6 +41,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchChoicesSO::Register(registry);
     MatchChoiceText::Register(registry);
     MatchSeedText::Register(registry);
+    MatchReviewSO::Register(registry);
+    MatchReviewText::Register(registry);
     MatchJournalSO::Register(registry);
     PlayerStatisticsSO::Register(registry);
     StatisticsText::Register(registry);
