@@ -149,7 +149,7 @@ test("a round played by touch on the page, and a setting that survives a reload"
   }
 });
 
-test("the language comes from the browser unless the address names one; a bad option is shown", async () => {
+test("the language comes from the browser unless the address names one; the canvas follows a turn; a bad option is shown", async () => {
   const {server, url} = await serve(site);
   const browser = await launch(["--lang=es", "--accept-lang=es"]);
   try {
@@ -164,6 +164,22 @@ test("the language comes from the browser unless the address names one; a bad op
       assert.deepEqual({device: language.device, table: language.table}, c.language, c.query);
       await page.close();
     }
+    // Turned to landscape, the canvas keeps the portrait shape and its
+    // pixels follow its new size at the screen's density.
+    const {page: turned} = await phonePage(browser);
+    await turned.goto(url + "?seed=3");
+    await until("the first frame", () => turned.evaluate(() => document.getElementById("canvas").width > 300));
+    await turned.setViewport({width: 720, height: 405, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
+    const fitted = await until("the canvas to follow", () => turned.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return c.width === Math.round(c.clientWidth * 2) && c.height === Math.round(c.clientHeight * 2) &&
+             {width: c.clientWidth, height: c.clientHeight};
+    }), 10);
+    assert.equal(fitted.height, 405);
+    assert.ok(Math.abs(fitted.width - 405 * 9 / 16) <= 1, `${fitted.width} CSS pixels wide`);
+    await turned.screenshot({path: join(artifacts, "landscape.png")});
+    await turned.close();
+
     const {page} = await phonePage(browser);
     await page.goto(url + "?seed=7x");
     const shown = await until("the message", () =>
