@@ -66,6 +66,8 @@ TEST(ReviewScreen, ReviewIsMadeOffTheMainThreadAndSteppedThroughByKeysAndButtons
     EXPECT_EQ(ReviewJson(review->Review()), ReviewJson(expected));
     const size_t n = expected.decisions.size();
     ASSERT_GE(n, 2u) << "the seed gives too few decisions to step through";
+    EXPECT_EQ(t.Text("ReviewScreen/Seed"),
+              "Deal: " + std::to_string(t.Asset<MatchJournalSO>("matchJournal")->Journal().seed));
     const std::string summary = t.Text("ReviewScreen/Summary");
     EXPECT_EQ(summary.rfind("Accuracy: ", 0), 0u) << summary;
     EXPECT_NE(summary.find("Costliest: #"), std::string::npos) << summary;
