@@ -14,12 +14,19 @@
 #include "platform/engine/World.h"
 
 namespace {
-std::string Name(const engine::DataAsset& asset, const char* type) {
-    return "asset \"" + asset.Id() + "\" (" + type + ")";
+// An error at the asset's definition (its file and JSON path) or, for an
+// asset made in code, at its id.
+void Report(std::vector<engine::ConfigError>& errors, const engine::DataAsset& asset, const char* type,
+            const std::string& path, const std::string& what) {
+    const std::string name = "asset \"" + asset.Id() + "\" (" + type + ")";
+    if (asset.SourceFile().empty())
+        errors.push_back({name, path, what});
+    else
+        errors.push_back({asset.SourceFile(), asset.SourcePath() + path, name + ": " + what});
 }
 void Missing(std::vector<engine::ConfigError>& errors, const engine::DataAsset& asset, const char* type,
              const char* field) {
-    errors.push_back({Name(asset, type), std::string("/") + field, "needs a reference (\"@id\")"});
+    Report(errors, asset, type, std::string("/") + field, "needs a reference (\"@id\")");
 }
 }  // namespace
 
@@ -35,19 +42,20 @@ std::vector<engine::ConfigError> CheckComputerPlayers(const engine::World& world
             if (!analyser->LeadObserver()) Missing(errors, *asset, "SeatedPlayerMemoryAnalizerSO", "leadObserver");
         } else if (const auto* brain = dynamic_cast<const AIBrainSO*>(asset)) {
             if (brain->TableSides().size() != 2 || !brain->TableSides()[0] || !brain->TableSides()[1])
-                errors.push_back({Name(*asset, "AIBrainSO"), "/tableSides", "needs the two open ends"});
+                Report(errors, *asset, "AIBrainSO", "/tableSides", "needs the two open ends");
         } else if (const auto* strategy = dynamic_cast<const AITurnPlayStrategySO*>(asset)) {
             if (!strategy->Brain()) Missing(errors, *asset, "AITurnPlayStrategySO", "strategyAITurnProcessor");
         } else if (const auto* expertPlayer = dynamic_cast<const ExpertTurnPlayStrategySO*>(asset)) {
-            for (auto& e : expertPlayer->ConfigProblems()) errors.push_back(std::move(e));
+            for (const auto& e : expertPlayer->ConfigProblems())
+                Report(errors, *asset, "ExpertTurnPlayStrategySO", e.path, e.message);
         } else if (const auto* record = dynamic_cast<const PublicRoundRecordSO*>(asset)) {
             if (const char* field = record->MissingReference()) Missing(errors, *asset, "PublicRoundRecordSO", field);
         } else if (const auto* state = dynamic_cast<const PlayerStateSO*>(asset)) {
             for (size_t i = 0; i < state->transitions.size(); ++i) {
                 const StatesTransition& t = state->transitions[i];
                 if (!t.decision || !t.trueState || !t.falseState)
-                    errors.push_back({Name(*asset, "PlayerStateSO"), "/transitions/" + std::to_string(i),
-                                      "needs a decision, a trueState and a falseState"});
+                    Report(errors, *asset, "PlayerStateSO", "/transitions/" + std::to_string(i),
+                           "needs a decision, a trueState and a falseState");
             }
         } else if (const auto* memory = dynamic_cast<const SeatedPlayerMemorySO*>(asset)) {
             if (const char* field = memory->MissingReference()) {
@@ -60,15 +68,15 @@ std::vector<engine::ConfigError> CheckComputerPlayers(const engine::World& world
             for (int a = 0; a < 4; ++a)
                 for (int b = a + 1; b < 4; ++b)
                     if (seats[a] == seats[b])
-                        errors.push_back({Name(*asset, "SeatedPlayerMemorySO"), "",
-                                          "the four seat fields must name four different seats"});
+                        Report(errors, *asset, "SeatedPlayerMemorySO", "",
+                               "the four seat fields must name four different seats");
             const PlayerStateSO* marker = memory->RemainInStateState();
             if (!marker->actions.empty() || !marker->transitions.empty())
-                errors.push_back({Name(*asset, "SeatedPlayerMemorySO"), "/remainInStateState",
-                                  "the remain marker must be a state without actions or transitions"});
+                Report(errors, *asset, "SeatedPlayerMemorySO", "/remainInStateState",
+                       "the remain marker must be a state without actions or transitions");
             if (memory->stateMachineCurrentState == marker)
-                errors.push_back({Name(*asset, "SeatedPlayerMemorySO"), "/stateMachineCurrentState",
-                                  "the starting state must not be the remain marker"});
+                Report(errors, *asset, "SeatedPlayerMemorySO", "/stateMachineCurrentState",
+                       "the starting state must not be the remain marker");
         }
     }
     return errors;

@@ -8,6 +8,23 @@
 #include "game/art/GamePictures.h"
 #include "settings/Localization.h"
 
+namespace {
+
+// True for a folder to read. A missing one holds nothing; anything else in
+// its place (a file, a path that cannot be looked at) is reported, so that
+// it does not read as a folder with no files.
+bool PresentFolder(const std::filesystem::path& dir, std::vector<engine::ConfigError>& errors) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::is_directory(status)) return true;
+    if (status.type() == fs::file_type::not_found) return false;
+    errors.push_back({dir.string(), "", ec ? "cannot look at the folder: " + ec.message() : "not a folder"});
+    return false;
+}
+
+}  // namespace
+
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
                                                       std::vector<engine::ConfigError>& errors) {
     namespace fs = std::filesystem;
@@ -18,17 +35,24 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
     }
     std::vector<engine::ConfigDocument> docs;
     // Each text table becomes a LocalizationDataSO asset "texts_<code>".
-    if (const fs::path dir = configDirectory / "localization"; fs::is_directory(dir, ec)) {
+    if (const fs::path dir = configDirectory / "localization"; PresentFolder(dir, errors)) {
         std::vector<fs::path> tables;
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") tables.push_back(entry.path());
+        fs::directory_iterator it(dir, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::error_code entryError;
+            if (it->is_regular_file(entryError) && it->path().extension() == ".json") tables.push_back(it->path());
+        }
+        if (ec) {
+            errors.push_back({dir.string(), "", "cannot list the folder: " + ec.message()});
+            return {};
+        }
         std::sort(tables.begin(), tables.end());
         for (const fs::path& table : tables)
             if (auto doc = LocalizationTableDocument(table, errors)) docs.push_back(std::move(*doc));
     }
     for (const char* folder : {"assets", "templates", "ai", "scenes"}) {
         const fs::path dir = configDirectory / folder;
-        if (!fs::is_directory(dir, ec)) continue;
+        if (!PresentFolder(dir, errors)) continue;
         std::vector<engine::ConfigDocument> part = engine::ConfigLoader::ReadDirectory(dir, {}, errors);
         docs.insert(docs.end(), part.begin(), part.end());
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 // Reads our configuration texts: JSON with comments allowed, where a key
-// written twice in one object is an error. The plain JSON parse keeps the last
-// of two equal keys without a word, which would hide a mistake in a table.
+// written twice in one object is an error, within the limits of
+// engine::ConfigLimits (the same reader as the configuration loader's).
 class StrictJson {
 public:
     // Fills `out` and returns true when the text is valid; otherwise appends
@@ -20,7 +20,8 @@ public:
     static bool Parse(const std::string& file, std::string_view text, nlohmann::json& out,
                       std::vector<engine::ConfigError>& errors);
 
-    // Reads the file whole and parses it as above; errors name the file by its path.
+    // Reads the file (a regular file within the size limit) and parses it as
+    // above; errors name the file by its path.
     static bool ReadFile(const std::filesystem::path& path, nlohmann::json& out,
                          std::vector<engine::ConfigError>& errors);
 

@@ -25,15 +25,15 @@ TEST(CheckComputerPlayers, ReportsWhatTheLoaderCannotSee) {
     const Case cases[] = {
         {R"({"id": "fine", "type": "PlaySinglePlayableTileActionSO", "playerMemoryAnalizerSO": "@analyser"})", ""},
         {R"({"id": "a", "type": "PlayTopNumberOnSuggestedSideActionSO"})",
-         "asset \"a\" (play action): /playerMemoryAnalizerSO: needs a reference"},
+         "/playerMemoryAnalizerSO: asset \"a\" (play action): needs a reference"},
         {R"({"id": "a", "type": "TryToLockGameActionSO", "playedDominoesOnTable": "@tableSet"})",
-         "asset \"a\" (play action): /completeDominoesSet"},
-        {R"({"id": "d", "type": "TeamLeadStateDecisionSO"})", "asset \"d\" (state decision): /leadObserver"},
-        {R"({"id": "b", "type": "AIBrainSO", "tableSides": ["@side0"]})", "asset \"b\" (AIBrainSO): /tableSides: needs the two open ends"},
+         "/completeDominoesSet: asset \"a\" (play action)"},
+        {R"({"id": "d", "type": "TeamLeadStateDecisionSO"})", "/leadObserver: asset \"d\" (state decision)"},
+        {R"({"id": "b", "type": "AIBrainSO", "tableSides": ["@side0"]})", "/tableSides: asset \"b\" (AIBrainSO): needs the two open ends"},
         {R"({"id": "s", "type": "AITurnPlayStrategySO"})", "/strategyAITurnProcessor"},
         {R"({"id": "d", "type": "GameLeadStateDecisionSO", "leadObserver": "@leadObserver"},
             {"id": "st", "type": "PlayerStateSO", "transitions": [{"decision": "@d", "trueState": "@st"}]})",
-         "asset \"st\" (PlayerStateSO): /transitions/0: needs a decision, a trueState and a falseState"},
+         "/transitions/0: asset \"st\" (PlayerStateSO): needs a decision, a trueState and a falseState"},
         {R"({"id": "m", "type": "SeatedPlayerMemorySO", "identifyingPlayerSeat": "@seat0", "partnerPlayerSeat": "@seat2",
             "immediateNextOpponentPlayerSeat": "@seat1", "furtherOpponentPlayerSeat": "@seat1",
             "remainInStateState": "@remain", "leadObserver": "@leadObserver"})",
@@ -41,20 +41,20 @@ TEST(CheckComputerPlayers, ReportsWhatTheLoaderCannotSee) {
         {R"({"id": "m", "type": "SeatedPlayerMemorySO", "identifyingPlayerSeat": "@seat0", "partnerPlayerSeat": "@seat2",
             "immediateNextOpponentPlayerSeat": "@seat1", "furtherOpponentPlayerSeat": "@seat3",
             "leadObserver": "@leadObserver"})",
-         "asset \"m\" (SeatedPlayerMemorySO): /remainInStateState"},
+         "/remainInStateState: asset \"m\" (SeatedPlayerMemorySO)"},
         {R"({"id": "m", "type": "SeatedPlayerMemorySO", "identifyingPlayerSeat": "@seat0", "partnerPlayerSeat": "@seat2",
             "immediateNextOpponentPlayerSeat": "@seat1", "furtherOpponentPlayerSeat": "@seat3",
             "remainInStateState": "@remain", "stateMachineCurrentState": "@remain",
             "leadObserver": "@leadObserver"})",
-         "/stateMachineCurrentState: the starting state must not be the remain marker"},
-        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 48})", "asset \"x\" (ExpertTurnPlayStrategySO): /roundRecord"},
-        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 0})", "/samples: must be from 1 to 100000"},
+         "/stateMachineCurrentState: asset \"m\" (SeatedPlayerMemorySO): the starting state must not be the remain marker"},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 48})", "/roundRecord: asset \"x\" (ExpertTurnPlayStrategySO)"},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "samples": 0})", "/samples: asset \"x\" (ExpertTurnPlayStrategySO): must be from 1 to 100000"},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "playoutPolicy": "smart"})",
-         "/playoutPolicy: must be \"heuristic\", \"informed\" or \"random\""},
-        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "evaluation": "vibes"})", "/evaluation: must be \"match\" or \"points\""},
+         "/playoutPolicy: asset \"x\" (ExpertTurnPlayStrategySO): must be \"heuristic\", \"informed\" or \"random\""},
+        {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "evaluation": "vibes"})", "/evaluation: asset \"x\" (ExpertTurnPlayStrategySO): must be \"match\" or \"points\""},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "keepAfterHalf": 20})", "/keepAfterHalf"},
         {R"({"id": "x", "type": "ExpertTurnPlayStrategySO", "timeBudgetMicroseconds": -5})", "/timeBudgetMicroseconds"},
-        {R"({"id": "r", "type": "PublicRoundRecordSO", "seats": ["@seat0"]})", "asset \"r\" (PublicRoundRecordSO): /turnOrderRecord"},
+        {R"({"id": "r", "type": "PublicRoundRecordSO", "seats": ["@seat0"]})", "/turnOrderRecord: asset \"r\" (PublicRoundRecordSO)"},
     };
     for (const Case& c : cases) {
         const std::string errors = ErrorsOf(c.assets);
@@ -74,6 +74,6 @@ TEST(CheckComputerPlayers, ABrokenComputerPlayerStopsTheProgramWithExitTwo) {
               "transitions": [{"decision": "@aiIsTeamLead", "trueState": "@broken"}]}]})";
     const ProgramRun r = RunDominoes("--config " + dir + " arena --matches 1");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("asset \"broken\" (PlayerStateSO): /transitions/0"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ai/broken.json: /assets/0/transitions/0: asset \"broken\" (PlayerStateSO): needs"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }

@@ -53,7 +53,7 @@ engine::Setter SynthSound::ParseFrom(const engine::Json& v, engine::LoadContext&
     }
     std::string expected = "one of";
     for (const SoundName& s : kSounds) expected += std::string(" \"") + s.name + "\"";
-    c.Error(path, "expected " + expected + ", got " + v.dump());
+    c.Error(path, "expected " + expected + ", found " + engine::codec::Describe(v));
     return nullptr;
 }
 

@@ -1,13 +1,14 @@
 #include "platform/engine/ConfigLoader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/engine/Blueprint.h"
+#include "platform/engine/ConfigText.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -20,32 +21,27 @@ std::string ConfigError::ToString() const {
 
 namespace {
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) { return "\"" + Excerpt(s) + "\""; }
 
-std::string Describe(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "the string " + Quote(v.get<std::string>());
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "the number " + v.dump();
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "the integer " + v.dump();
-        default: return "an unsupported value";
-    }
-}
+std::string Describe(const Json& v) { return DescribeJson(v); }
 
 void Expected(LoadContext& c, const std::string& path, const std::string& what, const Json& v) {
     c.Error(path, "expected " + what + ", found " + Describe(v));
 }
 
+// A JSON number that a float holds (finite, within the float's range).
+bool FloatOf(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool FloatsOf(const Json& v, size_t minCount, size_t maxCount, float* out) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!FloatOf(v[i], out[i])) return false;
     return true;
 }
 
@@ -88,19 +84,24 @@ Setter Bool(const Json& v, LoadContext& c, const std::string& path) {
 }
 
 Setter Int(const Json& v, LoadContext& c, const std::string& path) {
-    if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
-        Expected(c, path, "a whole number", v);
+    // An unsigned JSON integer above INT64_MAX must not wrap to a negative one.
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                             : v.is_number_integer() && v.get<int64_t>() >= INT32_MIN &&
+                                                   v.get<int64_t>() <= INT32_MAX;
+    if (!fits) {
+        Expected(c, path, "a whole number from -2147483648 to 2147483647", v);
         return nullptr;
     }
     return detail::Assign<int>(static_cast<int>(v.get<int64_t>()));
 }
 
 Setter Float(const Json& v, LoadContext& c, const std::string& path) {
-    if (!v.is_number()) {
+    float f = 0;
+    if (!FloatOf(v, f)) {
         Expected(c, path, "a number", v);
         return nullptr;
     }
-    return detail::Assign<float>(v.get<float>());
+    return detail::Assign<float>(f);
 }
 
 Setter String(const Json& v, LoadContext& c, const std::string& path) {
@@ -165,6 +166,8 @@ Setter Color(const Json& v, LoadContext& c, const std::string& path) {
 
 bool IsNull(const Json& v) { return v.is_null(); }
 
+std::string Describe(const Json& v) { return DescribeJson(v); }
+
 bool IsAssetName(const Json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '@'; }
 
 const Json* OnlyMember(const Json& v, const char* key, LoadContext& c, const std::string& path) {
@@ -174,7 +177,7 @@ const Json* OnlyMember(const Json& v, const char* key, LoadContext& c, const std
         if (it.key() == key)
             found = &it.value();
         else
-            c.Error(path + "/" + it.key(), "unknown key " + Quote(it.key()) + " (expected " + Quote(key) + ")");
+            c.Error(path + "/" + PointerToken(it.key()), "unknown key " + Quote(it.key()) + " (expected " + Quote(key) + ")");
     }
     if (!found) c.Error(path, std::string("expected {\"") + key + "\": value}");
     return found;
@@ -199,11 +202,11 @@ Object* AssetRef(const Json& v, LoadContext& c, const std::string& path, const s
     const std::string id = v.get<std::string>().substr(1);
     Object* o = c.FindAsset(id);
     if (!o) {
-        c.Error(path, "unknown asset \"@" + id + "\" (expected " + expected + ")");
+        c.Error(path, "unknown asset \"@" + Excerpt(id) + "\" (expected " + expected + ")");
         return nullptr;
     }
     if (!fits(o)) {
-        c.Error(path, "\"@" + id + "\" is " + (o->Class() ? "a " + o->Class()->name : "of another type") +
+        c.Error(path, "\"@" + Excerpt(id) + "\" is " + (o->Class() ? "a " + o->Class()->name : "of another type") +
                           ", expected " + expected);
         return nullptr;
     }
@@ -218,20 +221,20 @@ int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, co
     }
     const std::string id = v.get<std::string>().substr(1);
     if (!c.InScene()) {
-        c.Error(path, "\"#" + id + "\": data assets cannot refer to scene components");
+        c.Error(path, "\"#" + Excerpt(id) + "\": data assets cannot refer to scene components");
         return -1;
     }
     const LoadContext::SceneId* sid = c.FindSceneId(id);
     if (!sid) {
-        c.Error(path, "unknown id \"#" + id + "\" in this scene (expected a " + expected + " component)");
+        c.Error(path, "unknown id \"#" + Excerpt(id) + "\" in this scene (expected a " + expected + " component)");
         return -1;
     }
     if (sid->isObject) {
-        c.Error(path, "\"#" + id + "\" is an object, expected a " + expected + " component");
+        c.Error(path, "\"#" + Excerpt(id) + "\" is an object, expected a " + expected + " component");
         return -1;
     }
     if (!fits(c.Prototype(sid->cls))) {
-        c.Error(path, "\"#" + id + "\" is a " + sid->cls->name + ", expected a " + expected);
+        c.Error(path, "\"#" + Excerpt(id) + "\" is a " + sid->cls->name + ", expected a " + expected);
         return -1;
     }
     return sid->slot;
@@ -244,12 +247,12 @@ int SceneObjectRef(const Json& v, LoadContext& c, const std::string& path) {
     }
     const std::string id = v.get<std::string>().substr(1);
     if (!c.InScene()) {
-        c.Error(path, "\"#" + id + "\": data assets cannot refer to scene objects");
+        c.Error(path, "\"#" + Excerpt(id) + "\": data assets cannot refer to scene objects");
         return -1;
     }
     const LoadContext::SceneId* sid = c.FindSceneId(id);
     if (!sid || !sid->isObject) {
-        c.Error(path, "unknown object id \"#" + id + "\" in this scene");
+        c.Error(path, "unknown object id \"#" + Excerpt(id) + "\" in this scene");
         return -1;
     }
     return sid->slot;
@@ -264,11 +267,11 @@ Setter Record(const ClassInfo& cls, const Json& v, LoadContext& c, const std::st
     for (auto it = v.begin(); it != v.end(); ++it) {
         const FieldInfo* f = cls.FindField(it.key());
         if (!f) {
-            c.Error(path + "/" + it.key(),
+            c.Error(path + "/" + PointerToken(it.key()),
                     "unknown field " + Quote(it.key()) + " of " + cls.name + " (fields: " + FieldNames(cls) + ")");
             continue;
         }
-        fields.emplace_back(f, f->parse(it.value(), c, path + "/" + it.key()));
+        fields.emplace_back(f, f->parse(it.value(), c, path + "/" + PointerToken(it.key())));
     }
     return [fields = std::move(fields)](void* record, BuildContext& b) {
         for (auto& [f, setter] : fields)
@@ -304,7 +307,7 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
                 else if (it.key() == "arg")
                     arg = &it.value();
                 else
-                    c.Error(at + "/" + it.key(), "unknown key " + Quote(it.key()) + " (expected \"call\" or \"arg\")");
+                    c.Error(at + "/" + PointerToken(it.key()), "unknown key " + Quote(it.key()) + " (expected \"call\" or \"arg\")");
             }
         }
         char prefix = 0;
@@ -318,19 +321,19 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
         if (prefix == '@') {
             e.asset = c.FindAsset(id);
             if (!e.asset) {
-                c.Error(callPath, "unknown asset \"@" + id + "\"");
+                c.Error(callPath, "unknown asset \"@" + Excerpt(id) + "\"");
                 continue;
             }
             e.cls = e.asset->Class();
         } else {
             if (!c.InScene()) {
-                c.Error(callPath, "a data asset's callback list cannot call the scene component \"#" + id +
+                c.Error(callPath, "a data asset's callback list cannot call the scene component \"#" + Excerpt(id) +
                                       "\"; connect it through an event channel");
                 continue;
             }
             const LoadContext::SceneId* sid = c.FindSceneId(id);
             if (!sid || sid->isObject) {
-                c.Error(callPath, "unknown component id \"#" + id + "\" in this scene");
+                c.Error(callPath, "unknown component id \"#" + Excerpt(id) + "\" in this scene");
                 continue;
             }
             e.cls = sid->cls;
@@ -407,7 +410,12 @@ public:
         : world_(world), errors_(errors), wiring_(wiring) {}
 
     TypeRegistry& Registry() override { return world_.Registry(); }
-    void Error(const std::string& path, const std::string& what) override { errors_.push_back({file_, path, what}); }
+    void Error(const std::string& path, const std::string& what) override {
+        if (errors_.size() < kMaxErrors)
+            errors_.push_back({file_, path, what});
+        else
+            ++unlisted_;
+    }
     Object* FindAsset(const std::string& id) override { return world_.FindAsset(id); }
     const SceneId* FindSceneId(const std::string& id) override {
         if (!scope_) return nullptr;
@@ -437,6 +445,12 @@ public:
     }
 
     void Run(const std::vector<ConfigDocument>& documents);
+    const std::string& CurrentFile() const { return file_; }
+    size_t Unlisted() const { return unlisted_; }
+
+    // A broken file can hold thousands of faults; the first ones are enough
+    // to mend it, and the list stays readable.
+    static constexpr size_t kMaxErrors = 100;
 
 private:
     struct Scope {
@@ -463,6 +477,7 @@ private:
     std::vector<ConfigError>& errors_;
     std::vector<ConfigConnection>* wiring_;
     std::string file_;
+    size_t unlisted_ = 0;
     Scope* scope_ = nullptr;
     std::unordered_map<const ClassInfo*, std::unique_ptr<Object>> prototypes_;
     std::unordered_map<Object*, const Json*> templateObjects_;
@@ -487,17 +502,17 @@ bool Loader::CheckDocument(ParsedDocument& doc) {
         if (k == "format") continue;
         if (k == "presentation") {
             if (!it.value().is_boolean()) {
-                Expected(*this, "/" + k, "true or false", it.value());
+                Expected(*this, "/" + PointerToken(k), "true or false", it.value());
                 ok = false;
             }
             continue;
         }
         if (k != "assets" && k != "templates" && k != "scenes") {
-            Error("/" + k, "unknown section " + Quote(k) +
+            Error("/" + PointerToken(k), "unknown section " + Quote(k) +
                                " (expected \"assets\", \"templates\", \"scenes\" or \"presentation\")");
             ok = false;
         } else if (!it.value().is_array()) {
-            Expected(*this, "/" + k, "an array", it.value());
+            Expected(*this, "/" + PointerToken(k), "an array", it.value());
             ok = false;
         }
     }
@@ -521,7 +536,7 @@ void Loader::CreateAssets(const ParsedDocument& doc) {
             return nullptr;
         }
         if (world_.FindAsset(id)) {
-            Error(path + "/id", "duplicate asset id \"@" + id + "\"");
+            Error(path + "/id", "duplicate asset id \"@" + Excerpt(id) + "\"");
             return nullptr;
         }
         std::unique_ptr<Object> made;
@@ -549,6 +564,7 @@ void Loader::CreateAssets(const ParsedDocument& doc) {
         made->SetClass(cls);
         made->SetId(id);
         auto* asset = static_cast<DataAsset*>(made.release());
+        asset->SetSource(file_, path);
         world_.AddAsset(std::unique_ptr<DataAsset>(asset));
         return asset;
     };
@@ -579,7 +595,7 @@ void Loader::SetAssetFields(const PendingAsset& pending) {
     BuildContext none;
     for (auto it = pending.json->begin(); it != pending.json->end(); ++it) {
         if (it.key() == "id" || it.key() == "type") continue;
-        const std::string path = pending.path + "/" + it.key();
+        const std::string path = pending.path + "/" + PointerToken(it.key());
         const FieldInfo* f = cls->FindField(it.key());
         if (!f) {
             Error(path, "unknown field " + Quote(it.key()) + " of " + cls->name + " (fields: " + FieldNames(*cls) + ")");
@@ -597,7 +613,7 @@ void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) 
         if (!obj["id"].is_string() || obj["id"].get<std::string>().empty()) {
             Error(path + "/id", "expected a non-empty string id");
         } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr}).second) {
-            Error(path + "/id", "duplicate id \"#" + obj["id"].get<std::string>() + "\" in this scene");
+            Error(path + "/id", "duplicate id \"#" + Excerpt(obj["id"].get<std::string>()) + "\" in this scene");
         }
     }
     if (obj.contains("components") && obj["components"].is_array()) {
@@ -616,7 +632,7 @@ void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) 
                                        : nullptr;
             if (!cls || cls->kind != ClassKind::Component) continue;  // reported when compiled
             if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls}).second)
-                Error(cpath + "/id", "duplicate id \"#" + comp["id"].get<std::string>() + "\" in this scene");
+                Error(cpath + "/id", "duplicate id \"#" + Excerpt(comp["id"].get<std::string>()) + "\" in this scene");
         }
     }
     if (obj.contains("children") && obj["children"].is_array())
@@ -638,7 +654,7 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         const std::string& k = it.key();
         const Json& v = it.value();
-        const std::string at = path + "/" + k;
+        const std::string at = path + "/" + PointerToken(k);
         if (k == "id") {
             if (v.is_string()) out.id = v.get<std::string>();
         } else if (k == "name") {
@@ -696,7 +712,7 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                 }
                 for (auto it = comp.begin(); it != comp.end(); ++it) {
                     const std::string& k = it.key();
-                    const std::string at = cpath + "/" + k;
+                    const std::string at = cpath + "/" + PointerToken(k);
                     if (k == "type") continue;
                     if (k == "id") {
                         if (it.value().is_string()) cb.id = it.value().get<std::string>();
@@ -752,20 +768,20 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
 
 void Loader::Run(const std::vector<ConfigDocument>& documents) {
     std::vector<std::unique_ptr<ParsedDocument>> docs;
+    bool unreadable = false;
     for (const ConfigDocument& d : documents) {
         file_ = d.file;
         auto doc = std::make_unique<ParsedDocument>();
         doc->file = d.file;
-        try {
-            doc->json = Json::parse(d.text, nullptr, true, true);
-        } catch (const Json::parse_error& e) {
-            std::string what = e.what();
-            const size_t cut = what.find("] ");
-            Error("", "not valid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+        if (!ParseConfigText(d.file, d.text, doc->json, errors_)) {
+            unreadable = true;
             continue;
         }
         if (CheckDocument(*doc)) docs.push_back(std::move(doc));
     }
+    // Without a file's ids every reference to them would be reported too:
+    // the texts that cannot be read are the errors to show.
+    if (unreadable) return;
     for (auto& doc : docs) CreateAssets(*doc);
     for (auto& pending : pendingAssets_) SetAssetFields(pending);
     for (auto& [doc, tmpl] : pendingTemplates_) {
@@ -805,7 +821,7 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
             const std::string name = def[key].get<std::string>();
             for (auto it = def.begin(); it != def.end(); ++it)
                 if (it.key() != key && it.key() != "objects")
-                    Error(path + "/" + it.key(), "unknown key " + Quote(it.key()) + " of a scene");
+                    Error(path + "/" + PointerToken(it.key()), "unknown key " + Quote(it.key()) + " of a scene");
             std::vector<GroupRoot> roots;
             if (def.contains("objects")) {
                 if (!def["objects"].is_array()) {
@@ -856,7 +872,15 @@ std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::ve
     std::vector<ConfigError> errors;
     if (!world.Registry().Find<ObjectTemplate>()) world.Registry().Asset<ObjectTemplate>("ObjectTemplate");
     Loader loader(world, errors, wiring);
-    loader.Run(documents);
+    try {
+        loader.Run(documents);
+    } catch (const Json::exception& e) {
+        // Every value is checked before it is converted; this only keeps a
+        // check that was missed from ending the program.
+        errors.push_back({loader.CurrentFile(), "", std::string("unexpected configuration value: ") + std::string(e.what()).substr(0, 200)});
+    }
+    if (loader.Unlisted() > 0)
+        errors.push_back({loader.CurrentFile(), "", "and " + std::to_string(loader.Unlisted()) + " more error(s)"});
     return errors;
 }
 
@@ -871,33 +895,37 @@ std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::p
         return docs;
     }
     std::vector<fs::path> files;
+    // The folder being listed, for a message if listing fails.
+    fs::path listing = directory;
     for (auto it = fs::recursive_directory_iterator(directory, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        const std::string rel = fs::relative(it->path(), directory).generic_string();
+        std::error_code entryError;
+        if (it->is_directory(entryError)) listing = it->path();
+        if (!it->is_regular_file(entryError) || it->path().extension() != ".json") continue;
+        const std::string rel = it->path().lexically_relative(directory).generic_string();
         const bool skipped = std::any_of(skipFolders.begin(), skipFolders.end(), [&](const std::string& f) {
             return rel.rfind(f + "/", 0) == 0;
         });
         if (!skipped) files.push_back(it->path());
     }
+    if (ec) {
+        // A folder that cannot be listed must not read as one with no files.
+        errors.push_back({listing.string(), "", "cannot list the folder: " + ec.message()});
+        return docs;
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            errors.push_back({f.string(), "", "cannot be read"});
-            continue;
-        }
-        docs.push_back({f.string(), text.str()});
+        std::string text;
+        if (ReadConfigFile(f, text, errors)) docs.push_back({f.string(), std::move(text)});
     }
     return docs;
 }
 
 bool ConfigLoader::IsPresentation(const ConfigDocument& document) {
     // Unreadable texts count as logic, so the loader reports them.
-    const Json j = Json::parse(document.text, nullptr, false, true);
-    if (!j.is_object()) return false;
+    Json j;
+    std::vector<ConfigError> ignored;
+    if (!ParseConfigText(document.file, document.text, j, ignored) || !j.is_object()) return false;
     const auto it = j.find("presentation");
     return it != j.end() && it->is_boolean() && it->get<bool>();
 }

@@ -202,6 +202,8 @@ int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, co
                       const std::function<bool(Object*)>& fits);
 int SceneObjectRef(const Json& v, LoadContext& c, const std::string& path);
 bool IsNull(const Json& v);
+// A value for an error message ("the string \"x\"", "an array"), cut short.
+std::string Describe(const Json& v);
 // True for a string "@id".
 bool IsAssetName(const Json& v);
 // For {"key": value} returns the value; reports other keys. Null when v is
@@ -310,9 +312,15 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
     } else if constexpr (detail::IsVector<F>::value) {
         using E = typename detail::IsVector<F>::Element;
         const int n = codec::ArraySize(v, c, path, "an array");
+        if (n < 0) return nullptr;
         std::vector<Setter> elements;
-        for (int i = 0; i < n; ++i)
+        bool complete = true;
+        for (int i = 0; i < n; ++i) {
             elements.push_back(ParseField<E>(codec::ArrayAt(v, i), c, path + "/" + std::to_string(i)));
+            complete = complete && elements.back();
+        }
+        // An element in error (reported) leaves no setter: the list has none either.
+        if (!complete) return nullptr;
         return [elements = std::move(elements)](void* field, BuildContext& b) {
             auto& out = *static_cast<F*>(field);
             out.clear();
@@ -324,6 +332,7 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
         std::string argName = "nothing";
         if constexpr (!std::is_void_v<A>) argName = c.Registry().template NameOf<std::remove_pointer_t<A>>();
         Setter connect = codec::Connections(typeid(A), argName, v, c, path);
+        if (!connect) return nullptr;  // reported
         return [connect](void* field, BuildContext& b) {
             // The connections setter fills the list's vector of calls.
             connect(&static_cast<CallbackListBase*>(static_cast<F*>(field))->calls, b);

@@ -83,7 +83,7 @@ Setter TextAlignment::ParseFrom(const Json& v, LoadContext& c, const std::string
     }
     std::string expected = "one of";
     for (const AlignmentName& a : kAlignments) expected += std::string(" \"") + a.name + "\"";
-    c.Error(path, "expected " + expected + ", got " + v.dump());
+    c.Error(path, "expected " + expected + ", found " + codec::Describe(v));
     return nullptr;
 }
 

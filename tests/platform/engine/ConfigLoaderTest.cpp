@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/assets/0/valu", "unknown field \"valu\" of IntVariableSO"},
         BrokenCase{"wrong value type",
                    R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": "three"}]})",
-                   "/assets/0/value", "expected a whole number, found the string \"three\""},
+                   "/assets/0/value", "expected a whole number from -2147483648 to 2147483647, found the string \"three\""},
         BrokenCase{"dangling asset",
                    R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@nope"}]})",
                    "/assets/0/referenceDominoesHand", "unknown asset \"@nope\""},
@@ -167,13 +167,111 @@ INSTANTIATE_TEST_SUITE_P(
                    "/scenes/0/objects/0/components/0/type", "unknown component type \"Nope\""},
         BrokenCase{"unknown object key",
                    R"({"format": 1, "scenes": [{"name": "S", "objects": [{"postion": [0, 0]}]}]})",
-                   "/scenes/0/objects/0/postion", "unknown key \"postion\""}),
+                   "/scenes/0/objects/0/postion", "unknown key \"postion\""},
+        // Values the JSON library cannot convert, and lists in error, are load
+        // errors like the others, never an exception or a call of nothing.
+        BrokenCase{"number beyond a double",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 1e999}]})", "",
+                   "the number 1e999 at line 1, column"},
+        BrokenCase{"number beyond a float",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "FloatVariableSO", "value": -1e300}]})",
+                   "/assets/0/value", "expected a number, found the number -1e+300"},
+        BrokenCase{"integer beyond an int",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 2147483648}]})",
+                   "/assets/0/value", "expected a whole number from -2147483648 to 2147483647"},
+        BrokenCase{"unsigned integer that would wrap to -1",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 18446744073709551615}]})",
+                   "/assets/0/value", "found the integer 18446744073709551615"},
+        BrokenCase{"vector element beyond a float",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"position": [0, 1e39]}]}]})",
+                   "/scenes/0/objects/0/position", "expected [x, y] or [x, y, z]"},
+        BrokenCase{"asset's callback list given as null",
+                   R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": null}]})",
+                   "/assets/0/onTurnPlayDecided", "expected an array of connections, found null"},
+        BrokenCase{"component's callback list given as a number",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": 7}]}]}]})",
+                   "/scenes/0/objects/0/components/0/onSceneStarted", "expected an array of connections, found the integer 7"},
+        BrokenCase{"list with an element in error",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": ["@hand", 3]}]}]}]})",
+                   "/scenes/0/objects/0/components/0/playerHandSets/1", "expected \"@id\" of DominoesRuntimeSetSO"},
+        BrokenCase{"list given as an object",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": {}}]}]}]})",
+                   "/scenes/0/objects/0/components/0/playerHandSets", "expected an array, found an object"},
+        BrokenCase{"key written twice",
+                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 1, "value": 2}]})",
+                   "/assets/0/value", "duplicate key \"value\""}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
         std::string n = param.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// Texts past a limit are refused before anything walks them, with a message
+// that quotes only an excerpt.
+TEST(ConfigLoader, TextsBeyondTheLimitsAreErrorsWithShortMessages) {
+    const auto nested = [](const std::string& open, const std::string& inner, const std::string& close, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += open;
+        s += inner;
+        for (int i = 0; i < n; ++i) s += close;
+        return s;
+    };
+    const std::string longName(100000, 'k');
+    struct Case {
+        const char* name;
+        std::string document;
+        const char* expectedPath;
+        const char* expectedMessage;
+    };
+    const Case cases[] = {
+        // Deep enough to overflow the stack of a walk that recursed unchecked.
+        {"children nested deep in a scene extension",
+         R"({"format": 1, "scenes": [{"name": "S", "objects": [)" +
+             nested(R"({"name": "a", "children": [)", "{}", "]}", 30000) + "]}]}",
+         "/scenes/0/objects/0/children/0/children/0", "nested deeper than 64 levels"},
+        {"connection argument nested deep",
+         R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@count.SetValue", "arg": )" +
+             nested("[", "1", "]", 100000) + "}]}]}]}]}",
+         "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "nested deeper than 64 levels"},
+        {"string too long",
+         R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": ")" + longName + "\"}]}",
+         "/assets/0/value", "a string of 100000 bytes, over the limit of 16 KiB: \"kkkk"},
+        {"key too long", R"({"format": 1, ")" + longName + "\": 1}", "", "a key of 100000 bytes"},
+        {"text too large", "{\"format\": 1, \"assets\": []}" + std::string(2 << 20, ' '), "",
+         "bytes, over the limit of 1 MiB"},
+        {"unknown field with a long name",
+         R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", ")" + std::string(5000, 'q') + "\": 1}]}",
+         "/assets/0/qqqq", "unknown field \"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq...\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors = ConfigErrorsOf({kAssets, c.document});
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_EQ(errors[0].find("test1.json"), 0u) << c.name;
+        EXPECT_NE(errors[0].find(c.expectedPath), std::string::npos) << c.name << ": " << errors[0].substr(0, 300);
+        EXPECT_NE(errors[0].find(c.expectedMessage), std::string::npos) << c.name << ": " << errors[0].substr(0, 300);
+        // The path of a deep value is long; nothing quoted from the text is.
+        EXPECT_LT(errors[0].size(), 1000u) << c.name;
+    }
+}
+
+TEST(ConfigLoader, ListsAtMostAHundredErrors) {
+    std::string doc = R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO")";
+    for (int i = 0; i < 5000; ++i) doc += ", \"f" + std::to_string(i) + "\": 1";
+    doc += "}]}";
+    std::vector<std::string> errors = ConfigErrorsOf({kAssets, doc});
+    ASSERT_EQ(errors.size(), 101u);
+    EXPECT_EQ(errors.back(), "test1.json: and 4900 more error(s)");
+}
+
+TEST(ConfigLoader, AnUnreadableTextIsTheOnlyErrorShown) {
+    // The other file refers to the broken one's asset: only the cause is listed.
+    std::vector<std::string> errors = ConfigErrorsOf(
+        {R"({"format": 1, "assets": [{"id": "count", "type": "IntVariableSO", "value": 1e400}]})",
+         R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "AllSeatsReadyChecker", "numberOfSeatsToCheck": "@count"}]}]}]})"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("test0.json: not valid JSON: the number 1e400"), std::string::npos) << errors[0];
+}
 
 TEST(ConfigLoader, IsPresentationReadsOnlyATrueMarker) {
     struct Case {
