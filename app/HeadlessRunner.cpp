@@ -239,11 +239,23 @@ int RunHeadless(const HeadlessOptions& options) {
                     outcome.scores[0], outcome.scores[1], t.rounds);
     else if (outcome.end == MatchOutcome::End::Round)
         std::printf("Round 1 played: team A %d, team B %d.\n", outcome.scores[0], outcome.scores[1]);
-    else
-        std::printf("Stopped after %ld frame(s): %d round(s) played, team A %d, team B %d.\n", outcome.frames,
-                    t.rounds, outcome.scores[0], outcome.scores[1]);
+    else if (outcome.end == MatchOutcome::End::FrameCap)
+        // The frames asked for were played: what the run was for, not a failure.
+        std::printf("Stopped after %ld frame(s) as asked by --frames, before the %s ended: %d round(s) played, "
+                    "team A %d, team B %d.\n",
+                    outcome.frames, run.untilRound ? "round" : "match", t.rounds, outcome.scores[0],
+                    outcome.scores[1]);
     if (!traceError.empty()) {
         std::fprintf(stderr, "%s\n", traceError.c_str());
+        return 1;
+    }
+    if (outcome.end == MatchOutcome::End::Stalled) {
+        std::fprintf(stderr,
+                     "The %s did not finish: nothing ended it in %ld frame(s), far longer than a %s takes "
+                     "(%d round(s) played, team A %d, team B %d). The configuration or the input leaves the "
+                     "game stuck.\n",
+                     run.untilRound ? "round" : "match", outcome.frames, run.untilRound ? "round" : "match",
+                     t.rounds, outcome.scores[0], outcome.scores[1]);
         return 1;
     }
     return driverStatus;

@@ -44,7 +44,9 @@ struct HeadlessOptions {
     FrameDriver* driver = nullptr;  // null: nothing watches the frames
 };
 
-// Plays the game with no window on the virtual clock; returns the exit status
-// (0 played, 2 bad configuration, options or script, 1 when a program
-// playing a seat could not be started or stopped playing).
+// Plays the game with no window on the virtual clock; returns the exit status:
+// 0 played (to the end asked for, or for the --frames asked for), 1 the match
+// or round did not finish although nothing bounded the run (stuck), or a
+// program playing a seat could not be started or stopped playing, 2 bad
+// configuration, options or script.
 int RunHeadless(const HeadlessOptions& options);

@@ -48,5 +48,5 @@ void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {
         .Base<StateActionSO>()
         .Field("playedDominoesOnTable", &Self::playedDominoesOnTable)
         .Field("completeDominoesSet", &Self::completeDominoesSet)
-        .Field("PlayersCount", &Self::PlayersCount);
+        .Field("PlayersCount", &Self::PlayersCount, engine::Range{1, 4});
 }

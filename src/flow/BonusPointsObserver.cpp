@@ -1,6 +1,7 @@
 #include "flow/BonusPointsObserver.h"
 
 #include "flow/ScoreManagerSO.h"
+#include "model/GameLimits.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -56,9 +57,9 @@ void BonusPointsObserver::Register(engine::TypeRegistry& registry) {
     using Self = BonusPointsObserver;
     registry.Component<Self>("BonusPointsObserver")
         .Field("scoreManager", &Self::scoreManager)
-        .Field("firstTurnPassBonusPointsAmount", &Self::firstTurnPassBonusPointsAmount)
-        .Field("roundPassBonusPointsAmount", &Self::roundPassBonusPointsAmount)
-        .Field("capicuaBonusPointsAmount", &Self::capicuaBonusPointsAmount)
+        .Field("firstTurnPassBonusPointsAmount", &Self::firstTurnPassBonusPointsAmount, kPoints)
+        .Field("roundPassBonusPointsAmount", &Self::roundPassBonusPointsAmount, kPoints)
+        .Field("capicuaBonusPointsAmount", &Self::capicuaBonusPointsAmount, kPoints)
         .Event("onFirstTurnPassBonusGranted", &Self::onFirstTurnPassBonusGranted)
         .Event("onRoundPassBonusGranted", &Self::onRoundPassBonusGranted)
         .Event("onCapicuaBonusGranted", &Self::onCapicuaBonusGranted)

@@ -1,10 +1,11 @@
 #include "flow/ScoreManagerSO.h"
 
+#include "model/GameLimits.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
 void ScoreManagerSO::AddScoreToTeam(PlayerTeamEnumSO* team, int scoreToAdd) {
-    team->teamScore.SetValue(team->teamScore.Value() + scoreToAdd);
+    team->teamScore.SetValue(AddToScore(team->teamScore.Value(), scoreToAdd));
 }
 
 void ScoreManagerSO::AddScoreToTeam(PlayerSeatEnumSO* player, int scoreToAdd) {
@@ -36,6 +37,6 @@ void ScoreManagerSO::Register(engine::TypeRegistry& registry) {
     // teams through the round-end and bonus components.
     registry.Asset<Self>("ScoreManagerSO")
         .Field("playerTeams", &Self::playerTeams)
-        .Field("matchWinningScore", &Self::matchWinningScore)
-        .Field("bonusPointApplicableLimitScore", &Self::bonusPointApplicableLimitScore);
+        .Field("matchWinningScore", &Self::matchWinningScore, engine::Range{1, kPoints.high})
+        .Field("bonusPointApplicableLimitScore", &Self::bonusPointApplicableLimitScore, kPoints);
 }

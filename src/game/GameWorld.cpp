@@ -23,6 +23,25 @@ bool PresentFolder(const std::filesystem::path& dir, std::vector<engine::ConfigE
     return false;
 }
 
+// Every check of the configuration, with no asset enabled yet (enabling
+// reads the settings file and the device).
+std::unique_ptr<engine::World> LoadCheckedWorld(const std::vector<engine::ConfigDocument>& documents, uint64_t seed,
+                                                std::vector<engine::ConfigError>& errors) {
+    auto world = std::make_unique<engine::World>(seed);
+    world->SetService<art::PictureSource>(std::make_shared<GamePictures>());
+    RegisterGameTypes(world->Registry());
+    errors = engine::ConfigLoader::LoadDocuments(*world, documents);
+    if (!errors.empty()) return nullptr;
+    errors = CheckLocalizationTables(*world);
+    if (!errors.empty()) return nullptr;
+    errors = CheckComputerPlayers(*world);
+    for (const auto& asset : world->Assets())
+        if (const auto* review = dynamic_cast<const MatchReviewSettingsSO*>(asset.get()))
+            for (auto& e : review->ConfigProblems()) errors.push_back(std::move(e));
+    if (!errors.empty()) return nullptr;
+    return world;
+}
+
 }  // namespace
 
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
@@ -64,6 +83,9 @@ std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesyste
     namespace fs = std::filesystem;
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return {};
+    // The files left out are checked all the same, so that a fault in one
+    // stops these tables as it stops the game.
+    if (!LoadCheckedWorld(docs, 1, errors)) return {};
     std::erase_if(docs, [](const engine::ConfigDocument& doc) { return engine::ConfigLoader::IsPresentation(doc); });
     const fs::path arena = configDirectory / "arena";
     std::error_code ec;
@@ -90,19 +112,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const std::filesystem::path& conf
 
 std::unique_ptr<engine::World> CreateGameWorldFromDocuments(const std::vector<engine::ConfigDocument>& documents,
                                                             uint64_t seed, std::vector<engine::ConfigError>& errors) {
-    auto world = std::make_unique<engine::World>(seed);
-    world->SetService<art::PictureSource>(std::make_shared<GamePictures>());
-    RegisterGameTypes(world->Registry());
-    errors = engine::ConfigLoader::LoadDocuments(*world, documents);
-    if (!errors.empty()) return nullptr;
-    errors = CheckLocalizationTables(*world);
-    if (!errors.empty()) return nullptr;
-    errors = CheckComputerPlayers(*world);
-    for (const auto& asset : world->Assets())
-        if (const auto* review = dynamic_cast<const MatchReviewSettingsSO*>(asset.get()))
-            for (auto& e : review->ConfigProblems()) errors.push_back(std::move(e));
-    if (!errors.empty()) return nullptr;
-    world->EnableAssets();
+    std::unique_ptr<engine::World> world = LoadCheckedWorld(documents, seed, errors);
+    if (world) world->EnableAssets();
     return world;
 }
 

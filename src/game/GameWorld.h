@@ -19,7 +19,9 @@ std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::pa
 // the files marked "presentation" (UI, screens, adverts, sound, table
 // animation, input, the tile's face and collider), plus config/arena/: the
 // bare tile. Match results are the same as with the full documents; building
-// the scene of every round costs far less.
+// the scene of every round costs far less. The full documents are loaded and
+// checked first: a fault in a file left out is reported here as the game
+// reports it.
 std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesystem::path& configDirectory,
                                                             std::vector<engine::ConfigError>& errors);
 

@@ -30,7 +30,8 @@ constexpr const char* kProcessors[4] = {"seat0TurnProcessor", "seat1TurnProcesso
                                         "seat3TurnProcessor"};
 constexpr const char* kDelays[] = {"turnDelaySeconds", "nextRoundDelaySeconds", "tilePlayAnimationSeconds"};
 
-// Far more frames than any match takes, so a run always ends.
+// Far more frames than any match takes (a computer-only match takes a few
+// thousand), so a run always ends; reaching it means the match is stuck.
 constexpr long kSafetyFrameCap = 5'000'000;
 
 bool IsHumanPlayer(const TurnPlayStrategySO* strategy) {
@@ -187,6 +188,7 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
     }
 
     const long cap = options.maxFrames >= 0 ? options.maxFrames : kSafetyFrameCap;
+    if (options.maxFrames < 0) outcome.end = MatchOutcome::End::Stalled;  // unless it ends below
     size_t nextMove = 0;
     for (outcome.frames = 0; outcome.frames < cap;) {
         world.Step(options.frameSeconds);

@@ -77,10 +77,13 @@ struct MatchRunOptions {
 };
 
 struct MatchOutcome {
+    // FrameCap: stopped at the frames asked for (MatchRunOptions::maxFrames).
+    // Stalled: no maximum was asked and the match ran past any real match's
+    // length without ending: the configuration or the input left it stuck.
     // OutsidePlayerFailed: a program playing a seat could not be started,
     // exited or stopped reading; `error` says which and how.
     // ResumeFailed: the replayed match did not come out as it was saved.
-    enum class End { Match, Round, FrameCap, ScriptError, OutsidePlayerFailed, ResumeFailed };
+    enum class End { Match, Round, FrameCap, Stalled, ScriptError, OutsidePlayerFailed, ResumeFailed };
     End end = End::FrameCap;
     MatchTally tally;
     std::array<int, 2> scores{0, 0};

@@ -1,6 +1,7 @@
 #include "model/PlayerTeamEnumSO.h"
 
 #include "model/PlayerSeatEnumSO.h"
+#include "model/GameLimits.h"
 #include "platform/engine/TypeRegistry.h"
 
 bool PlayerTeamEnumSO::TeamMembersContainSeat(const PlayerSeatEnumSO* playerSeat) const {
@@ -12,5 +13,5 @@ bool PlayerTeamEnumSO::TeamMembersContainSeat(const PlayerSeatEnumSO* playerSeat
 void PlayerTeamEnumSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<PlayerTeamEnumSO>("PlayerTeamEnumSO")
         .Field("teamMembers", &PlayerTeamEnumSO::teamMembers)
-        .Field("teamScore", &PlayerTeamEnumSO::teamScore);
+        .Field("teamScore", &PlayerTeamEnumSO::teamScore, kPoints);
 }

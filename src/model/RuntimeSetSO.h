@@ -5,15 +5,19 @@
 
 #include "model/GameEventSO.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/LiveComponentList.h"
 
 // An ordered set of references shared by data assets and scene components.
 // It owns none of its items; the change channel is raised after each change.
+// The set outlives the scene its items belong to: an item whose object is
+// destroyed leaves the set (without a change event), so a set that the
+// configuration does not clear between rounds holds no dead tile.
 template <class T>
 class RuntimeSetSO : public engine::DataAsset {
 public:
     GameEventSO* onRuntimeSetChanged = nullptr;
     bool clearOnEnabled = false;
-    std::vector<T*> items;
+    engine::LiveComponentList<T> items;
 
     int ItemsCount() const { return static_cast<int>(items.size()); }
 
@@ -23,7 +27,7 @@ public:
     }
     // Appends all in order and raises once, also for an empty array.
     virtual void Add(const std::vector<T*>& t) {
-        items.insert(items.end(), t.begin(), t.end());
+        items.append(t);
         raiseOnSetChangedEvent();
     }
     // Removes the first occurrence; an absent item changes and raises nothing.

@@ -1,5 +1,6 @@
 #include "model/SceneGlue.h"
 
+#include "model/GameLimits.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -44,7 +45,7 @@ void BoolReferenceEvent::Register(engine::TypeRegistry& registry) {
 
 void AllSeatsReadyChecker::Register(engine::TypeRegistry& registry) {
     registry.Component<AllSeatsReadyChecker>("AllSeatsReadyChecker")
-        .Field("numberOfSeatsToCheck", &AllSeatsReadyChecker::numberOfSeatsToCheck)
+        .Field("numberOfSeatsToCheck", &AllSeatsReadyChecker::numberOfSeatsToCheck, kSeatCount)
         .Event("onAllSeatsReady", &AllSeatsReadyChecker::onAllSeatsReady)
         .Operation("NotifySeatReady", &AllSeatsReadyChecker::NotifySeatReady);
 }

@@ -2,6 +2,8 @@
 
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
+
+#include <cstdint>
 #include "platform/engine/World.h"
 #include "platform/ui/UIText.h"
 
@@ -34,7 +36,9 @@ void RoundEndTotalScoreTextSetter::Register(engine::TypeRegistry& registry) {
         .Field("targetText", &Self::targetText)
         .Field("dominoesHands", &Self::dominoesHands)
         .Field("baseScoreToStartFrom", &Self::baseScoreToStartFrom)
-        .Field("numberOfChangesBeforeFinalTextSet", &Self::numberOfChangesBeforeFinalTextSet)
+        // Fewer than one: the final text at once.
+        .Field("numberOfChangesBeforeFinalTextSet", &Self::numberOfChangesBeforeFinalTextSet,
+               engine::Range{INT32_MIN, 1000})
         .Field("decorateFinalScoreText", &Self::decorateFinalScoreText)
         .Field("limitScoreTextShiftsToTotals", &Self::limitScoreTextShiftsToTotals)
         .Event("onScoreSetAnimationFinished", &Self::onScoreSetAnimationFinished)

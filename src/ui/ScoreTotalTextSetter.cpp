@@ -1,6 +1,8 @@
 #include "ui/ScoreTotalTextSetter.h"
 
 #include "platform/engine/TypeRegistry.h"
+
+#include <cstdint>
 #include "platform/engine/World.h"
 #include "platform/ui/UIText.h"
 
@@ -25,7 +27,7 @@ void ScoreTotalTextSetter::Register(engine::TypeRegistry& registry) {
     using Self = ScoreTotalTextSetter;
     registry.Component<Self>("ScoreTotalTextSetter")
         .Field("targetText", &Self::targetText)
-        .Field("numberOfShifts", &Self::numberOfShifts)
+        .Field("numberOfShifts", &Self::numberOfShifts, engine::Range{INT32_MIN, 1000})  // below 1: none
         .Field("endValue", &Self::endValue)
         .Field("smallestRandomValue", &Self::smallestRandomValue)
         .Field("biggestRandomValue", &Self::biggestRandomValue)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -76,4 +78,25 @@ TEST(ArenaProgram, MemoryDoesNotGrowWithTheMatchesAskedFor) {
     ASSERT_TRUE(WIFEXITED(raw)) << raw;
     EXPECT_EQ(WEXITSTATUS(raw), 124) << "the arena ended before the cut-off";
 #endif
+}
+
+// The arena leaves the presentation out of its tables, but checks it as the
+// game does.
+TEST(ArenaProgram, AFaultInAPresentationFileStopsTheArenaAsItStopsTheGame) {
+    const std::filesystem::path dir = TempPath("arena-presentation");
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(DOMINOES_CONFIG_DIR, dir, std::filesystem::copy_options::recursive);
+    const std::filesystem::path sound = dir / "scenes" / "Game.sound.json";
+    std::string text = ReadTextFile(sound);
+    text.replace(text.find("\"@marimbaLead\""), 14, "\"@nowhere\"");
+    std::ofstream(sound, std::ios::trunc) << text;
+    for (const char* args : {"arena --matches 1", "--headless --frames 1"}) {
+        const ProgramRun r = RunDominoes(std::string("--config ") + dir.string() + " " + args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.output.find("Game.sound.json: /scenes/0/objects/0/components/3/leadClips/0: unknown asset "
+                                "\"@nowhere\""),
+                  std::string::npos)
+            << args << ": " << r.output;
+    }
+    std::filesystem::remove_all(dir);
 }

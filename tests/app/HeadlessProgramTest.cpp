@@ -161,3 +161,30 @@ TEST(HeadlessProgram, UnknownComputerPlayerIsReportedWithExitTwo) {
     EXPECT_NE(r.output.find("team B: \"nobody\" is not a computer player (known: "), std::string::npos) << r.output;
     EXPECT_EQ(RunDominoes("--headless --until never").status, 2);
 }
+
+// A run asked for a match that cannot end says so and fails; one bounded by
+// --frames did what was asked, and says that the match had not ended.
+TEST(HeadlessProgram, AMatchThatCannotFinishIsReportedWithExitOne) {
+    const auto dir = TempPath("stuck-config");
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(DOMINOES_CONFIG_DIR, dir, std::filesystem::copy_options::recursive);
+    const auto game = dir / "scenes" / "Game.json";
+    std::string text = ReadTextFile(game);
+    const std::string deal = R"("onDominoTilesFinishedInstantiating": ["#dealer.DistributeTilesToHands"])";
+    ASSERT_NE(text.find(deal), std::string::npos);
+    text.replace(text.find(deal), deal.size(), R"("onDominoTilesFinishedInstantiating": [])");  // never deals
+    std::ofstream(game, std::ios::trunc) << text;
+
+    const ProgramRun stuck = RunDominoes("--headless --config " + dir.string());
+    EXPECT_EQ(stuck.status, 1) << stuck.output;
+    EXPECT_NE(stuck.output.find("The match did not finish"), std::string::npos) << stuck.output;
+    const ProgramRun round = RunDominoes("--headless --until round --config " + dir.string());
+    EXPECT_EQ(round.status, 1) << round.output;
+    EXPECT_NE(round.output.find("The round did not finish"), std::string::npos) << round.output;
+    const ProgramRun bounded = RunDominoes("--headless --frames 30 --config " + dir.string());
+    EXPECT_EQ(bounded.status, 0) << bounded.output;
+    EXPECT_NE(bounded.output.find("Stopped after 30 frame(s) as asked by --frames, before the match ended"),
+              std::string::npos)
+        << bounded.output;
+    std::filesystem::remove_all(dir);
+}

@@ -141,3 +141,19 @@ TEST(DominoesRuntimeSetSO, RaisesChangeOnlyWhenContentsChange) {
     EXPECT_EQ(set.ItemsCount(), 0);
     EXPECT_EQ(raises, 6) << "clearing on enable raises nothing";
 }
+
+// A set outlives the round's tiles: one whose object is gone leaves it, so a
+// configuration that forgets to clear a hand leaves no dangling tile in it.
+TEST(DominoesRuntimeSetSO, ATileWhoseObjectIsDestroyedLeavesTheSet) {
+    TileFactory f;
+    DominoesRuntimeSetSO& set = f.Set({{6, 6}, {6, 5}, {5, 5}});
+    f.world.Destroy(&set.items[1]->Owner());
+    EXPECT_EQ(set.items.size(), 3u) << "objects die at the end of the frame";
+    f.world.Step(1.0f / 60);
+    EXPECT_EQ(Names(set.items), (std::vector<std::string>{"6-6", "5-5"}));
+    f.world.UnloadScene();
+    EXPECT_TRUE(set.items.empty());
+    EXPECT_EQ(set.GetCurrentSetTotalScore(), 0);
+    set.Add(f.Make(1, 0));
+    EXPECT_EQ(Names(set.items), (std::vector<std::string>{"1-0"}));
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -387,6 +388,29 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
 
 }  // namespace codec
 
+namespace detail {
+
+void CheckRange(double value, Range range, bool whole, const DataAsset* variable, LoadContext& c,
+                const std::string& path) {
+    if (value >= range.low && value <= range.high) return;
+    auto number = [whole](double x) {
+        if (whole) return std::to_string(static_cast<long long>(x));
+        std::ostringstream s;
+        s << x;
+        return s.str();
+    };
+    c.Error(path, std::string("expected ") + (whole ? "a whole number" : "a number") + " from " + number(range.low) +
+                      " to " + number(range.high) + ", found " + number(value) +
+                      (variable ? " (the value of \"@" + Excerpt(variable->Id()) + "\"" +
+                                      (variable->SourceFile().empty()
+                                           ? std::string()
+                                           : ", " + variable->SourceFile() + ": " + variable->SourcePath()) +
+                                      ")"
+                                : std::string()));
+}
+
+}  // namespace detail
+
 // ---------------------------------------------------------------------------
 // The loader
 
@@ -443,6 +467,7 @@ public:
     void NoteConnection(const std::string& path, const std::string& call, const std::string& arg) override {
         if (wiring_) wiring_->push_back({file_, path, call, arg});
     }
+    void Defer(std::function<void(LoadContext&)> check) override { deferred_.emplace_back(file_, std::move(check)); }
 
     void Run(const std::vector<ConfigDocument>& documents);
     const std::string& CurrentFile() const { return file_; }
@@ -482,6 +507,7 @@ private:
     std::unordered_map<const ClassInfo*, std::unique_ptr<Object>> prototypes_;
     std::unordered_map<Object*, const Json*> templateObjects_;
     std::vector<PendingAsset> pendingAssets_;
+    std::vector<std::pair<std::string, std::function<void(LoadContext&)>>> deferred_;
     std::vector<std::pair<const ParsedDocument*, ObjectTemplate*>> pendingTemplates_;
 };
 
@@ -862,6 +888,10 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
         scene->name = name;
         CompileGroup(parts[name].roots, scene->group);
         world_.AddScene(std::move(scene));
+    }
+    for (auto& [file, check] : deferred_) {
+        file_ = file;
+        check(*this);
     }
 }
 

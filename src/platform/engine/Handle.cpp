@@ -17,6 +17,7 @@ void ObjectTable::Release(uint32_t slot) {
     slots_[slot].object = nullptr;
     ++slots_[slot].generation;
     free_.push_back(slot);
+    ++releases_;
 }
 
 }  // namespace engine

@@ -25,10 +25,14 @@ public:
     }
     uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
     size_t LiveCount() const { return slots_.size() - free_.size(); }
+    // Counts every object gone so far: holders of many references look at
+    // them again only when it changed.
+    uint64_t Releases() const { return releases_; }
 
 private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
+    uint64_t releases_ = 0;
 };
 
 // A reference to a scene object that reads as empty once the object is
@@ -42,6 +46,8 @@ public:
     SceneObject* Get() const { return table_ ? table_->Lookup(slot_, generation_) : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     SceneObject* operator->() const { return Get(); }
+    // The table the object lives in; null for a reference never set.
+    const ObjectTable* Table() const { return table_; }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
         return a.table_ == b.table_ && a.slot_ == b.slot_ && a.generation_ == b.generation_;
     }

@@ -66,6 +66,14 @@ struct ClassInfo {
 
 class TypeRegistry;
 
+// Inclusive bounds of a number field that drives work (a count, a range of
+// values, points), checked at load: for a value reference, on the value of
+// the shared variable it names.
+struct Range {
+    double low;
+    double high;
+};
+
 // Fluent registration of one class: fields, operations and callback lists by
 // the names the configuration uses.
 template <class T>
@@ -79,6 +87,9 @@ public:
 
     template <class F, class C>
     ClassBuilder& Field(const char* name, F C::*member);
+    // A number field (int, float or a value reference) within `range`.
+    template <class F, class C>
+    ClassBuilder& Field(const char* name, F C::*member, Range range);
     // A callback list is a field whose value is a list of connections.
     template <class F, class C>
     ClassBuilder& Event(const char* name, F C::*member) {
@@ -175,6 +186,9 @@ public:
     // argument as JSON text or empty.
     virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/,
                                 const std::string& /*arg*/) {}
+    // Runs `check` once every asset's fields are set, reporting at the file
+    // being read now: for checks that read shared variables.
+    virtual void Defer(std::function<void(LoadContext&)> check) = 0;
 };
 
 class BuildContext {
@@ -403,6 +417,40 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member) {
     };
     f.access = [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); };
     info_.fields.push_back(std::move(f));
+    return *this;
+}
+
+namespace detail {
+// Reports a number of a bounded field outside its range.
+// `variable`: the shared variable the value was read from, or null.
+void CheckRange(double value, Range range, bool whole, const DataAsset* variable, LoadContext& c,
+                const std::string& path);
+}  // namespace detail
+
+template <class T>
+template <class F, class C>
+ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member, Range range) {
+    Field(name, member);
+    FieldInfo& f = info_.fields.back();
+    f.parse = [range](const Json& v, LoadContext& c, const std::string& path) -> Setter {
+        Setter s = ParseField<F>(v, c, path);
+        if (!s) return s;
+        c.Defer([s, range, path](LoadContext& later) {
+            // The setter of a number or a value reference needs nothing of a build.
+            F probe{};
+            BuildContext none;
+            s(&probe, none);
+            if constexpr (std::is_arithmetic_v<F>) {
+                detail::CheckRange(static_cast<double>(probe), range, std::is_integral_v<F>, nullptr, later, path);
+            } else {
+                static_assert(requires { probe.Value(); probe.Variable(); }, "bounded fields are numbers");
+                using V = decltype(probe.Value());
+                detail::CheckRange(static_cast<double>(probe.Value()), range, std::is_integral_v<V>,
+                                   probe.UsesConstant() ? nullptr : probe.Variable(), later, path);
+            }
+        });
+        return s;
+    };
     return *this;
 }
 

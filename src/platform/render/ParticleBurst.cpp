@@ -80,7 +80,7 @@ void ParticleBurst::Register(TypeRegistry& registry) {
     using Self = ParticleBurst;
     registry.Component<Self>("ParticleBurst")
         .Field("sprite", &Self::sprite)
-        .Field("count", &Self::count)
+        .Field("count", &Self::count, engine::Range{0, 1000})
         .Field("lifetime", &Self::lifetime)
         .Field("lifetimeVariation", &Self::lifetimeVariation)
         .Field("minimumSpeed", &Self::minimumSpeed)
