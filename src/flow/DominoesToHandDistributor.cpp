@@ -26,8 +26,8 @@ void DominoesToHandDistributor::DistributeTilesToHands() {
 void DominoesToHandDistributor::Register(engine::TypeRegistry& registry) {
     using Self = DominoesToHandDistributor;
     registry.Component<Self>("DominoesToHandDistributor")
-        .Field("instantiatedDominoes", &Self::instantiatedDominoes)
-        .Field("dominoesShufflingAlgorithm", &Self::dominoesShufflingAlgorithm)
+        .Field("instantiatedDominoes", &Self::instantiatedDominoes).Required()
+        .Field("dominoesShufflingAlgorithm", &Self::dominoesShufflingAlgorithm).Required()
         .Field("playerHandSets", &Self::playerHandSets)
         .Event("onDominoTilesFinishedBeingDistributed", &Self::onDominoTilesFinishedBeingDistributed)
         .Operation("DistributeTilesToHands", &Self::DistributeTilesToHands);

@@ -33,7 +33,7 @@ void FirstTurnPlayDesignatorSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<Self>("FirstTurnPlayDesignatorSO")
         .Field("isFirstTurnOfMatch", &Self::isFirstTurnOfMatch)
         .Field("isFirstTurnOfRound", &Self::isFirstTurnOfRound)
-        .Field("roundEndInformationContainer", &Self::roundEndInformationContainer)
+        .Field("roundEndInformationContainer", &Self::roundEndInformationContainer).Required()
         .Field("playerSeatItems", &Self::playerSeatItems)
         .Event("onWillAssingPlayerForFirstTurnOfTheMatch", &Self::onWillAssingPlayerForFirstTurnOfTheMatch)
         .Event("onWillAssingPlayerForFirstTurnOfTheRound", &Self::onWillAssingPlayerForFirstTurnOfTheRound)

@@ -8,6 +8,6 @@
 void PlayerSeatItem::Register(engine::TypeRegistry& registry) {
     registry.Record<PlayerSeatItem>("PlayerSeatItem")
         .Field("playerSeat", &PlayerSeatItem::playerSeat)
-        .Field("playerHand", &PlayerSeatItem::playerHand)
+        .Field("playerHand", &PlayerSeatItem::playerHand).Required()
         .Field("playerTurnStartEvent", &PlayerSeatItem::playerTurnStartEvent);
 }

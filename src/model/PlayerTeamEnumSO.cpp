@@ -1,7 +1,7 @@
 #include "model/PlayerTeamEnumSO.h"
 
-#include "model/PlayerSeatEnumSO.h"
 #include "model/GameLimits.h"
+#include "model/PlayerSeatEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
 bool PlayerTeamEnumSO::TeamMembersContainSeat(const PlayerSeatEnumSO* playerSeat) const {

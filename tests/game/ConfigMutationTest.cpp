@@ -72,6 +72,9 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
         {{"more seats to wait for than the table has", "scenes/Game.json", R"("numberOfSeatsToCheck": 1)",
           R"("numberOfSeatsToCheck": 5)"},
          "/numberOfSeatsToCheck: expected a whole number from 1 to 4, found 5"},
+        {{"a reference left out", "scenes/Game.ai.json", R"("turnRecords": "@turnOrder", )", ""},
+         "scenes/Game.ai.json: /scenes/0/objects/0/components/4/turnRecords: TableTurnsPlaysObserver needs "
+         "\"turnRecords\" (missing)"},
         {{"a hand given as a number", "scenes/Game.json", R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},
          "/playerHandSets/2: expected \"@id\" of DominoesRuntimeSetSO, found the integer 2"},

@@ -63,6 +63,18 @@ std::string FieldNames(const ClassInfo& cls) {
     return s.empty() ? "none" : s;
 }
 
+// Reports each required field of `cls` that `given` (the object written in
+// the configuration) leaves out or sets to null.
+void CheckRequired(const ClassInfo& cls, const Json& given, LoadContext& c, const std::string& path) {
+    for (const FieldInfo& f : cls.fields) {
+        if (!f.required) continue;
+        const auto it = given.find(f.name);
+        if (it == given.end() || it->is_null())
+            c.Error(path + "/" + f.name, cls.name + " needs \"" + f.name + "\" (" +
+                                             (it == given.end() ? "missing" : "null") + ")");
+    }
+}
+
 std::string OperationNames(const ClassInfo& cls) {
     std::string s;
     for (auto& o : cls.operations) s += (s.empty() ? "" : ", ") + o.name;
@@ -274,6 +286,7 @@ Setter Record(const ClassInfo& cls, const Json& v, LoadContext& c, const std::st
         }
         fields.emplace_back(f, f->parse(it.value(), c, path + "/" + PointerToken(it.key())));
     }
+    CheckRequired(cls, v, c, path);
     return [fields = std::move(fields)](void* record, BuildContext& b) {
         for (auto& [f, setter] : fields)
             if (setter) setter(f->access(record), b);
@@ -630,6 +643,7 @@ void Loader::SetAssetFields(const PendingAsset& pending) {
         Setter s = f->parse(it.value(), *this, path);
         if (s) s(f->access(cls->fromObject(pending.asset)), none);
     }
+    CheckRequired(*cls, *pending.json, *this, pending.path);
 }
 
 void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) {
@@ -756,6 +770,7 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                     }
                     cb.fields.emplace_back(f, f->parse(it.value(), *this, at));
                 }
+                CheckRequired(*cb.cls, comp, *this, cpath);
                 out.components.push_back(std::move(cb));
             }
         }

@@ -26,6 +26,9 @@ struct FieldInfo {
     std::string name;
     FieldParser parse;
     std::function<void*(void* self)> access;  // self is the registered class's object
+    // The configuration must give it, not null: a reference the class uses
+    // without looking whether it is set.
+    bool required = false;
 };
 
 // The object an operation is called on, and how to tell it is still alive.
@@ -90,6 +93,11 @@ public:
     // A number field (int, float or a value reference) within `range`.
     template <class F, class C>
     ClassBuilder& Field(const char* name, F C::*member, Range range);
+    // Marks the field registered last as one the configuration must give.
+    ClassBuilder& Required() {
+        info_.fields.back().required = true;
+        return *this;
+    }
     // A callback list is a field whose value is a list of connections.
     template <class F, class C>
     ClassBuilder& Event(const char* name, F C::*member) {

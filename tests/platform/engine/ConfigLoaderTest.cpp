@@ -197,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"list given as an object",
                    R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": {}}]}]}]})",
                    "/scenes/0/objects/0/components/0/playerHandSets", "expected an array, found an object"},
+        // A reference the class uses unchecked must be given.
+        BrokenCase{"required reference left out",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "TableTurnsPlaysObserver", "turnRecords": "@nope"}]}]}]})",
+                   "/scenes/0/objects/0/components/0/playerMemory", "TableTurnsPlaysObserver needs \"playerMemory\" (missing)"},
+        BrokenCase{"required reference given as null",
+                   R"({"format": 1, "assets": [{"id": "f", "type": "FirstTurnPlayDesignatorSO", "roundEndInformationContainer": null}]})",
+                   "/assets/0/roundEndInformationContainer", "needs \"roundEndInformationContainer\" (null)"},
         BrokenCase{"key written twice",
                    R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 1, "value": 2}]})",
                    "/assets/0/value", "duplicate key \"value\""}),
