@@ -17,7 +17,10 @@ void ObjectTable::Release(uint32_t slot) {
     slots_[slot].object = nullptr;
     ++slots_[slot].generation;
     free_.push_back(slot);
-    ++releases_;
+    if (holds_ > 0)
+        unpublished_ = true;
+    else
+        ++releases_;
 }
 
 }  // namespace engine

@@ -25,14 +25,25 @@ public:
     }
     uint32_t Generation(uint32_t slot) const { return slots_[slot].generation; }
     size_t LiveCount() const { return slots_.size() - free_.size(); }
-    // Counts every object gone so far: holders of many references look at
-    // them again only when it changed.
+    // Changes when objects are gone: holders of many references look at them
+    // again only then. Within a hold (a scene torn down, the frame's
+    // destructions) it changes once, at the end: the dying objects' memory
+    // lives until after it, and a holder walks its list once, not once per object.
     uint64_t Releases() const { return releases_; }
+    void HoldReleases() { ++holds_; }
+    void PublishReleases() {
+        if (--holds_ == 0 && unpublished_) {
+            ++releases_;
+            unpublished_ = false;
+        }
+    }
 
 private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     uint64_t releases_ = 0;
+    int holds_ = 0;
+    bool unpublished_ = false;
 };
 
 // A reference to a scene object that reads as empty once the object is

@@ -87,8 +87,11 @@ public:
     }
 
 private:
+    // Every read comes here: the check stays inline, the rare walk does not.
     void Prune() const {
-        if (!table_ || table_->Releases() == seen_) return;
+        if (table_ && table_->Releases() != seen_) DropDestroyed();
+    }
+    [[gnu::noinline]] void DropDestroyed() const {
         seen_ = table_->Releases();
         size_t kept = 0;
         for (size_t i = 0; i < items_.size(); ++i) {

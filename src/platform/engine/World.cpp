@@ -109,7 +109,9 @@ void World::UnloadScene() {
     // Disable everything first, then destroy, so no OnDestroy sees a half-torn scene.
     for (SceneObject* r : roots)
         if (r->ActiveInHierarchy()) r->PropagateActive(false);
+    table_.HoldReleases();
     for (SceneObject* r : roots) DestroyNow(r);
+    table_.PublishReleases();
     toDestroy_.clear();
     CompactComponents();
 }
@@ -198,6 +200,8 @@ void World::DestroyNow(SceneObject* object) {
 }
 
 void World::FlushDestroyed() {
+    if (toDestroy_.empty()) return;
+    table_.HoldReleases();
     while (!toDestroy_.empty()) {
         std::vector<ObjectRef> batch;
         for (SceneObject* o : toDestroy_) batch.push_back(o->Ref());
@@ -205,6 +209,7 @@ void World::FlushDestroyed() {
         for (ObjectRef& r : batch)
             if (SceneObject* o = r.Get()) DestroyNow(o);
     }
+    table_.PublishReleases();
 }
 
 void World::CompactComponents() {
