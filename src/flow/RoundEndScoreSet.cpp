@@ -25,7 +25,7 @@ int RoundEndScoreSet::RoundPoints() const {
 void RoundEndScoreSet::Register(engine::TypeRegistry& registry) {
     using Self = RoundEndScoreSet;
     registry.Component<Self>("RoundEndScoreSet")
-        .Field("scoreManager", &Self::scoreManager)
+        .Field("scoreManager", &Self::scoreManager).Required()
         .Field("dominoesHands", &Self::dominoesHands)
         .Field("teamInPerspectiveForEvents", &Self::teamInPerspectiveForEvents)
         .Event("onTeamInPerspectiveWonMatch", &Self::onTeamInPerspectiveWonMatch)
