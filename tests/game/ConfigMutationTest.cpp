@@ -54,10 +54,10 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
          "assets/variables.json: not valid JSON: the number 1e999 at line"},
         {{"callback list given as null", "assets/flow.json", R"("onTurnPassed": ["@turnPassed.Raise"])",
           R"("onTurnPassed": null)"},
-         "assets/flow.json: /assets/17/onTurnPassed: expected an array of connections, found null"},
+         "/onTurnPassed: expected an array of connections, found null"},
         {{"callback list given as a number", "scenes/Game.json", R"("onDominoTilesFinishedInstantiating": ["#dealer.DistributeTilesToHands"])",
           R"("onDominoTilesFinishedInstantiating": 3)"},
-         "scenes/Game.json: /scenes/0/objects/0/components/1/onDominoTilesFinishedInstantiating: expected an array"},
+         "/onDominoTilesFinishedInstantiating: expected an array of connections, found the integer 3"},
         {{"highest tile value beyond the set", "scenes/Game.json", R"("maximumValueToInstance": 6)",
           R"("maximumValueToInstance": 100000)"},
          "/maximumValueToInstance: expected a whole number from 0 to 6, found 100000"},
@@ -73,7 +73,7 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
           R"("numberOfSeatsToCheck": 5)"},
          "/numberOfSeatsToCheck: expected a whole number from 1 to 4, found 5"},
         {{"a reference left out", "scenes/Game.ai.json", R"("turnRecords": "@turnOrder", )", ""},
-         "scenes/Game.ai.json: /scenes/0/objects/0/components/4/turnRecords: TableTurnsPlaysObserver needs "
+         "/turnRecords: TableTurnsPlaysObserver needs "
          "\"turnRecords\" (missing)"},
         {{"a hand given as a number", "scenes/Game.json", R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},

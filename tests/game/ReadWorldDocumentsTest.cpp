@@ -45,9 +45,9 @@ TEST(ReadWorldDocuments, WhatStandsInAFoldersPlaceIsReported) {
          },
          "/scenes: not a folder"},
         {"a file too large", [](const fs::path& d) { fs::resize_file(d / "assets" / "flow.json", 1u << 30); },
-         "assets/flow.json: the file has 1073741824 bytes, over the limit of 1 MiB"},
+         "assets/flow.json: the file is 1073741824 bytes, more than the limit of 1048576"},
         {"a text table too large", [](const fs::path& d) { fs::resize_file(d / "localization" / "en.json", 1u << 30); },
-         "localization/en.json: the file has 1073741824 bytes, over the limit of 1 MiB"},
+         "localization/en.json: the file is 1073741824 bytes, more than the limit of 1048576"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);

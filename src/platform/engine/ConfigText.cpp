@@ -1,12 +1,11 @@
 #include "platform/engine/ConfigText.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "platform/device/RegularFileReader.h"
 
 namespace engine {
 
@@ -154,39 +153,14 @@ bool ParseConfigText(const std::string& file, std::string_view text, Json& out, 
 }
 
 bool ReadConfigFile(const std::filesystem::path& path, std::string& text, std::vector<ConfigError>& errors) {
-    namespace fs = std::filesystem;
-    const std::string file = path.string();
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status)) {
-        errors.push_back({file, "", "cannot read the file: " + (ec ? ec.message() : std::string("not a regular file"))});
+    const RegularFileReader::Result read = RegularFileReader::Read(path.string(), ConfigLimits::kMaxFileBytes);
+    if (read.status != RegularFileReader::Status::Read) {
+        errors.push_back({path.string(), "", read.status == RegularFileReader::Status::TooLarge
+                                                 ? read.error
+                                                 : "cannot read the file: " + read.error});
         return false;
     }
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > ConfigLimits::kMaxFileBytes) {
-        errors.push_back({file, "", "the file has " + std::to_string(size) + " bytes, over the limit of " +
-                                        Bytes(ConfigLimits::kMaxFileBytes)});
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({file, "", std::string("cannot read the file: ") + std::strerror(errno)});
-        return false;
-    }
-    // Read one byte past the limit, so a file that grew since it was measured
-    // is still refused rather than read whole.
-    text.assign(ConfigLimits::kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        errors.push_back({file, "", std::string("cannot read the file: ") + std::strerror(errno)});
-        return false;
-    }
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > ConfigLimits::kMaxFileBytes) {
-        errors.push_back({file, "", "the file has more than " + Bytes(ConfigLimits::kMaxFileBytes) +
-                                        ", over the limit"});
-        return false;
-    }
+    text.assign(read.bytes.begin(), read.bytes.end());
     return true;
 }
 
