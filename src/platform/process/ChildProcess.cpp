@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#if defined(__linux__)
 #include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -153,8 +155,10 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, std::string& erro
         return false;
     }
     if (pid == 0) {
+#if defined(__linux__)
         // The child dies with the game, even when the game is killed outright.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
         if (getppid() != parent) _exit(127);
         for (int s : kSignals) std::signal(s, SIG_DFL);
         dup2(in[0], STDIN_FILENO);
