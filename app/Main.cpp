@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "Arena.h"
@@ -190,7 +191,12 @@ int Run(int argc, char** argv) {
             sdl::WindowOptions windowOptions;
             windowOptions.width = size.width;
             windowOptions.height = size.height;
-            if (auto window = sdl::GameWindow::Open(windowOptions, why)) return RunWindowed(headless, *window, shots);
+            // A player's matches are dealt anew each time the game starts;
+            // --seed replays them.
+            HeadlessOptions windowed = headless;
+            if (app.count("--seed") == 0)
+                windowed.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+            if (auto window = sdl::GameWindow::Open(windowOptions, why)) return RunWindowed(windowed, *window, shots);
         }
         std::fprintf(stderr, "No window: %s. Playing a headless match instead.\n", why.c_str());
     }
