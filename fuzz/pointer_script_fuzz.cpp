@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"
