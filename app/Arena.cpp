@@ -2,8 +2,8 @@
 
 #include "CommandLineValues.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -19,8 +19,8 @@
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "game/OutsidePlayer.h"
-#include "platform/engine/ConfigLoader.h"
 #include "platform/device/LocalTimeZone.h"
+#include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -69,8 +69,8 @@ Interval Wilson(long wins, long n) {
     const double z = 1.959963984540054, p = static_cast<double>(wins) / static_cast<double>(n);
     const double z2n = z * z / static_cast<double>(n);
     const double centre = (p + z2n / 2) / (1 + z2n);
-    const double half = z * std::sqrt(p * (1 - p) / static_cast<double>(n) + z2n / (4 * static_cast<double>(n))) /
-                        (1 + z2n);
+    const double half =
+        z * std::sqrt(p * (1 - p) / static_cast<double>(n) + z2n / (4 * static_cast<double>(n))) / (1 + z2n);
     return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
@@ -126,15 +126,15 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
     }
     const long total = arena.matches;
     if (arena.seed > std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(total - 1)) {
-        std::fprintf(stderr, "--seed: with %ld matches the seeds go past %llu; the first seed can be at most %llu\n",
-                     total, static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max()),
-                     static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max() -
-                                                     static_cast<uint64_t>(total - 1)));
+        std::fprintf(
+            stderr, "--seed: with %ld matches the seeds go past %llu; the first seed can be at most %llu\n", total,
+            static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max()),
+            static_cast<unsigned long long>(std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(total - 1)));
         return 2;
     }
     const MatchSetup setup{arena.teamA, arena.teamB, true, arena.botTimeoutMs};
-    const int threads = static_cast<int>(std::min<long>(
-        total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
+    const int threads = static_cast<int>(
+        std::min<long>(total, arena.threads > 0 ? arena.threads : std::max(1u, std::thread::hardware_concurrency())));
 
     // The time zone is read here, once: reading it from several tables at
     // once would race on the C library's process-wide zone.
@@ -221,26 +221,31 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
     for (const auto& table : tables) {
         if (!table) continue;
         faults.Add(table->OutsideFaults());
-        for (int team = 0; team < 2; ++team) decisions[static_cast<size_t>(team)].Merge(table->DecisionTimesOfTeam(team));
+        for (int team = 0; team < 2; ++team)
+            decisions[static_cast<size_t>(team)].Merge(table->DecisionTimesOfTeam(team));
     }
 
     ArenaTotals sum;
     for (const ArenaTotals& t : totals) sum.Add(t);
-    auto rate = [](long part, long whole) { return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
+    auto rate = [](long part, long whole) {
+        return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+    };
     const double perSecond = seconds > 0 ? static_cast<double>(sum.rounds) / seconds : 0.0;
     const std::string names[2] = {tables[0]->TeamName(0), tables[0]->TeamName(1)};
     const Interval ci[2] = {Wilson(sum.wins[0], total), Wilson(sum.wins[1], total)};
 
     if (arena.json) {
-        std::printf("{\"matches\":%ld,\"seed\":%llu,\"threads\":%d,\"rounds\":%ld,\"seconds\":%.3f,"
-                    "\"rounds_per_second\":%.1f,\"average_rounds_per_match\":%.4f,\"teams\":[",
-                    total, static_cast<unsigned long long>(arena.seed), threads, sum.rounds, seconds, perSecond,
-                    rate(sum.rounds, total));
+        std::printf(
+            "{\"matches\":%ld,\"seed\":%llu,\"threads\":%d,\"rounds\":%ld,\"seconds\":%.3f,"
+            "\"rounds_per_second\":%.1f,\"average_rounds_per_match\":%.4f,\"teams\":[",
+            total, static_cast<unsigned long long>(arena.seed), threads, sum.rounds, seconds, perSecond,
+            rate(sum.rounds, total));
         for (int t = 0; t < 2; ++t) {
-            std::printf("%s{\"team\":\"%c\",\"name\":%s,\"wins\":%ld,\"win_rate\":%.6f,\"ci95_low\":%.6f,"
-                        "\"ci95_high\":%.6f",
-                        t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), sum.wins[t],
-                        rate(sum.wins[t], total), ci[t].low, ci[t].high);
+            std::printf(
+                "%s{\"team\":\"%c\",\"name\":%s,\"wins\":%ld,\"win_rate\":%.6f,\"ci95_low\":%.6f,"
+                "\"ci95_high\":%.6f",
+                t ? "," : "", t ? 'B' : 'A', JsonString(names[t]).c_str(), sum.wins[t], rate(sum.wins[t], total),
+                ci[t].low, ci[t].high);
             const DecisionTimes& d = decisions[static_cast<size_t>(t)];
             std::printf(",\"decisions\":%ld,\"decision_us\":{\"p50\":%.2f,\"p99\":%.2f}", d.Count(), d.Quantile(0.5),
                         d.Quantile(0.99));
@@ -253,10 +258,11 @@ int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& conf
             }
             std::printf("}");
         }
-        std::printf("],\"capicua_rate\":%.6f,\"locked_rate\":%.6f,\"bonus_rates\":{\"opening_pass\":%.6f,"
-                    "\"all_pass\":%.6f,\"capicua\":%.6f},\"unfinished\":%ld}\n",
-                    rate(sum.capicua, sum.rounds), rate(sum.locked, sum.rounds), rate(sum.openingPass, sum.rounds),
-                    rate(sum.allPass, sum.rounds), rate(sum.capicuaBonus, sum.rounds), sum.unfinished);
+        std::printf(
+            "],\"capicua_rate\":%.6f,\"locked_rate\":%.6f,\"bonus_rates\":{\"opening_pass\":%.6f,"
+            "\"all_pass\":%.6f,\"capicua\":%.6f},\"unfinished\":%ld}\n",
+            rate(sum.capicua, sum.rounds), rate(sum.locked, sum.rounds), rate(sum.openingPass, sum.rounds),
+            rate(sum.allPass, sum.rounds), rate(sum.capicuaBonus, sum.rounds), sum.unfinished);
     } else {
         std::printf("Arena: %ld matches (seeds %llu to %llu) on %d table(s) in %.2f s\n", total,
                     static_cast<unsigned long long>(arena.seed),

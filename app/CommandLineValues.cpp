@@ -8,9 +8,7 @@ namespace command_line {
 
 namespace {
 
-std::string Found(const std::string& text) {
-    return "found \"" + text + "\"";
-}
+std::string Found(const std::string& text) { return "found \"" + text + "\""; }
 
 bool IsDigits(const std::string& text, size_t from) {
     return text.size() > from && text.find_first_not_of("0123456789", from) == std::string::npos;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "SettingsCommand.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/device/WebAddressOpener.h"
 #include "platform/engine/World.h"
-#include "platform/ads/HouseAdsSdk.h"
 #include "settings/Localization.h"
 #ifdef DOMINOES_HAS_SDL
 #include "platform/sdl/SdlAudio.h"
@@ -33,13 +33,14 @@ std::string CheckLanguageOption(const engine::World& world, const DeviceOptions&
 }
 
 void InstallDeviceServices(engine::World& world, const DeviceOptions& options) {
-    world.SetService(std::make_shared<PersistentDataFolder>(
-        PersistentDataFolder{ResolveDataFolder(options.dataDirectory)}));
+    world.SetService(
+        std::make_shared<PersistentDataFolder>(PersistentDataFolder{ResolveDataFolder(options.dataDirectory)}));
     std::vector<std::string> preferred;
 #ifdef DOMINOES_HAS_SDL
     if (options.language.empty()) preferred = SdlPreferredLocales();
 #endif
-    world.SetService(std::make_shared<SystemLanguage>(SystemLanguage{DeviceLanguage::Detect(options.language, preferred)}));
+    world.SetService(
+        std::make_shared<SystemLanguage>(SystemLanguage{DeviceLanguage::Detect(options.language, preferred)}));
 }
 
 void InstallWindowServices(engine::World& world) {

@@ -10,15 +10,15 @@
 
 #include "RoundReport.h"
 #include "game/GameWorld.h"
-#include "model/Variables.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
+#include "game/MatchTable.h"
 #include "game/OutsidePlayer.h"
 #include "game/PlayerStatisticsSO.h"
-#include "game/MatchTable.h"
+#include "model/Variables.h"
+#include "platform/ads/HouseAdsSdk.h"
 #include "platform/device/RegularFileReader.h"
 #include "platform/engine/ConfigLoader.h"
-#include "platform/ads/HouseAdsSdk.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 
@@ -121,8 +121,9 @@ int RunHeadless(const HeadlessOptions& options) {
     MatchJournal saved;
     if (options.continueMatch) {
         if (options.teamA || options.teamB || options.target != 0)
-            return Fail("--continue plays the saved match's players and winning score: leave out --team-a, --team-b "
-                        "and --target");
+            return Fail(
+                "--continue plays the saved match's players and winning score: leave out --team-a, --team-b "
+                "and --target");
         if (const std::string error = ReadMatchToContinue(journalPath, saved); !error.empty()) return Fail(error);
     }
 
@@ -179,12 +180,14 @@ int RunHeadless(const HeadlessOptions& options) {
     // replayed unseen (the trace muted) up to its last turn and recorded on.
     auto* journal = table->World().Asset<MatchJournalSO>("matchJournal");
     const bool humanInput = !options.scriptPath.empty() || !options.pointerScriptPath.empty();
-    const bool outside = OutsidePlayer::IsOutsideName(table->TeamName(0)) || OutsidePlayer::IsOutsideName(table->TeamName(1));
+    const bool outside =
+        OutsidePlayer::IsOutsideName(table->TeamName(0)) || OutsidePlayer::IsOutsideName(table->TeamName(1));
     // Matches a person played (by script or pointer) count, in a data folder
     // named on the command line.
     if (auto* statistics = table->World().Asset<PlayerStatisticsSO>("playerStatistics");
         statistics && humanInput && !journalPath.empty())
-        statistics->Enable(ResolveDataFolder(options.device.dataDirectory) + "/" + std::string(player_statistics::kFileName));
+        statistics->Enable(ResolveDataFolder(options.device.dataDirectory) + "/" +
+                           std::string(player_statistics::kFileName));
     if (journal && options.continueMatch) {
         traceFile.Trace()->SetMuted(true);
         MatchTable* t = table.get();
@@ -206,7 +209,8 @@ int RunHeadless(const HeadlessOptions& options) {
         header.seed = options.seed;
         header.partner = table->TeamName(0);
         header.opponents = table->TeamName(1);
-        if (const auto* score = table->World().Asset<IntVariableSO>("matchWinningScore")) header.target = score->Value();
+        if (const auto* score = table->World().Asset<IntVariableSO>("matchWinningScore"))
+            header.target = score->Value();
         header.human = humanInput;
         journal->BeginRecording(journalPath, header);
     }
@@ -226,9 +230,11 @@ int RunHeadless(const HeadlessOptions& options) {
     table.reset();
     const std::string traceError = traceFile.Close();
 
-    if (outcome.end == MatchOutcome::End::ScriptError) return Fail("The script " + options.scriptPath + ": " + outcome.error);
+    if (outcome.end == MatchOutcome::End::ScriptError)
+        return Fail("The script " + options.scriptPath + ": " + outcome.error);
     if (outcome.end == MatchOutcome::End::ResumeFailed)
-        return Fail("The saved match " + journalPath + " cannot be continued with this configuration: " + outcome.error);
+        return Fail("The saved match " + journalPath +
+                    " cannot be continued with this configuration: " + outcome.error);
     if (outcome.end == MatchOutcome::End::OutsidePlayerFailed) {
         std::fprintf(stderr, "Stopped: %s.\n", outcome.error.c_str());
         return 1;
@@ -241,10 +247,10 @@ int RunHeadless(const HeadlessOptions& options) {
         std::printf("Round 1 played: team A %d, team B %d.\n", outcome.scores[0], outcome.scores[1]);
     else if (outcome.end == MatchOutcome::End::FrameCap)
         // The frames asked for were played: what the run was for, not a failure.
-        std::printf("Stopped after %ld frame(s) as asked by --frames, before the %s ended: %d round(s) played, "
-                    "team A %d, team B %d.\n",
-                    outcome.frames, run.untilRound ? "round" : "match", t.rounds, outcome.scores[0],
-                    outcome.scores[1]);
+        std::printf(
+            "Stopped after %ld frame(s) as asked by --frames, before the %s ended: %d round(s) played, "
+            "team A %d, team B %d.\n",
+            outcome.frames, run.untilRound ? "round" : "match", t.rounds, outcome.scores[0], outcome.scores[1]);
     if (!traceError.empty()) {
         std::fprintf(stderr, "%s\n", traceError.c_str());
         return 1;
@@ -254,8 +260,8 @@ int RunHeadless(const HeadlessOptions& options) {
                      "The %s did not finish: nothing ended it in %ld frame(s), far longer than a %s takes "
                      "(%d round(s) played, team A %d, team B %d). The configuration or the input leaves the "
                      "game stuck.\n",
-                     run.untilRound ? "round" : "match", outcome.frames, run.untilRound ? "round" : "match",
-                     t.rounds, outcome.scores[0], outcome.scores[1]);
+                     run.untilRound ? "round" : "match", outcome.frames, run.untilRound ? "round" : "match", t.rounds,
+                     outcome.scores[0], outcome.scores[1]);
         return 1;
     }
     return driverStatus;

@@ -32,7 +32,7 @@ struct HeadlessOptions {
     // Pointer events (HeadlessInput script) by which the human at seat 0
     // drags its tiles; empty: none.
     std::string pointerScriptPath;
-    std::string until = "match";  // "match" or "round"
+    std::string until = "match";              // "match" or "round"
     std::optional<std::string> teamA, teamB;  // computer players by name; unset: the stored choices
     int target = 0;                           // the winning score; 0: the stored choice
     // Continue the match saved in the data folder instead of starting one.

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -57,9 +57,7 @@ int Run(int argc, char** argv);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return CheckedOutput(Run(argc, argv));
-}
+int main(int argc, char** argv) { return CheckedOutput(Run(argc, argv)); }
 
 namespace {
 
@@ -75,7 +73,8 @@ int Run(int argc, char** argv) {
     std::vector<long> screenshotFrames;
     Size size;
     app.add_flag("--headless", runHeadless, "Play with no window on a virtual clock");
-    app.add_flag("--verbose", headless.verbose, "Also print the game's debug lines (checks that the flow ran as wired)");
+    app.add_flag("--verbose", headless.verbose,
+                 "Also print the game's debug lines (checks that the flow ran as wired)");
     namespace cl = command_line;
     cl::AddText(app, "--config", configDir, "Configuration folder (default: the game's config/)");
     cl::AddSeed(app, "--seed", headless.seed, "Seed of the random numbers, to replay a game exactly");
@@ -100,8 +99,9 @@ int Run(int argc, char** argv) {
     app.add_flag("--continue", headless.continueMatch,
                  "Headless: continue the match saved in the data folder (the trace starts with a \"resume\" line)");
     // Any whole number is read here; the run checks it against the scores a match can be played to.
-    cl::AddWholeNumber(app, "--target", headless.target, 1, std::numeric_limits<int>::max(),
-                       "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");
+    cl::AddWholeNumber(
+        app, "--target", headless.target, 1, std::numeric_limits<int>::max(),
+        "The winning score of this run's match (100, 150, 200, 250, 300 or 500; default: the stored choice)");
     cl::AddWholeNumber(app, "--bot-timeout", headless.botTimeoutMs, 1, 600000,
                        "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)");
     cl::AddText(app, "--data-dir", headless.device.dataDirectory,
@@ -124,7 +124,8 @@ int Run(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--size",
            [&size](const std::string& text) {
-               if (std::string error = ParseSize(text, size); !error.empty()) throw CLI::ValidationError("--size", error);
+               if (std::string error = ParseSize(text, size); !error.empty())
+                   throw CLI::ValidationError("--size", error);
            },
            "Window size in points, or the headless screen in pixels (default 540x960)")
         ->type_name("WxH");

@@ -20,7 +20,8 @@ int Fail(const std::string& message) {
 }  // namespace
 
 void AddReviewCommand(CLI::App& app, ReviewCommand& review) {
-    review.command = app.add_subcommand("review", "Judge every decision of a kept match, as the expert would have played");
+    review.command =
+        app.add_subcommand("review", "Judge every decision of a kept match, as the expert would have played");
     review.command->add_option("file", review.file, "A match record (a file the game kept)");
     review.command->add_flag("--last", review.last, "The last finished match kept in the data folder");
     command_line::AddText(*review.command, "--data-dir", review.dataDirectory,
@@ -36,9 +37,9 @@ int RunReviewCommand(const ReviewCommand& review, const std::filesystem::path& c
     ReviewedMatch match;
     std::string error;
     if (review.last) {
-        const std::filesystem::path folder = review.dataDirectory.empty()
-                                                 ? std::filesystem::path(PersistentDataFolder::XdgFolderFromEnvironment())
-                                                 : std::filesystem::path(review.dataDirectory);
+        const std::filesystem::path folder =
+            review.dataDirectory.empty() ? std::filesystem::path(PersistentDataFolder::XdgFolderFromEnvironment())
+                                         : std::filesystem::path(review.dataDirectory);
         if (!match_archive::ReadLast(folder, match, error)) return Fail(error);
     } else if (!match_archive::Read(review.file, match, error)) {
         return Fail(error);

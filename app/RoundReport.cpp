@@ -34,11 +34,8 @@ void RoundReport::Observe(const MatchEvent& event) {
             end_ = event;
             scores_ = event.scores;
             break;
-        case MatchEvent::Kind::MatchEnd:
-            Flush();
-            break;
-        default:
-            break;
+        case MatchEvent::Kind::MatchEnd: Flush(); break;
+        default: break;
     }
 }
 

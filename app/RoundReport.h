@@ -26,8 +26,8 @@ private:
     };
 
     std::FILE* out_;
-    std::vector<Bonus> bonuses_;  // of the round under way
-    bool ended_ = false;          // the round has ended; its line is pending
-    MatchEvent end_;              // its round_end event
+    std::vector<Bonus> bonuses_;       // of the round under way
+    bool ended_ = false;               // the round has ended; its line is pending
+    MatchEvent end_;                   // its round_end event
     std::array<int, 2> scores_{0, 0};  // after its last bonus
 };

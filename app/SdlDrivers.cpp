@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/PlayerTurnPlayProcessorSO.h"
 #include "game/GameWorld.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
@@ -16,10 +17,9 @@
 #include "game/MatchTraceSO.h"
 #include "game/OutsideSeats.h"
 #include "game/PlayerStatisticsSO.h"
-#include "flow/PlayerTurnPlayProcessorSO.h"
-#include "platform/device/PersistentDataFolder.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
+#include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
@@ -80,7 +80,8 @@ std::string ApplyWindowChoices(engine::World& world, const HeadlessOptions& opti
         journal->SetFile(folder->path + "/" + std::string(match_journal::kFileName));
     // A person plays seat 0: the matches count.
     if (auto* statistics = world.Asset<PlayerStatisticsSO>("playerStatistics"))
-        statistics->Enable(folder && !folder->path.empty() ? folder->path + "/" + std::string(player_statistics::kFileName) : "");
+        statistics->Enable(
+            folder && !folder->path.empty() ? folder->path + "/" + std::string(player_statistics::kFileName) : "");
     return "";
 }
 
@@ -107,7 +108,8 @@ int SeatOutsidePlayers(engine::World& world, const HeadlessOptions& options, std
     if (!outside->Start(error)) return 1;
     for (int seat = 1; seat < 4; ++seat)
         if (TurnPlayStrategySO* player = outside->SeatPlayer(seat))
-            if (auto* processor = world.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor"))
+            if (auto* processor =
+                    world.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor"))
                 processor->SetTurnPlayAlgorithm(player);
     if (auto* journal = world.Asset<MatchJournalSO>("matchJournal")) journal->SetFile("");
     return 0;
@@ -244,7 +246,8 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
             failed = true;
             break;
         }
-        if (journal && journal->TakeContinueRequest() && !outside) ContinueOffered(*world, *journal, *traceFile.Trace());
+        if (journal && journal->TakeContinueRequest() && !outside)
+            ContinueOffered(*world, *journal, *traceFile.Trace());
         // Fullscreen follows the remembered choice (the menu's item, F11).
         if (choices) window.SetFullscreen(choices->Choices().fullscreen);
         window.Present();

@@ -112,9 +112,10 @@ void AddSettingsCommand(CLI::App& app, SettingsCommand& settings) {
     settings.set = settings.command->add_subcommand("set", "Change one setting and save the file");
     settings.set->fallthrough();
     settings.set->add_option("NAME", settings.name, "One of " + SettingNames())->required();
-    settings.set->add_option("VALUE", settings.value,
-                             "true or false; for opponents and partner a level (easy, normal, hard, ...), for "
-                             "target a winning score (100, 150, 200, 250, 300, 500), for pace relaxed, normal or fast")
+    settings.set
+        ->add_option("VALUE", settings.value,
+                     "true or false; for opponents and partner a level (easy, normal, hard, ...), for "
+                     "target a winning score (100, 150, 200, 250, 300, 500), for pace relaxed, normal or fast")
         ->required();
 }
 
@@ -136,8 +137,7 @@ int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::p
             return 2;
         }
         if (settings.value != "true" && settings.value != "false") {
-            std::fprintf(stderr, "Expected true or false for %s, found \"%s\"\n", chosen->name,
-                         settings.value.c_str());
+            std::fprintf(stderr, "Expected true or false for %s, found \"%s\"\n", chosen->name, settings.value.c_str());
             return 2;
         }
         value = settings.value == "true";

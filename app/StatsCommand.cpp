@@ -24,7 +24,8 @@ int RunStatsCommand(const StatsCommand& stats) {
         return 2;
     }
     PlayerStatistics s;
-    if (const std::string error = player_statistics::ReadFile(folder + "/" + std::string(player_statistics::kFileName), s);
+    if (const std::string error =
+            player_statistics::ReadFile(folder + "/" + std::string(player_statistics::kFileName), s);
         !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-
 #include "model/GameTrace.h"
 
 // The file a run's trace is written to: opened before the run, closed after

@@ -15,7 +15,8 @@
 
 void AddWiringCommand(CLI::App& app, WiringCommand& wiring) {
     wiring.command = app.add_subcommand("wiring", "List every connection of the configuration, for review");
-    command_line::AddText(*wiring.command, "--scene", wiring.scene, "Only the connections inside this scene, e.g. Game");
+    command_line::AddText(*wiring.command, "--scene", wiring.scene,
+                          "Only the connections inside this scene, e.g. Game");
     command_line::AddText(*wiring.command, "--from", wiring.from,
                           "Only connections from this object, component or asset id, e.g. turnHandler0");
     command_line::AddText(*wiring.command, "--to", wiring.to,

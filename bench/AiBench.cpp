@@ -144,17 +144,15 @@ void BM_ArenaThroughput(benchmark::State& state) {
             workers.emplace_back([&, t] {
                 long mine = 0;
                 for (long i = next++; i < matches; i = next++)
-                    mine += tables[static_cast<size_t>(t)]
-                                ->PlayMatch(Seed(base + static_cast<uint64_t>(i)))
-                                .tally.rounds;
+                    mine +=
+                        tables[static_cast<size_t>(t)]->PlayMatch(Seed(base + static_cast<uint64_t>(i))).tally.rounds;
                 roundCount += mine;
             });
         for (auto& w : workers) w.join();
         rounds += roundCount;
         base += static_cast<uint64_t>(matches);
     }
-    state.counters["rounds_per_second"] =
-        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
     state.counters["threads"] = threads;
 }
 BENCHMARK(BM_ArenaThroughput)

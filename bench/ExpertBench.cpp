@@ -39,7 +39,8 @@ const Positions& RealPositions() {
             table->World().GetLog().SetEcho(false);
             auto* player = table->World().Asset<ExpertTurnPlayStrategySO>("expert");
             DominoesRuntimeSetSO* hands[4];
-            for (int i = 0; i < 4; ++i) hands[i] = table->World().Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i));
+            for (int i = 0; i < 4; ++i)
+                hands[i] = table->World().Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i));
             p.configured = player->Settings();
             table->Trace().SetObserver([&](const MatchEvent& e) {
                 if (e.kind != MatchEvent::Kind::Turn || e.seat % 2 != 0) return;
@@ -96,6 +97,14 @@ void BM_ExpertDecision(benchmark::State& state) {
     state.counters["p99_us"] = Percentile(us, 0.99);
     state.counters["max_us"] = us.empty() ? 0 : us.back();
 }
-BENCHMARK(BM_ExpertDecision)->Arg(0)->Arg(48)->Arg(64)->Arg(80)->Arg(96)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExpertDecision)
+    ->Arg(0)
+    ->Arg(48)
+    ->Arg(64)
+    ->Arg(80)
+    ->Arg(96)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

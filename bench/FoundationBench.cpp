@@ -53,10 +53,11 @@ T* FindComponent(engine::World& world) {
 void BM_RaiseChannelWithTenListeners(benchmark::State& state) {
     std::string objects;
     for (int i = 0; i < 10; ++i)
-        objects += std::string(i ? "," : "") +
-                   R"({"components": [{"type": "GameEventListener", "gameEvent": "@changed"}]})";
+        objects +=
+            std::string(i ? "," : "") + R"({"components": [{"type": "GameEventListener", "gameEvent": "@changed"}]})";
     auto world = WorldFrom(R"({"format": 1, "assets": [{"id": "changed", "type": "GameEventSO"}],
-                               "scenes": [{"name": "S", "objects": [)" + objects + "]}]}");
+                               "scenes": [{"name": "S", "objects": [)" +
+                           objects + "]}]}");
     world->LoadScene("S");
     auto* channel = world->Asset<GameEventSO>("changed");
     for (auto _ : state) channel->Raise();

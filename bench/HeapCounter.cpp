@@ -44,20 +44,12 @@ bench::HeapCount::HeapCount() {
     counting = true;
 }
 
-bench::HeapCount::~HeapCount() {
-    counting = false;
-}
+bench::HeapCount::~HeapCount() { counting = false; }
 
-size_t bench::HeapCount::Bytes() const {
-    return liveBytes > 0 ? static_cast<size_t>(liveBytes) : 0;
-}
+size_t bench::HeapCount::Bytes() const { return liveBytes > 0 ? static_cast<size_t>(liveBytes) : 0; }
 
-void* operator new(size_t size) {
-    return Allocate(size);
-}
-void* operator new[](size_t size) {
-    return Allocate(size);
-}
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
@@ -72,33 +64,13 @@ void* operator new[](size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new(size_t size, std::align_val_t align) {
-    return AllocateAligned(size, align);
-}
-void* operator new[](size_t size, std::align_val_t align) {
-    return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, size_t, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, size_t, std::align_val_t) noexcept {
-    Release(p);
-}
+void* operator new(size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Release(p); }

@@ -91,7 +91,8 @@ std::string ShuffledPointerScript(int events) {
     for (int i = 0; i < events; ++i) frames[static_cast<size_t>(i)] = i + 1;
     std::shuffle(frames.begin(), frames.end(), std::mt19937(7));
     std::string text;
-    for (int f : frames) text += std::to_string(f) + " move " + std::to_string(f % 540) + " " + std::to_string(f % 960) + "\n";
+    for (int f : frames)
+        text += std::to_string(f) + " move " + std::to_string(f % 540) + " " + std::to_string(f % 960) + "\n";
     return text;
 }
 
@@ -109,6 +110,10 @@ void BM_PointerScriptScheduling(benchmark::State& state) {
     state.SetComplexityN(events);
     state.SetItemsProcessed(state.iterations() * events);
 }
-BENCHMARK(BM_PointerScriptScheduling)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerScriptScheduling)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

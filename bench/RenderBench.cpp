@@ -21,8 +21,8 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/input/HeadlessInput.h"
 #include "platform/engine/World.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
@@ -40,8 +40,8 @@ public:
         const engine::Rgba white{1, 1, 1, 1};
         list.AddText("Team A 45", 28 * s, white, {10 * s, 10 * s, 250 * s, 40 * s}, engine::HorizontalAlign::Left,
                      false, 10);
-        list.AddText("Team B 120", 28 * s, white, {280 * s, 10 * s, 250 * s, 40 * s},
-                     engine::HorizontalAlign::Right, false, 10);
+        list.AddText("Team B 120", 28 * s, white, {280 * s, 10 * s, 250 * s, 40 * s}, engine::HorizontalAlign::Right,
+                     false, 10);
         list.AddRect({0, 0, static_cast<float>(list.Width()), 60 * s}, {0, 0, 0, 0.35f}, 5);
     }
 };
@@ -210,7 +210,8 @@ struct RealTable {
         for (int frame = 0; frame < 100000; ++frame) {
             world->Step(1.0f / 60.0f);
             PlayerPlayInputHandle* handle = nullptr;
-            if (engine::SceneObject* o = world->FindObject("HumanInput")) handle = o->GetComponent<PlayerPlayInputHandle>();
+            if (engine::SceneObject* o = world->FindObject("HumanInput"))
+                handle = o->GetComponent<PlayerPlayInputHandle>();
             if (!human->TurnPending() || !handle || !handle->handlingInput) continue;
             DominoTileValues* tile = nullptr;
             for (DominoTileValues* t : hand->items)
@@ -225,7 +226,8 @@ struct RealTable {
             Pointer(engine::PointerEvent::Kind::Press, from);
             engine::Vec2 to = from;
             for (engine::SceneObject* o : world->AllObjects())
-                if (auto* a = o->GetComponent<PlayableAreaSignaler>(); a && !a->exiting) to = Screen(o->Position().xy());
+                if (auto* a = o->GetComponent<PlayableAreaSignaler>(); a && !a->exiting)
+                    to = Screen(o->Position().xy());
             if (table->ItemsCount() >= 18) {
                 // Leave the drag in progress, half way there.
                 Pointer(engine::PointerEvent::Kind::Move, (from + to) * 0.5f);

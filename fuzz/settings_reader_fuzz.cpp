@@ -8,12 +8,10 @@
 #include "settings/PlayerDataFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const PlayerDataFormat::ParseResult parsed =
-        PlayerDataFormat::Parse(std::span<const uint8_t>(data, size));
+    const PlayerDataFormat::ParseResult parsed = PlayerDataFormat::Parse(std::span<const uint8_t>(data, size));
     if (parsed.data.has_value() == !parsed.error.empty()) std::abort();  // exactly one of the two
     if (parsed.data) {
-        const PlayerDataFormat::ParseResult again =
-            PlayerDataFormat::Parse(PlayerDataFormat::Serialize(*parsed.data));
+        const PlayerDataFormat::ParseResult again = PlayerDataFormat::Parse(PlayerDataFormat::Serialize(*parsed.data));
         if (!again.data || !(*again.data == *parsed.data)) std::abort();
     }
     return 0;

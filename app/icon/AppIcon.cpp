@@ -94,7 +94,9 @@ art::Image DrawPng(int size) {
                     image.FillRoundedRect(shape.x0 * s, shape.y0 * s, shape.x1 * s, shape.y1 * s, shape.radius * s,
                                           shape.color, std::fmax(1.0f, 0.02f * s));
                 break;
-            case Shape::Kind::Circle: image.FillCircle(shape.x0 * s, shape.y0 * s, shape.radius * s, shape.color); break;
+            case Shape::Kind::Circle:
+                image.FillCircle(shape.x0 * s, shape.y0 * s, shape.radius * s, shape.color);
+                break;
             case Shape::Kind::Line:
                 image.DrawLine(shape.x0 * s, shape.y0 * s, shape.x1 * s, shape.y1 * s, shape.strokeWidth * s,
                                shape.color);
@@ -113,16 +115,21 @@ std::string DrawSvg() {
                 std::string paint = Hex(shape.color);
                 if (shape.gradient && shape.strokeWidth <= 0) {
                     const std::string id = "g" + std::to_string(++gradients);
-                    defs += "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-                            "<stop offset=\"0\" stop-color=\"" + Hex(shape.color) + "\"/>"
-                            "<stop offset=\"1\" stop-color=\"" + Hex(shape.bottomColor) + "\"/></linearGradient>";
+                    defs += "<linearGradient id=\"" + id +
+                            "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                            "<stop offset=\"0\" stop-color=\"" +
+                            Hex(shape.color) +
+                            "\"/>"
+                            "<stop offset=\"1\" stop-color=\"" +
+                            Hex(shape.bottomColor) + "\"/></linearGradient>";
                     paint = "url(#" + id + ")";
                 }
                 body += "<rect x=\"" + Number(shape.x0) + "\" y=\"" + Number(shape.y0) + "\" width=\"" +
                         Number(shape.x1 - shape.x0) + "\" height=\"" + Number(shape.y1 - shape.y0) + "\" rx=\"" +
                         Number(shape.radius) + "\"";
                 if (shape.strokeWidth > 0)
-                    body += " fill=\"none\" stroke=\"" + paint + "\" stroke-width=\"" + Number(shape.strokeWidth) + "\"";
+                    body +=
+                        " fill=\"none\" stroke=\"" + paint + "\" stroke-width=\"" + Number(shape.strokeWidth) + "\"";
                 else
                     body += " fill=\"" + paint + "\"";
                 if (shape.color.a < 1) body += " fill-opacity=\"" + std::to_string(shape.color.a).substr(0, 4) + "\"";

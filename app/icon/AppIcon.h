@@ -19,7 +19,7 @@ struct Shape {
     float radius = 0;                      // corner or circle radius
     float strokeWidth = 0;                 // > 0: outline (rectangles) or line width
     art::Color color;
-    art::Color bottomColor;                // rectangles: the gradient's bottom colour
+    art::Color bottomColor;  // rectangles: the gradient's bottom colour
     bool gradient = false;
 };
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/GameTrace.h"
 #include "game/GameWorld.h"
+#include "model/GameTrace.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
@@ -54,8 +54,10 @@ uint64_t FreshSeed() {
 
 void InstallBrowserServices(engine::World& world, const WebOptions& options) {
     world.SetService(std::make_shared<PersistentDataFolder>(PersistentDataFolder{web::kDataFolder}));
-    const std::vector<std::string> preferred = options.language.empty() ? SdlPreferredLocales() : std::vector<std::string>{};
-    world.SetService(std::make_shared<SystemLanguage>(SystemLanguage{DeviceLanguage::Detect(options.language, preferred)}));
+    const std::vector<std::string> preferred =
+        options.language.empty() ? SdlPreferredLocales() : std::vector<std::string>{};
+    world.SetService(
+        std::make_shared<SystemLanguage>(SystemLanguage{DeviceLanguage::Detect(options.language, preferred)}));
     std::string zoneName;
     const LocalTimeZone zone = web::BrowserTimeZone(zoneName);
     world.GetLog().Message("Time zone " + zoneName + ": " + zone.standardName + "/" + zone.daylightName);
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
     InstallBrowserServices(*page->world, options);
 
     sdl::WindowOptions windowOptions;
-    windowOptions.fpsCap = 0;  // the browser paces the frames
+    windowOptions.fpsCap = 0;       // the browser paces the frames
     windowOptions.highDpi = false;  // FitCanvas sizes the window in pixels
     // WebGL: the browser composes the pictures, a fraction of the software
     // renderer's time per frame at a phone's density.

@@ -5,9 +5,7 @@
 
 namespace {
 
-ads::AdsSdk* SdkOf(engine::World& world) {
-    return world.Service<ads::AdsSdk>();
-}
+ads::AdsSdk* SdkOf(engine::World& world) { return world.Service<ads::AdsSdk>(); }
 
 }  // namespace
 
@@ -62,9 +60,7 @@ void InterstitialAdsManagerSO::DestroyInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
 }
 
-void InterstitialAdsManagerSO::HandleOnAdClosed() {
-    onInterstitialAdClosedByUser.Invoke();
-}
+void InterstitialAdsManagerSO::HandleOnAdClosed() { onInterstitialAdClosedByUser.Invoke(); }
 
 void AdsSDKInitializerSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<AdsSDKInitializerSO>("AdsSDKInitializerSO")

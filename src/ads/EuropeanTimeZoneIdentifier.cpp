@@ -43,13 +43,14 @@ void EuropeanTimeZoneIdentifier::ProcessTimeZoneIdentification() {
     const LocalTimeZone zone = fixed != nullptr ? fixed->zone : LocalTimeZone::Read();
     const bool european = ProcessDeviceTimeZoneLocalization(zone);
     if (GameTrace* trace = GetWorld().Service<GameTrace>()) {
-        trace->Write(nlohmann::ordered_json{{"event", "timezone"},
-                                            {"offset_hours", zone.BaseUtcOffsetHours()},
-                                            {"standard", zone.standardName},
-                                            {"daylight", zone.daylightName},
-                                            {"observes_daylight", zone.observesDaylightSaving},
-                                            {"european", european}}
-                         .dump());
+        trace->Write(nlohmann::ordered_json{
+            {"event", "timezone"},
+            {"offset_hours", zone.BaseUtcOffsetHours()},
+            {"standard", zone.standardName},
+            {"daylight", zone.daylightName},
+            {"observes_daylight", zone.observesDaylightSaving},
+            {"european",
+             european}}.dump());
     }
     if (european)
         onDeviceFoundToBeInEuropeanZone.Invoke();

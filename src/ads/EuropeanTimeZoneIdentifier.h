@@ -15,8 +15,8 @@
 // case-sensitively.
 class EuropeanTimeZoneIdentifier : public engine::Component {
 public:
-    IntReference minimumTimeHourUTCToCheckFor;  // inclusive, whole hours east of UTC
-    IntReference maximumTimeHourUTCToCheckFor;  // inclusive
+    IntReference minimumTimeHourUTCToCheckFor;                         // inclusive, whole hours east of UTC
+    IntReference maximumTimeHourUTCToCheckFor;                         // inclusive
     std::vector<std::string> EuropeanTimeZoneNameIdentifiers;          // standard-time names
     std::vector<std::string> EuropeanDaylightTimezoneNameIdentifiers;  // daylight-saving-time names
     engine::CallbackList<> onDeviceFoundToBeInEuropeanZone;

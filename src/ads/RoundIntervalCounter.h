@@ -9,7 +9,7 @@
 // a shared variable, since the game scene is built anew for every round.
 class RoundIntervalCounter : public engine::Component {
 public:
-    IntReference roundsCounted;     // rounds since the interval last completed
+    IntReference roundsCounted;      // rounds since the interval last completed
     IntReference roundsPerInterval;  // 1: every round; 0 or less: never
     engine::CallbackList<> onIntervalCompleted;
     engine::CallbackList<> onIntervalNotCompleted;

@@ -58,12 +58,10 @@ void HeaviestTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand
 
 void RandomTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = RandomTurnPlayStrategySO;
-    registry.Asset<Self>("RandomTurnPlayStrategySO")
-        .Base<TableSidesTurnPlayStrategySO>();
+    registry.Asset<Self>("RandomTurnPlayStrategySO").Base<TableSidesTurnPlayStrategySO>();
 }
 
 void HeaviestTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = HeaviestTurnPlayStrategySO;
-    registry.Asset<Self>("HeaviestTurnPlayStrategySO")
-        .Base<TableSidesTurnPlayStrategySO>();
+    registry.Asset<Self>("HeaviestTurnPlayStrategySO").Base<TableSidesTurnPlayStrategySO>();
 }

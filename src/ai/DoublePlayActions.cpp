@@ -20,7 +20,8 @@ PlayableTiles PlayableDoubles(const HandNumbers& hand, const std::vector<TableSi
 }  // namespace
 
 std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
     const HandNumbers& hand = playerData->ReadHand(*playerHand);
     for (DominoTileValues* tile : PlayableDoubles(hand, tableSides)) {
         const int number = tile->firstValue.Value();

@@ -9,7 +9,8 @@
 // (5 on the table with 2 in the hand means nobody else can take it).
 class PlayDoubleBeforeGettingItKilledActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     const char* MissingReference() const override { return playedDominoesOnTable ? nullptr : "playedDominoesOnTable"; }
     static void Register(engine::TypeRegistry& registry);
@@ -21,7 +22,8 @@ private:
 // A playable double when the hand holds exactly one other tile of its number.
 class PlayDoubleKeepingUniquesActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };

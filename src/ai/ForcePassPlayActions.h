@@ -9,7 +9,8 @@
 // tally maps: with no pass recorded yet they never play.
 class ForcePassPlayActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
 
 protected:

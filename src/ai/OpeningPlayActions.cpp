@@ -21,7 +21,8 @@ std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRun
                                                                      SeatedPlayerMemorySO* playerData) {
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
     const DominoesRuntimeSetSO& hand = *playerHand;
-    const PlayerPriorityList& own = playerData->GetMemoryForPlayerSeat(playerData->identifyingPlayerSeat)->prioritiesList;
+    const PlayerPriorityList& own =
+        playerData->GetMemoryForPlayerSeat(playerData->identifyingPlayerSeat)->prioritiesList;
     const int top = own.getTopNumber();
     const int topCount = hand.GetAmountOfDominoesInSetWithNumber(top);
 

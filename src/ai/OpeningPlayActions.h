@@ -10,7 +10,8 @@
 // The first playable tile on the first end: the double six at a match start.
 class PlayFirstTurnOfTheMatchActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 
@@ -22,7 +23,8 @@ private:
 // its top and second numbers the dealt hand holds; on the first end.
 class PlayFirstTurnOfTheRoundActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 

@@ -36,7 +36,8 @@ public:
     void RemoveIf(Predicate remove) {
         int kept = 0;
         for (int i = 0; i < count; ++i)
-            if (!remove(tiles[static_cast<size_t>(i)])) tiles[static_cast<size_t>(kept++)] = tiles[static_cast<size_t>(i)];
+            if (!remove(tiles[static_cast<size_t>(i)]))
+                tiles[static_cast<size_t>(kept++)] = tiles[static_cast<size_t>(i)];
         count = kept;
     }
     // Removes the hand's unique tiles (the last carrier of one of their numbers).

@@ -12,7 +12,8 @@ public:
     void removeTile(DominoValues domino) { removeTile(domino.firstValue, domino.secondValue); }
     // Numbers outside 0..6 are ignored (they name no tile).
     void removeTile(int firstValue, int secondValue) {
-        if (IsPip(firstValue) && IsPip(secondValue)) tiles &= ~(Bit(firstValue, secondValue) | Bit(secondValue, firstValue));
+        if (IsPip(firstValue) && IsPip(secondValue))
+            tiles &= ~(Bit(firstValue, secondValue) | Bit(secondValue, firstValue));
     }
     // The seat holds no tile of `number`.
     void removeCompleteSuit(int number) {
@@ -33,7 +34,7 @@ private:
     static bool IsPip(int n) { return n >= 0 && n <= 6; }
     static uint64_t Bit(int a, int b) { return uint64_t{1} << (7 * a + b); }
 
-    static constexpr uint64_t Row = 0x7f;                // a-0 .. a-6 for a = 0
-    static constexpr uint64_t Column = 0x40810204081;    // 0-b .. 6-b for b = 0
-    uint64_t tiles = (uint64_t{1} << 49) - 1;            // every tile possible
+    static constexpr uint64_t Row = 0x7f;              // a-0 .. a-6 for a = 0
+    static constexpr uint64_t Column = 0x40810204081;  // 0-b .. 6-b for b = 0
+    uint64_t tiles = (uint64_t{1} << 49) - 1;          // every tile possible
 };

@@ -19,7 +19,7 @@ class TableSideEnumSO;
 // current state lives in each seat's memory.
 class PlayerStateSO : public engine::DataAsset {
 public:
-    std::vector<StateActionSO*> actions;         // tried in order; the first play wins
+    std::vector<StateActionSO*> actions;        // tried in order; the first play wins
     std::vector<StatesTransition> transitions;  // all evaluated, in order, every turn
 
     // Evaluates every transition; the last one whose target is not the remain

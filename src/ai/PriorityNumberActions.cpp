@@ -39,21 +39,68 @@ void PriorityNumberPlayActionSO::RegisterAs(engine::TypeRegistry& registry, cons
     registry.Asset<T>(name).template Base<AnalyserStateActionSO>();
 }
 
-void PlayTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayTopNumberOnSuggestedSideActionSO>(registry, "PlayTopNumberOnSuggestedSideActionSO"); }
-void PlayTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayTopNumberOnDiscouragedSideActionSO>(registry, "PlayTopNumberOnDiscouragedSideActionSO"); }
-void PlaySecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlaySecondNumberOnSuggestedSideActionSO>(registry, "PlaySecondNumberOnSuggestedSideActionSO"); }
-void PlaySecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlaySecondNumberOnDiscouragedSideActionSO>(registry, "PlaySecondNumberOnDiscouragedSideActionSO"); }
-void PlayThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayThirdNumberOnSuggestedSideActionSO>(registry, "PlayThirdNumberOnSuggestedSideActionSO"); }
-void PlayThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayThirdNumberOnDiscouragedSideActionSO>(registry, "PlayThirdNumberOnDiscouragedSideActionSO"); }
-void PlayPartnerTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnSuggestedSideActionSO>(registry, "PlayPartnerTopNumberOnSuggestedSideActionSO"); }
-void PlayPartnerTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerTopNumberOnDiscouragedSideActionSO"); }
-void PlayPartnerSecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnSuggestedSideActionSO>(registry, "PlayPartnerSecondNumberOnSuggestedSideActionSO"); }
-void PlayPartnerSecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerSecondNumberOnDiscouragedSideActionSO"); }
-void PlayPartnerThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnSuggestedSideActionSO>(registry, "PlayPartnerThirdNumberOnSuggestedSideActionSO"); }
-void PlayPartnerThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideActionSO>(registry, "PlayPartnerThirdNumberOnDiscouragedSideActionSO"); }
-void PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO"); }
-void PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO"); }
-void PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO"); }
-void PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO"); }
-void PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO>(registry, "PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO"); }
-void PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) { RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO>(registry, "PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO"); }
+void PlayTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayTopNumberOnSuggestedSideActionSO>(registry, "PlayTopNumberOnSuggestedSideActionSO");
+}
+void PlayTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayTopNumberOnDiscouragedSideActionSO>(registry, "PlayTopNumberOnDiscouragedSideActionSO");
+}
+void PlaySecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlaySecondNumberOnSuggestedSideActionSO>(registry, "PlaySecondNumberOnSuggestedSideActionSO");
+}
+void PlaySecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlaySecondNumberOnDiscouragedSideActionSO>(registry, "PlaySecondNumberOnDiscouragedSideActionSO");
+}
+void PlayThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayThirdNumberOnSuggestedSideActionSO>(registry, "PlayThirdNumberOnSuggestedSideActionSO");
+}
+void PlayThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayThirdNumberOnDiscouragedSideActionSO>(registry, "PlayThirdNumberOnDiscouragedSideActionSO");
+}
+void PlayPartnerTopNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerTopNumberOnSuggestedSideActionSO>(registry, "PlayPartnerTopNumberOnSuggestedSideActionSO");
+}
+void PlayPartnerTopNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerTopNumberOnDiscouragedSideActionSO>(registry,
+                                                              "PlayPartnerTopNumberOnDiscouragedSideActionSO");
+}
+void PlayPartnerSecondNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerSecondNumberOnSuggestedSideActionSO>(registry,
+                                                               "PlayPartnerSecondNumberOnSuggestedSideActionSO");
+}
+void PlayPartnerSecondNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideActionSO>(registry,
+                                                                 "PlayPartnerSecondNumberOnDiscouragedSideActionSO");
+}
+void PlayPartnerThirdNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerThirdNumberOnSuggestedSideActionSO>(registry,
+                                                              "PlayPartnerThirdNumberOnSuggestedSideActionSO");
+}
+void PlayPartnerThirdNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideActionSO>(registry,
+                                                                "PlayPartnerThirdNumberOnDiscouragedSideActionSO");
+}
+void PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO");
+}
+void PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO");
+}
+void PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO");
+}
+void PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO");
+}
+void PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO");
+}
+void PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO::Register(engine::TypeRegistry& registry) {
+    RegisterAs<PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO>(
+        registry, "PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO");
+}

@@ -24,9 +24,8 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlay
     return GetDiscouragedSideToPlayOnForPlayer(seatedPlayer, tableSides[0], tableSides[1]);
 }
 
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
-                                                                                   TableSideEnumSO* firstTableSide,
-                                                                                   TableSideEnumSO* secondTableSide) const {
+TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlayer(
+    SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* firstTableSide, TableSideEnumSO* secondTableSide) const {
     return GetSuggestedSideToPlayOnForPlayer(seatedPlayer, firstTableSide, secondTableSide) == firstTableSide
                ? secondTableSide
                : firstTableSide;

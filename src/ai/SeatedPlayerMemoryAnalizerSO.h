@@ -19,7 +19,12 @@ class TableSideEnumSO;
 class SeatedPlayerMemoryAnalizerSO : public engine::DataAsset {
 public:
     // A lower value is a higher priority.
-    enum class NumberPriorityLevel : int32_t { TopPriority = 0, SecondPriority = 1, ThirdPriority = 2, Unprioritized = 3 };
+    enum class NumberPriorityLevel : int32_t {
+        TopPriority = 0,
+        SecondPriority = 1,
+        ThirdPriority = 2,
+        Unprioritized = 3
+    };
 
     // Top, second or third number of the entry's list (short lists fall back
     // to the rank before, so a one-number list never yields second or third).

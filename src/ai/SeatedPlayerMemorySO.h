@@ -43,7 +43,8 @@ public:
     void ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
                                   TableSideEnumSO* unplayedTableSide);
     // `targetPlayer` passed with `tableSides` open: it lacks both numbers.
-    void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer, const std::vector<TableSideEnumSO*>& tableSides);
+    void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,
+                                        const std::vector<TableSideEnumSO*>& tableSides);
 
     // Null for a seat that is not one of the four.
     PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {

@@ -27,7 +27,8 @@ std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(DominoesRuntimeSetSO
 }
 
 std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
     return FirstOnEnd(*playerHand, end, false, playerData);
 }
@@ -44,8 +45,10 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
     bool pipEnds = true;
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
-        if (number < 0 || number > 6) pipEnds = false;
-        else listed += numbers.TilesWithNumber(number);
+        if (number < 0 || number > 6)
+            pipEnds = false;
+        else
+            listed += numbers.TilesWithNumber(number);
     }
     if (pipEnds && listed != 1) return std::nullopt;
     listed = 0;
@@ -66,13 +69,15 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
 }
 
 std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
     return FirstOnEnd(*playerHand, end, true, playerData);
 }
 
 std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides, SeatedPlayerMemorySO* playerData) {
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
     TableSideEnumSO* end = playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
     return FirstOnEnd(*playerHand, end, true, playerData);
 }
@@ -83,24 +88,20 @@ void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {
 
 void PlayFirstThingOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFirstThingOnSuggestedSideActionSO;
-    registry.Asset<Self>("PlayFirstThingOnSuggestedSideActionSO")
-        .Base<AnalyserStateActionSO>();
+    registry.Asset<Self>("PlayFirstThingOnSuggestedSideActionSO").Base<AnalyserStateActionSO>();
 }
 
 void PlaySinglePlayableTileActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlaySinglePlayableTileActionSO;
-    registry.Asset<Self>("PlaySinglePlayableTileActionSO")
-        .Base<AnalyserStateActionSO>();
+    registry.Asset<Self>("PlaySinglePlayableTileActionSO").Base<AnalyserStateActionSO>();
 }
 
 void PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFromTilesWithLastNumberOnSuggestedSideActionSO;
-    registry.Asset<Self>("PlayFromTilesWithLastNumberOnSuggestedSideActionSO")
-        .Base<AnalyserStateActionSO>();
+    registry.Asset<Self>("PlayFromTilesWithLastNumberOnSuggestedSideActionSO").Base<AnalyserStateActionSO>();
 }
 
 void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {
     using Self = PlayFromTilesWithLastNumberOnDiscouragedSideActionSO;
-    registry.Asset<Self>("PlayFromTilesWithLastNumberOnDiscouragedSideActionSO")
-        .Base<AnalyserStateActionSO>();
+    registry.Asset<Self>("PlayFromTilesWithLastNumberOnDiscouragedSideActionSO").Base<AnalyserStateActionSO>();
 }

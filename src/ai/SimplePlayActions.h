@@ -10,7 +10,8 @@
 // Decides whenever a tile is playable: the fallback that ends every state.
 class PlayFirstThingActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };
@@ -18,7 +19,8 @@ public:
 // The first non-unique tile playable on the suggested end.
 class PlayFirstThingOnSuggestedSideActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };
@@ -27,7 +29,8 @@ public:
 // that tile, on the suggested end if it fits there, else on the other end.
 class PlaySinglePlayableTileActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };
@@ -35,7 +38,8 @@ public:
 // The first unique tile playable on the suggested end.
 class PlayFromTilesWithLastNumberOnSuggestedSideActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };
@@ -43,7 +47,8 @@ public:
 // The first unique tile playable on the discouraged end.
 class PlayFromTilesWithLastNumberOnDiscouragedSideActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     static void Register(engine::TypeRegistry& registry);
 };

@@ -20,8 +20,10 @@ void TableTurnsPlaysObserver::ProcessTurnPassForPlayerAtTurn() {
 void TableTurnsPlaysObserver::Register(engine::TypeRegistry& registry) {
     using Self = TableTurnsPlaysObserver;
     registry.Component<Self>("TableTurnsPlaysObserver")
-        .Field("playerMemory", &Self::playerMemory).Required()
-        .Field("turnRecords", &Self::turnRecords).Required()
+        .Field("playerMemory", &Self::playerMemory)
+        .Required()
+        .Field("turnRecords", &Self::turnRecords)
+        .Required()
         .Field("tableSides", &Self::tableSides)
         .Operation("ProcessTurnPlayForPlayerAtTurn", &Self::ProcessTurnPlayForPlayerAtTurn)
         .Operation("ProcessTurnPassForPlayerAtTurn", &Self::ProcessTurnPassForPlayerAtTurn);

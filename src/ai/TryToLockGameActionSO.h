@@ -9,18 +9,20 @@ class HandNumbers;
 // other seats) when the own hand's pips are at most the average left per hand.
 class TryToLockGameActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
                                         SeatedPlayerMemorySO* playerData) override;
     const char* MissingReference() const override {
-        return !playedDominoesOnTable ? "playedDominoesOnTable" : !completeDominoesSet ? "completeDominoesSet" : nullptr;
+        return !playedDominoesOnTable ? "playedDominoesOnTable"
+               : !completeDominoesSet ? "completeDominoesSet"
+                                      : nullptr;
     }
     static void Register(engine::TypeRegistry& registry);
 
 private:
     // Pips not yet on the table per hand (integer division); 0 without hands.
     float GetCalculatedScoreAverageForPlayerHands() const;
-    bool CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
-                                const HandNumbers& playerHand) const;
+    bool CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber, const HandNumbers& playerHand) const;
 
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
     DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles

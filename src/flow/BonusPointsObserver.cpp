@@ -56,7 +56,8 @@ void BonusPointsObserver::GrantBonus(int points, const engine::CallbackList<>& g
 void BonusPointsObserver::Register(engine::TypeRegistry& registry) {
     using Self = BonusPointsObserver;
     registry.Component<Self>("BonusPointsObserver")
-        .Field("scoreManager", &Self::scoreManager).Required()
+        .Field("scoreManager", &Self::scoreManager)
+        .Required()
         .Field("firstTurnPassBonusPointsAmount", &Self::firstTurnPassBonusPointsAmount, kPoints)
         .Field("roundPassBonusPointsAmount", &Self::roundPassBonusPointsAmount, kPoints)
         .Field("capicuaBonusPointsAmount", &Self::capicuaBonusPointsAmount, kPoints)

@@ -28,7 +28,8 @@ void DominoTilesInstancer::InstantiateDominoTilesIntoRuntime() {
 void DominoTilesInstancer::Register(engine::TypeRegistry& registry) {
     using Self = DominoTilesInstancer;
     registry.Component<Self>("DominoTilesInstancer")
-        .Field("dominoesRuntimeSet", &Self::dominoesRuntimeSet).Required()
+        .Field("dominoesRuntimeSet", &Self::dominoesRuntimeSet)
+        .Required()
         .Field("minimumValueToInstance", &Self::minimumValueToInstance, kPips)
         .Field("maximumValueToInstance", &Self::maximumValueToInstance, kPips)
         .Field("dominoTileObjectTemplate", &Self::dominoTileObjectTemplate)

@@ -26,8 +26,10 @@ void DominoesToHandDistributor::DistributeTilesToHands() {
 void DominoesToHandDistributor::Register(engine::TypeRegistry& registry) {
     using Self = DominoesToHandDistributor;
     registry.Component<Self>("DominoesToHandDistributor")
-        .Field("instantiatedDominoes", &Self::instantiatedDominoes).Required()
-        .Field("dominoesShufflingAlgorithm", &Self::dominoesShufflingAlgorithm).Required()
+        .Field("instantiatedDominoes", &Self::instantiatedDominoes)
+        .Required()
+        .Field("dominoesShufflingAlgorithm", &Self::dominoesShufflingAlgorithm)
+        .Required()
         .Field("playerHandSets", &Self::playerHandSets)
         .Event("onDominoTilesFinishedBeingDistributed", &Self::onDominoTilesFinishedBeingDistributed)
         .Operation("DistributeTilesToHands", &Self::DistributeTilesToHands);

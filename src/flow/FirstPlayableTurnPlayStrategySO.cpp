@@ -21,6 +21,5 @@ void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playe
 
 void FirstPlayableTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
     using Self = FirstPlayableTurnPlayStrategySO;
-    registry.Asset<Self>("FirstPlayableTurnPlayStrategySO")
-        .Base<TableSidesTurnPlayStrategySO>();
+    registry.Asset<Self>("FirstPlayableTurnPlayStrategySO").Base<TableSidesTurnPlayStrategySO>();
 }

@@ -24,7 +24,7 @@ PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
 }
 
 PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
-                                                        PlayerSeatEnumSO* secondPlayer) const {
+                                                         PlayerSeatEnumSO* secondPlayer) const {
     const PlayerSeatItem* first = FindRecord(firstPlayer);
     const PlayerSeatItem* second = FindRecord(secondPlayer);
     // A seat missing from the table is a configuration error; answering with

@@ -22,10 +22,12 @@ engine::Routine PlayerTurnHandler::delayFor2Seconds() {
 void PlayerTurnHandler::Register(engine::TypeRegistry& registry) {
     using Self = PlayerTurnHandler;
     registry.Component<Self>("PlayerTurnHandler")
-        .Field("playerDominoHand", &Self::playerDominoHand).Required()
+        .Field("playerDominoHand", &Self::playerDominoHand)
+        .Required()
         .Field("playerMemory", &Self::playerMemory)
         .Field("onTurnEndEvent", &Self::onTurnEndEvent)
-        .Field("playerTurnProcessor", &Self::playerTurnProcessor).Required()
+        .Field("playerTurnProcessor", &Self::playerTurnProcessor)
+        .Required()
         .Field("delayTimeInSecondsBeforePlay", &Self::delayTimeInSecondsBeforePlay)
         .Field("tableCover", &Self::tableCover)
         .Operation("HandleTurn", &Self::HandleTurn);

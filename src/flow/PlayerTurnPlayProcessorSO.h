@@ -21,8 +21,7 @@ public:
     // Invoked when the seat passes, before its turn-end channel is raised.
     engine::CallbackList<> onTurnPassed;
 
-    void ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
-                     GameEventSO* onTurnEndEvent);
+    void ProcessTurn(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory, GameEventSO* onTurnEndEvent);
     // Whether some tile of the hand fits one of the ends.
     bool CheckForPlayableTurn(const DominoesRuntimeSetSO* playerHand) const;
 

@@ -84,8 +84,10 @@ PlayerTeamEnumSO* RoundEndChecker::TeamOf(const PlayerSeatEnumSO* seat) const {
 void RoundEndChecker::Register(engine::TypeRegistry& registry) {
     using Self = RoundEndChecker;
     registry.Component<Self>("RoundEndChecker")
-        .Field("roundEndInformationContainer", &Self::roundEndInformationContainer).Required()
-        .Field("turnOrderRecord", &Self::turnOrderRecord).Required()
+        .Field("roundEndInformationContainer", &Self::roundEndInformationContainer)
+        .Required()
+        .Field("turnOrderRecord", &Self::turnOrderRecord)
+        .Required()
         .Field("playerTeams", &Self::playerTeams)
         .Field("tableSides", &Self::tableSides)
         .Field("playerHands", &Self::playerHands)

@@ -25,7 +25,8 @@ int RoundEndScoreSet::RoundPoints() const {
 void RoundEndScoreSet::Register(engine::TypeRegistry& registry) {
     using Self = RoundEndScoreSet;
     registry.Component<Self>("RoundEndScoreSet")
-        .Field("scoreManager", &Self::scoreManager).Required()
+        .Field("scoreManager", &Self::scoreManager)
+        .Required()
         .Field("dominoesHands", &Self::dominoesHands)
         .Field("teamInPerspectiveForEvents", &Self::teamInPerspectiveForEvents)
         .Event("onTeamInPerspectiveWonMatch", &Self::onTeamInPerspectiveWonMatch)

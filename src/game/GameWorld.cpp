@@ -45,7 +45,7 @@ std::unique_ptr<engine::World> LoadCheckedWorld(const std::vector<engine::Config
 }  // namespace
 
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
-                                                      std::vector<engine::ConfigError>& errors) {
+                                                       std::vector<engine::ConfigError>& errors) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(configDirectory, ec)) {
@@ -124,7 +124,8 @@ std::filesystem::path DefaultConfigDirectory(const char* argv0) {
     if (!ec) {
         for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             if (fs::is_directory(dir / "config" / "scenes", ec)) return dir / "config";
-            if (fs::is_directory(dir / "share" / "dominoes" / "config", ec)) return dir / "share" / "dominoes" / "config";
+            if (fs::is_directory(dir / "share" / "dominoes" / "config", ec))
+                return dir / "share" / "dominoes" / "config";
         }
     }
 #ifdef DOMINOES_DEFAULT_CONFIG

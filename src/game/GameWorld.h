@@ -13,7 +13,7 @@
 // assets/, templates/, ai/ and scenes/, and one asset document per text table
 // in localization/ (read by its own reader, see settings/Localization.h).
 std::vector<engine::ConfigDocument> ReadWorldDocuments(const std::filesystem::path& configDirectory,
-                                                      std::vector<engine::ConfigError>& errors);
+                                                       std::vector<engine::ConfigError>& errors);
 
 // The world's documents for computer-only matches (the arena): the same minus
 // the files marked "presentation" (UI, screens, adverts, sound, table

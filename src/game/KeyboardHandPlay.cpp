@@ -39,8 +39,8 @@ void KeyboardHandPlay::Play(DominoTileValues* tile, int end) {
 
 void KeyboardHandPlay::Update() {
     if (!humanPlayer || !humanTurnProcessor) return;
-    const bool open = humanPlayer->TurnPending() && humanPlayer->StandByPlayerHand() &&
-                      !(tableCover && tableCover->IsCovered());
+    const bool open =
+        humanPlayer->TurnPending() && humanPlayer->StandByPlayerHand() && !(tableCover && tableCover->IsCovered());
     if (!open) {
         if (focused_.Get() && !humanPlayer->TurnPending()) Focus(nullptr);
         return;
@@ -86,7 +86,8 @@ void KeyboardHandPlay::Update() {
         focused = *at;
         if (key == "Return" || key == "Space") {
             const bool first = fits(focused, 0), second = fits(focused, 1);
-            const bool sameNumber = ends.size() > 1 && ends[0]->tableSideValue.Value() == ends[1]->tableSideValue.Value();
+            const bool sameNumber =
+                ends.size() > 1 && ends[0]->tableSideValue.Value() == ends[1]->tableSideValue.Value();
             if (first && second && !sameNumber) {
                 choosing_ = true;
                 chosenEnd_ = 0;

@@ -22,8 +22,7 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& dataFolder)
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder / kFolder, ec))
         if (NumberOf(entry.path()) >= 0 && entry.is_regular_file(ec)) records.push_back(entry.path());
-    std::sort(records.begin(), records.end(),
-              [](const auto& a, const auto& b) { return NumberOf(a) < NumberOf(b); });
+    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return NumberOf(a) < NumberOf(b); });
     return records;
 }
 

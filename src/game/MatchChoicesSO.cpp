@@ -33,7 +33,8 @@ void MatchChoicesSO::SaveChoices() {
     const std::string path = FilePath();
     lastSaveError_ = path.empty() ? "cannot save the choices: the game has no persistent data folder"
                                   : match_choices::WriteFile(path, choices_);
-    if (!lastSaveError_.empty()) GetWorld().GetLog().Error(lastSaveError_ + " (the choices are kept for this run only)");
+    if (!lastSaveError_.empty())
+        GetWorld().GetLog().Error(lastSaveError_ + " (the choices are kept for this run only)");
 }
 
 void MatchChoicesSO::ApplyRules(int target, const std::string& pace) {

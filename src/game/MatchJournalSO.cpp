@@ -47,8 +47,7 @@ void MatchJournalSO::Note(const JournalMove& move) {
     // Replaying: the same move must come again.
     if (replayError_.empty() && (seen_ >= journal_.moves.size() || !(journal_.moves[seen_] == move)))
         replayError_ = "move " + std::to_string(seen_ + 1) + " came out as \"" + move.ToString() + "\", saved as \"" +
-                       (seen_ < journal_.moves.size() ? journal_.moves[seen_].ToString() : std::string("none")) +
-                       "\"";
+                       (seen_ < journal_.moves.size() ? journal_.moves[seen_].ToString() : std::string("none")) + "\"";
     ++seen_;
 }
 
@@ -89,8 +88,8 @@ MatchJournal MatchJournalSO::HeaderFromChoices() const {
 }
 
 void MatchJournalSO::StartNewMatch() {
-    const uint64_t seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) |
-                          GetWorld().GetRandom().NextU32();
+    const uint64_t seed =
+        (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) | GetWorld().GetRandom().NextU32();
     StartFromSeed(seed, HeaderFromChoices());
 }
 

@@ -106,7 +106,7 @@ private:
     bool replaying_ = false;
     MatchJournal journal_;
     std::string path_;
-    size_t seen_ = 0;       // moves seen since the replay began
+    size_t seen_ = 0;        // moves seen since the replay began
     size_t turnsEnded_ = 0;  // turns ended since the replay began
     std::function<void()> onCaughtUp_;
     std::string replayError_;

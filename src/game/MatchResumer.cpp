@@ -24,15 +24,15 @@ bool PlayHumanMove(HumanTurnPlayStrategySO& human, const PlayerTurnPlayProcessor
     DominoesRuntimeSetSO* hand = human.StandByPlayerHand();
     DominoTileValues* tile = hand ? hand->GetDominoTileFromSetWithValues(tileValues) : nullptr;
     const std::vector<TableSideEnumSO*>& ends = seat0.TableSides();
-    TableSideEnumSO* end = endIndex >= 0 && static_cast<size_t>(endIndex) < ends.size()
-                               ? ends[static_cast<size_t>(endIndex)]
-                               : nullptr;
+    TableSideEnumSO* end =
+        endIndex >= 0 && static_cast<size_t>(endIndex) < ends.size() ? ends[static_cast<size_t>(endIndex)] : nullptr;
     if (!tile || !end || !tile->hasValue(end->tableSideValue.Value())) {
         std::string held;
         if (hand)
-            for (const DominoTileValues* t : hand->items) held += (held.empty() ? "" : " ") + t->tileValues().ToString();
-        error = tileValues.ToString() + " on end " + std::to_string(endIndex) + ": seat 0 cannot play it (hand: " +
-                held + ")";
+            for (const DominoTileValues* t : hand->items)
+                held += (held.empty() ? "" : " ") + t->tileValues().ToString();
+        error = tileValues.ToString() + " on end " + std::to_string(endIndex) +
+                ": seat 0 cannot play it (hand: " + held + ")";
         return false;
     }
     human.processTurnPlay(tile->tileValues(), end);

@@ -55,9 +55,8 @@ void Finish(ReviewSummary& summary, const std::vector<JudgedDecision>& all, int 
     for (const JudgedDecision& d : all)
         if ((round == 0 || d.round == round) && d.mark != "good") costly.push_back(d.index);
     // Costliest first; the earlier decision first on equal loss.
-    std::stable_sort(costly.begin(), costly.end(), [&](int a, int b) {
-        return all[static_cast<size_t>(a)].loss > all[static_cast<size_t>(b)].loss;
-    });
+    std::stable_sort(costly.begin(), costly.end(),
+                     [&](int a, int b) { return all[static_cast<size_t>(a)].loss > all[static_cast<size_t>(b)].loss; });
     if (costly.size() > 3) costly.resize(3);
     summary.costliest = costly;
 }
@@ -120,8 +119,8 @@ bool DecisionJudge::Judge(const TurnWeighing& weighing, const DominoValues& tile
     d.mark = thresholds_.Mark(d.loss);
     d.candidates.clear();
     for (int c = 0; c < r.candidates; ++c)
-        d.candidates.push_back(
-            {TileName(r.moves[static_cast<size_t>(c)]), r.moves[static_cast<size_t>(c)].end, r.means[static_cast<size_t>(c)]});
+        d.candidates.push_back({TileName(r.moves[static_cast<size_t>(c)]), r.moves[static_cast<size_t>(c)].end,
+                                r.means[static_cast<size_t>(c)]});
     return true;
 }
 
@@ -165,40 +164,41 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
     std::string diverged;
     const int listener = trace.AddListener([&](const MatchEvent& e) {
         switch (e.kind) {
-        case MatchEvent::Kind::Deal: turn = 0; return;
-        case MatchEvent::Kind::Turn: {
-            ++turn;
-            pending.open = false;
-            if (e.seat < 0 || e.seat > 3 || !options.seats[static_cast<size_t>(e.seat)]) return;
-            const DominoesRuntimeSetSO* hand =
-                static_cast<size_t>(e.seat) < trace.hands.size() ? trace.hands[static_cast<size_t>(e.seat)] : nullptr;
-            if (!hand || !judging.Weigh(e.seat, *hand, pending.weighing) || !pending.weighing.HasChoice()) return;
-            pending.open = true;
-            pending.round = e.round;
-            pending.turn = turn;
-            return;
-        }
-        case MatchEvent::Kind::Play: {
-            if (replayed < match.plays.size() && diverged.empty()) {
-                const ReviewedMatch::Play& kept = match.plays[replayed];
-                if (kept.seat != e.seat || !(kept.tile == e.tile))
-                    diverged = "play " + std::to_string(replayed + 1) + " was seat " + std::to_string(kept.seat) + " " +
-                               kept.tile.ToString() + ", the replay made seat " + std::to_string(e.seat) + " " +
-                               e.tile.ToString();
+            case MatchEvent::Kind::Deal: turn = 0; return;
+            case MatchEvent::Kind::Turn: {
+                ++turn;
+                pending.open = false;
+                if (e.seat < 0 || e.seat > 3 || !options.seats[static_cast<size_t>(e.seat)]) return;
+                const DominoesRuntimeSetSO* hand = static_cast<size_t>(e.seat) < trace.hands.size()
+                                                       ? trace.hands[static_cast<size_t>(e.seat)]
+                                                       : nullptr;
+                if (!hand || !judging.Weigh(e.seat, *hand, pending.weighing) || !pending.weighing.HasChoice()) return;
+                pending.open = true;
+                pending.round = e.round;
+                pending.turn = turn;
+                return;
             }
-            ++replayed;
-            if (!pending.open || e.seat != pending.weighing.seen.seat) return;
-            pending.open = false;
-            JudgedDecision d;
-            if (!judging.Judge(pending.weighing, e.tile, e.end, d)) return;
-            d.index = static_cast<int>(review.decisions.size());
-            d.round = pending.round;
-            d.turn = pending.turn;
-            review.decisions.push_back(std::move(d));
-            return;
-        }
-        case MatchEvent::Kind::Pass: pending.open = false; return;
-        default: return;
+            case MatchEvent::Kind::Play: {
+                if (replayed < match.plays.size() && diverged.empty()) {
+                    const ReviewedMatch::Play& kept = match.plays[replayed];
+                    if (kept.seat != e.seat || !(kept.tile == e.tile))
+                        diverged = "play " + std::to_string(replayed + 1) + " was seat " + std::to_string(kept.seat) +
+                                   " " + kept.tile.ToString() + ", the replay made seat " + std::to_string(e.seat) +
+                                   " " + e.tile.ToString();
+                }
+                ++replayed;
+                if (!pending.open || e.seat != pending.weighing.seen.seat) return;
+                pending.open = false;
+                JudgedDecision d;
+                if (!judging.Judge(pending.weighing, e.tile, e.end, d)) return;
+                d.index = static_cast<int>(review.decisions.size());
+                d.round = pending.round;
+                d.turn = pending.turn;
+                review.decisions.push_back(std::move(d));
+                return;
+            }
+            case MatchEvent::Kind::Pass: pending.open = false; return;
+            default: return;
         }
     });
 
@@ -212,8 +212,8 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
         return review;
     }
     if (diverged.empty() && !match.plays.empty() && replayed != match.plays.size())
-        diverged = "the record has " + std::to_string(match.plays.size()) + " plays, the replay " +
-                   std::to_string(replayed);
+        diverged =
+            "the record has " + std::to_string(match.plays.size()) + " plays, the replay " + std::to_string(replayed);
     if (!diverged.empty()) {
         review.error = "the match does not replay as it was kept (" + diverged + ")";
         return review;
@@ -230,7 +230,8 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
         if (d.round >= 1) Count(review.rounds[static_cast<size_t>(d.round - 1)], d);
     }
     Finish(review.match, review.decisions, 0);
-    for (size_t r = 0; r < review.rounds.size(); ++r) Finish(review.rounds[r], review.decisions, static_cast<int>(r + 1));
+    for (size_t r = 0; r < review.rounds.size(); ++r)
+        Finish(review.rounds[r], review.decisions, static_cast<int>(r + 1));
     return review;
 }
 

@@ -17,9 +17,9 @@ struct ConfigDocument;
 // best move (expected points of the team, over the deals the seat could not
 // tell apart).
 struct ReviewThresholds {
-    double inaccuracy = 3;  // from here on: an inaccuracy
-    double mistake = 8;     // a mistake
-    double blunder = 20;    // a blunder
+    double inaccuracy = 3;                // from here on: an inaccuracy
+    double mistake = 8;                   // a mistake
+    double blunder = 20;                  // a blunder
     const char* Mark(double loss) const;  // "good", "inaccuracy", "mistake" or "blunder"
 };
 
@@ -63,8 +63,8 @@ struct JudgedDecision {
 struct ReviewSummary {
     int decisions = 0;
     int good = 0, inaccuracies = 0, mistakes = 0, blunders = 0;
-    double accuracy = 100;  // share of decisions marked good, in percent
-    double given = 0;       // points given away in all
+    double accuracy = 100;       // share of decisions marked good, in percent
+    double given = 0;            // points given away in all
     std::vector<int> costliest;  // up to three decisions (indices), costliest first
 };
 

@@ -31,8 +31,7 @@ MatchReviewSO::~MatchReviewSO() {
 void MatchReviewSO::ReviewLastMatch() {
     if (!matchJournal) return;
     const MatchJournal& journal = matchJournal->Journal();
-    if (state_ != State::Idle && journal.seed == reviewedSeed_ && journal.moves.size() == reviewedMoves_)
-        return;
+    if (state_ != State::Idle && journal.seed == reviewedSeed_ && journal.moves.size() == reviewedMoves_) return;
     if (pending_.valid()) pending_.wait();  // a review of an older match, about done
     const auto* config = GetWorld().Service<GameConfigFolder>();
     reviewedSeed_ = journal.seed;
@@ -40,8 +39,7 @@ void MatchReviewSO::ReviewLastMatch() {
     current_ = 0;
     review_ = MatchReview{};
     if (!config || journal.moves.empty()) {
-        review_.error =
-            !config ? "the game does not know its configuration folder" : "the match has no moves";
+        review_.error = !config ? "the game does not know its configuration folder" : "the match has no moves";
         state_ = State::Failed;
         return;
     }
@@ -81,8 +79,7 @@ void MatchReviewSO::Previous() {
 
 void MatchReviewSO::ShowCostliest(int rank) {
     const std::vector<int>& costliest = review_.match.costliest;
-    if (rank >= 0 && rank < static_cast<int>(costliest.size()))
-        current_ = costliest[static_cast<size_t>(rank)];
+    if (rank >= 0 && rank < static_cast<int>(costliest.size())) current_ = costliest[static_cast<size_t>(rank)];
 }
 
 void MatchReviewSO::Register(engine::TypeRegistry& registry) {

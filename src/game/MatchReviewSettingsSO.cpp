@@ -7,7 +7,8 @@ std::vector<engine::ConfigError> MatchReviewSettingsSO::ConfigProblems() const {
     const std::string where = "asset \"" + Id() + "\" (MatchReviewSettingsSO)";
     if (samples < 1 || samples > 100'000) errors.push_back({where, "/samples", "must be from 1 to 100000"});
     if (!(inaccuracy > 0 && inaccuracy <= mistake && mistake <= blunder && blunder <= 1000))
-        errors.push_back({where, "/inaccuracy", "the thresholds must rise: 0 < inaccuracy <= mistake <= blunder <= 1000"});
+        errors.push_back(
+            {where, "/inaccuracy", "the thresholds must rise: 0 < inaccuracy <= mistake <= blunder <= 1000"});
     return errors;
 }
 

@@ -27,21 +27,16 @@ std::string MatchReviewText::Localized(const std::string& key) const {
 std::string MatchReviewText::Text() const {
     if (!matchReview) return "";
     switch (matchReview->Poll()) {
-        case MatchReviewSO::State::Idle:
-            return "";
-        case MatchReviewSO::State::Working:
-            return part == "summary" ? Localized("review.working") : "";
-        case MatchReviewSO::State::Failed:
-            return part == "summary" ? Localized("review.failed") : "";
-        case MatchReviewSO::State::Ready:
-            break;
+        case MatchReviewSO::State::Idle: return "";
+        case MatchReviewSO::State::Working: return part == "summary" ? Localized("review.working") : "";
+        case MatchReviewSO::State::Failed: return part == "summary" ? Localized("review.failed") : "";
+        case MatchReviewSO::State::Ready: break;
     }
     const MatchReview& review = matchReview->Review();
     if (part == "summary") {
         const ReviewSummary& s = review.match;
-        std::string text = Localized("review.accuracy") + ": " +
-                           std::to_string(static_cast<int>(s.accuracy + 0.5)) + "%\n" +
-                           Localized("review.given") + ": " + Points(s.given);
+        std::string text = Localized("review.accuracy") + ": " + std::to_string(static_cast<int>(s.accuracy + 0.5)) +
+                           "%\n" + Localized("review.given") + ": " + Points(s.given);
         if (!s.costliest.empty()) {
             text += "\n" + Localized("review.costliest") + ":";
             for (size_t i = 0; i < s.costliest.size(); ++i) {
@@ -56,10 +51,10 @@ std::string MatchReviewText::Text() const {
     const JudgedDecision& d = review.decisions[static_cast<size_t>(current)];
     return "#" + std::to_string(current + 1) + " / " + std::to_string(review.decisions.size()) + "   " +
            Localized("review.round") + " " + std::to_string(d.round) + ", " + Localized("review.turn") + " " +
-           std::to_string(d.turn) + "\n" + Localized("review.played") + ": " + d.tile + " (" +
-           Localized("review.end") + " " + std::to_string(d.end) + ")\n" + Localized("review.best") + ": " +
-           d.bestTile + " (" + Localized("review.end") + " " + std::to_string(d.bestEnd) + ")\n" +
-           Localized("review.given") + ": " + Points(d.loss) + " - " + Localized("mark." + d.mark);
+           std::to_string(d.turn) + "\n" + Localized("review.played") + ": " + d.tile + " (" + Localized("review.end") +
+           " " + std::to_string(d.end) + ")\n" + Localized("review.best") + ": " + d.bestTile + " (" +
+           Localized("review.end") + " " + std::to_string(d.bestEnd) + ")\n" + Localized("review.given") + ": " +
+           Points(d.loss) + " - " + Localized("mark." + d.mark);
 }
 
 void MatchReviewText::Update() {

@@ -65,15 +65,15 @@ bool ParseMoveScript(const std::string& text, MoveScript& script, std::string& e
         int a = -1, b = -1;
         char dash = 0, rest = 0;
         std::istringstream tileWords(tile);
-        const bool tileOk = (tileWords >> a >> dash >> b) && dash == '-' && !(tileWords >> rest) && a >= 0 &&
-                            a <= 6 && b >= 0 && b <= 6;
+        const bool tileOk = (tileWords >> a >> dash >> b) && dash == '-' && !(tileWords >> rest) && a >= 0 && a <= 6 &&
+                            b >= 0 && b <= 6;
         if (!tileOk) {
             error = "line " + std::to_string(lineNumber) + ": \"" + tile + "\" is not a tile (expected like 6-4)";
             return false;
         }
         if (!(words >> end) || (end != 0 && end != 1) || (words >> extra)) {
-            error = "line " + std::to_string(lineNumber) + ": expected the tile and the end 0 or 1, as in \"" +
-                    tile + " 0\"";
+            error = "line " + std::to_string(lineNumber) + ": expected the tile and the end 0 or 1, as in \"" + tile +
+                    " 0\"";
             return false;
         }
         script.moves.push_back({DominoValues(a, b), end, lineNumber});
@@ -132,9 +132,8 @@ std::unique_ptr<MatchTable> MatchTable::Create(const std::vector<engine::ConfigD
         if (!IsNamedComputerPlayer(player)) {
             std::string known;
             for (const std::string& n : ComputerPlayerNames(*world)) known += (known.empty() ? "" : ", ") + n;
-            const std::string who = names[team]
-                                        ? "\"" + *names[team] + "\""
-                                        : "the configured player of seat " + std::string(team == 0 ? "2" : "1");
+            const std::string who = names[team] ? "\"" + *names[team] + "\""
+                                                : "the configured player of seat " + std::string(team == 0 ? "2" : "1");
             errors.push_back("team " + std::string(team == 0 ? "A" : "B") + ": " + who +
                              " is not a computer player (known: " + known + ")");
             continue;
@@ -209,8 +208,7 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
                     break;
                 }
             }
-        } else if (scripted && human_->TurnPending() &&
-                   !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
+        } else if (scripted && human_->TurnPending() && !ApplyScriptedMove(*options.script, nextMove, outcome.error)) {
             outcome.end = MatchOutcome::End::ScriptError;
             break;
         }
@@ -240,8 +238,8 @@ OutsideFaultCounts MatchTable::OutsideFaults() const { return outside_ ? outside
 
 void MatchTable::EnableDecisionTiming() {
     if (decisionClock_) return;
-    decisionClock_ = std::make_shared<DecisionClock>(
-        std::array<const PlayerTurnPlayProcessorSO*, 4>{processors_[0], processors_[1], processors_[2], processors_[3]});
+    decisionClock_ = std::make_shared<DecisionClock>(std::array<const PlayerTurnPlayProcessorSO*, 4>{
+        processors_[0], processors_[1], processors_[2], processors_[3]});
     world_->SetService(decisionClock_);
 }
 
@@ -266,8 +264,8 @@ bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::
         return false;
     }
     const ScriptedMove& move = script.moves[next];
-    const std::string what = "move " + std::to_string(next + 1) + " (line " + std::to_string(move.line) + ", " +
-                             where + "), " + move.tile.ToString() + " on end " + std::to_string(move.end) + ": ";
+    const std::string what = "move " + std::to_string(next + 1) + " (line " + std::to_string(move.line) + ", " + where +
+                             "), " + move.tile.ToString() + " on end " + std::to_string(move.end) + ": ";
     DominoTileValues* tile = hand ? hand->GetDominoTileFromSetWithValues(move.tile) : nullptr;
     if (!tile) {
         error = what + "seat 0 does not hold that tile (hand: " + (hand ? HandText(*hand) : "") + ")";

@@ -15,7 +15,7 @@
 namespace engine {
 class World;
 struct ConfigDocument;
-}
+}  // namespace engine
 class HumanTurnPlayStrategySO;
 class MatchJournalSO;
 class OutsideSeats;

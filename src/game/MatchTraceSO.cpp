@@ -153,55 +153,54 @@ void MatchTraceSO::Emit(MatchEvent& e) {
 std::string MatchTraceSO::EventJson(const MatchEvent& e) const {
     Line line;
     switch (e.kind) {
-    case MatchEvent::Kind::Deal: {
-        line["event"] = "deal";
-        line["round"] = e.round;
-        Line handsJson = Line::array();
-        for (DominoesRuntimeSetSO* hand : hands) {
-            Line tiles = Line::array();
-            for (DominoTileValues* t : hand->items) tiles.push_back(t->tileValues().ToString());
-            handsJson.push_back(std::move(tiles));
+        case MatchEvent::Kind::Deal: {
+            line["event"] = "deal";
+            line["round"] = e.round;
+            Line handsJson = Line::array();
+            for (DominoesRuntimeSetSO* hand : hands) {
+                Line tiles = Line::array();
+                for (DominoTileValues* t : hand->items) tiles.push_back(t->tileValues().ToString());
+                handsJson.push_back(std::move(tiles));
+            }
+            line["hands"] = std::move(handsJson);
+            break;
         }
-        line["hands"] = std::move(handsJson);
-        break;
-    }
-    case MatchEvent::Kind::Turn:
-        line["event"] = "turn";
-        line["seat"] = e.seat;
-        break;
-    case MatchEvent::Kind::Play:
-        line["event"] = "play";
-        line["seat"] = e.seat;
-        line["tile"] = e.tile.ToString();
-        line["end"] = e.end;
-        line["ends"] = Pair(e.ends);
-        break;
-    case MatchEvent::Kind::Pass:
-        line["event"] = "pass";
-        line["seat"] = e.seat;
-        line["ends"] = Pair(e.ends);
-        break;
-    case MatchEvent::Kind::TurnEnd:
-        break;
-    case MatchEvent::Kind::Bonus:
-        line["event"] = "bonus";
-        line["kind"] = e.what;
-        line["team"] = TeamName(teamNames, e.team);
-        line["points"] = e.points;
-        break;
-    case MatchEvent::Kind::RoundEnd:
-        line["event"] = "round_end";
-        line["kind"] = e.what;
-        line["winner"] = e.seat;
-        line["team"] = TeamName(teamNames, e.team);
-        line["points"] = e.points;
-        line["scores"] = Pair(e.scores);
-        break;
-    case MatchEvent::Kind::MatchEnd:
-        line["event"] = "match_end";
-        line["winner"] = TeamName(teamNames, e.team);
-        line["scores"] = Pair(e.scores);
-        break;
+        case MatchEvent::Kind::Turn:
+            line["event"] = "turn";
+            line["seat"] = e.seat;
+            break;
+        case MatchEvent::Kind::Play:
+            line["event"] = "play";
+            line["seat"] = e.seat;
+            line["tile"] = e.tile.ToString();
+            line["end"] = e.end;
+            line["ends"] = Pair(e.ends);
+            break;
+        case MatchEvent::Kind::Pass:
+            line["event"] = "pass";
+            line["seat"] = e.seat;
+            line["ends"] = Pair(e.ends);
+            break;
+        case MatchEvent::Kind::TurnEnd: break;
+        case MatchEvent::Kind::Bonus:
+            line["event"] = "bonus";
+            line["kind"] = e.what;
+            line["team"] = TeamName(teamNames, e.team);
+            line["points"] = e.points;
+            break;
+        case MatchEvent::Kind::RoundEnd:
+            line["event"] = "round_end";
+            line["kind"] = e.what;
+            line["winner"] = e.seat;
+            line["team"] = TeamName(teamNames, e.team);
+            line["points"] = e.points;
+            line["scores"] = Pair(e.scores);
+            break;
+        case MatchEvent::Kind::MatchEnd:
+            line["event"] = "match_end";
+            line["winner"] = TeamName(teamNames, e.team);
+            line["scores"] = Pair(e.scores);
+            break;
     }
     return line.empty() ? std::string() : line.dump();
 }

@@ -23,9 +23,9 @@ std::string Excerpt(const std::string& text) {
 
 const char* OutsideFaultName(OutsideFault fault) {
     switch (fault) {
-    case OutsideFault::Timeout: return "timeout";
-    case OutsideFault::NotJson: return "not_json";
-    case OutsideFault::Illegal: return "illegal";
+        case OutsideFault::Timeout: return "timeout";
+        case OutsideFault::NotJson: return "not_json";
+        case OutsideFault::Illegal: return "illegal";
     }
     return "?";
 }
@@ -82,16 +82,14 @@ int OutsidePlayer::Decide(const std::string& question, const MoveFinder& find) {
     }
     std::string answer;
     switch (process_.ReadLine(answer, timeoutMs_)) {
-    case engine::ChildProcess::Read::Line: break;
-    case engine::ChildProcess::Read::Timeout:
-        Count(OutsideFault::Timeout, "no answer within " + std::to_string(timeoutMs_) + " ms");
-        return 0;
-    case engine::ChildProcess::Read::TooLong:
-        Count(OutsideFault::NotJson, "an answer line far too long to be a move");
-        return 0;
-    case engine::ChildProcess::Read::Closed:
-        Fail(process_.ExitDescription());
-        return 0;
+        case engine::ChildProcess::Read::Line: break;
+        case engine::ChildProcess::Read::Timeout:
+            Count(OutsideFault::Timeout, "no answer within " + std::to_string(timeoutMs_) + " ms");
+            return 0;
+        case engine::ChildProcess::Read::TooLong:
+            Count(OutsideFault::NotJson, "an answer line far too long to be a move");
+            return 0;
+        case engine::ChildProcess::Read::Closed: Fail(process_.ExitDescription()); return 0;
     }
     const nlohmann::json move = nlohmann::json::parse(answer, nullptr, false);
     if (move.is_discarded() || !move.is_object()) {

@@ -46,33 +46,33 @@ std::unique_ptr<OutsideSeats> OutsideSeats::Create(engine::World& world, const s
     seats->listener_ = seats->trace_->AddListener([self](const MatchEvent& e) {
         nlohmann::ordered_json move;
         switch (e.kind) {
-        case MatchEvent::Kind::Deal: self->plays_ = nlohmann::ordered_json::array(); return;
-        case MatchEvent::Kind::Play:
-            move["seat"] = e.seat;
-            move["tile"] = e.tile.ToString();
-            move["end"] = e.end;
-            self->plays_.push_back(std::move(move));
-            return;
-        case MatchEvent::Kind::Pass:
-            move["seat"] = e.seat;
-            move["pass"] = true;
-            self->plays_.push_back(std::move(move));
-            return;
-        case MatchEvent::Kind::RoundEnd:
-        case MatchEvent::Kind::MatchEnd: {
-            // The trace's own line, with the protocol's type in front.
-            nlohmann::ordered_json line = nlohmann::ordered_json::parse(self->trace_->EventJson(e));
-            nlohmann::ordered_json message;
-            message["type"] = line["event"];
-            if (e.kind == MatchEvent::Kind::RoundEnd) message["round"] = e.round;
-            for (auto& [key, value] : line.items())
-                if (key != "event") message[key] = value;
-            const std::string text = message.dump();
-            for (auto& player : self->players_)
-                if (player) player->Inform(text);
-            return;
-        }
-        default: return;
+            case MatchEvent::Kind::Deal: self->plays_ = nlohmann::ordered_json::array(); return;
+            case MatchEvent::Kind::Play:
+                move["seat"] = e.seat;
+                move["tile"] = e.tile.ToString();
+                move["end"] = e.end;
+                self->plays_.push_back(std::move(move));
+                return;
+            case MatchEvent::Kind::Pass:
+                move["seat"] = e.seat;
+                move["pass"] = true;
+                self->plays_.push_back(std::move(move));
+                return;
+            case MatchEvent::Kind::RoundEnd:
+            case MatchEvent::Kind::MatchEnd: {
+                // The trace's own line, with the protocol's type in front.
+                nlohmann::ordered_json line = nlohmann::ordered_json::parse(self->trace_->EventJson(e));
+                nlohmann::ordered_json message;
+                message["type"] = line["event"];
+                if (e.kind == MatchEvent::Kind::RoundEnd) message["round"] = e.round;
+                for (auto& [key, value] : line.items())
+                    if (key != "event") message[key] = value;
+                const std::string text = message.dump();
+                for (auto& player : self->players_)
+                    if (player) player->Inform(text);
+                return;
+            }
+            default: return;
         }
     });
     return seats;

@@ -18,10 +18,14 @@ struct Counter {
     int PlayerStatistics::*field;
 };
 constexpr Counter kCounters[] = {
-    {"matches_played", &PlayerStatistics::matchesPlayed}, {"matches_won", &PlayerStatistics::matchesWon},
-    {"matches_lost", &PlayerStatistics::matchesLost},     {"current_streak", &PlayerStatistics::currentStreak},
-    {"best_streak", &PlayerStatistics::bestStreak},       {"rounds_won", &PlayerStatistics::roundsWon},
-    {"capicuas", &PlayerStatistics::capicuas},             {"locked_won", &PlayerStatistics::lockedWon},
+    {"matches_played", &PlayerStatistics::matchesPlayed},
+    {"matches_won", &PlayerStatistics::matchesWon},
+    {"matches_lost", &PlayerStatistics::matchesLost},
+    {"current_streak", &PlayerStatistics::currentStreak},
+    {"best_streak", &PlayerStatistics::bestStreak},
+    {"rounds_won", &PlayerStatistics::roundsWon},
+    {"capicuas", &PlayerStatistics::capicuas},
+    {"locked_won", &PlayerStatistics::lockedWon},
     {"largest_win", &PlayerStatistics::largestWin},
 };
 
@@ -94,7 +98,8 @@ bool Parse(std::string_view text, PlayerStatistics& stats, std::string& error) {
     if (in.contains("daily")) {
         const nlohmann::json& d = in["daily"];
         if (!d.is_object() || !d.contains("matches_played") || !d.contains("matches_won") ||
-            !Count(d["matches_played"], 1'000'000'000) || !Count(d["matches_won"], d["matches_played"].get<long long>())) {
+            !Count(d["matches_played"], 1'000'000'000) ||
+            !Count(d["matches_won"], d["matches_played"].get<long long>())) {
             error = "\"daily\": expected matches_played and matches_won counts (no more won than played)";
             return false;
         }

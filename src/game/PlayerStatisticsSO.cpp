@@ -63,7 +63,8 @@ void PlayerStatisticsSO::Enable(const std::string& path) {
     if (lastError_.empty())
         stats_ = read;
     else
-        GetWorld().GetLog().Error(lastError_ + " (counting starts again; the file is replaced at the next round's end)");
+        GetWorld().GetLog().Error(lastError_ +
+                                  " (counting starts again; the file is replaced at the next round's end)");
 }
 
 void PlayerStatisticsSO::Save() {

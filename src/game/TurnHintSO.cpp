@@ -41,7 +41,8 @@ void TurnHintSO::ClearHint() {
         engine::SceneObject& object = tile->Owner();
         // Only where the hint left it: a tile that was played has moved on.
         const engine::Vec3 p = object.LocalPosition();
-        if (p.x == restingPosition_.x && p.y == restingPosition_.y + liftHeight) object.SetLocalPosition(restingPosition_);
+        if (p.x == restingPosition_.x && p.y == restingPosition_.y + liftHeight)
+            object.SetLocalPosition(restingPosition_);
     }
     lifted_ = {};
 }

@@ -183,7 +183,8 @@ WiringMap::WiringMap(const std::vector<engine::ConfigDocument>& documents,
             const auto& heard = listeners[c.raises];
             if (heard.empty()) lines_.push_back({c.source, c.raises, "", "", {c.where}, c.sourceIds, {}});
             for (const Connection* l : heard)
-                lines_.push_back({c.source, c.raises, l->target, l->arg, {c.where, l->where}, c.sourceIds, l->targetIds});
+                lines_.push_back(
+                    {c.source, c.raises, l->target, l->arg, {c.where, l->where}, c.sourceIds, l->targetIds});
         } else if (c.listensTo.empty()) {
             lines_.push_back({c.source, "", c.target, c.arg, {c.where}, c.sourceIds, c.targetIds});
         }

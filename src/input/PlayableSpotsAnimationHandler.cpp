@@ -10,7 +10,7 @@
 #include "table/TableDominoesPlacementCalculatorSO.h"
 
 void PlayableSpotsAnimationHandler::Awake() {
-    const char* missing = !placementCalculator ? "placementCalculator"
+    const char* missing = !placementCalculator    ? "placementCalculator"
                           : !areaSignalerTemplate ? "areaSignalerTemplate"
                                                   : nullptr;
     if (missing)

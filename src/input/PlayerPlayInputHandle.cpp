@@ -18,11 +18,11 @@
 #include "platform/render/SpriteRenderer.h"
 
 void PlayerPlayInputHandle::Awake() {
-    const char* missing = !mainCamera                          ? "mainCamera"
-                          : !humanPlayerTurn                   ? "humanPlayerTurn"
-                          : !dominoTileInputAnimationHandler   ? "dominoTileInputAnimationHandler"
-                          : tableSides.empty()                 ? "tableSides"
-                                                               : nullptr;
+    const char* missing = !mainCamera                        ? "mainCamera"
+                          : !humanPlayerTurn                 ? "humanPlayerTurn"
+                          : !dominoTileInputAnimationHandler ? "dominoTileInputAnimationHandler"
+                          : tableSides.empty()               ? "tableSides"
+                                                             : nullptr;
     if (missing)
         GetWorld().GetLog().Error("PlayerPlayInputHandle on \"" + Owner().Name() + "\" lacks " + missing +
                                   "; the human cannot play by dragging.");
@@ -91,9 +91,9 @@ void PlayerPlayInputHandle::EndedPoint(engine::Vec2 screenPosition) {
     if (!dominoTileSelectedForPlay.Raw()) return;
     DismissTileInputAnimations();
     if (DominoTileValues* tile = dominoTileSelectedForPlay.Get(); tile && mainCamera) {
-        const engine::Collider2D* hit = engine::Physics2D::Of(GetWorld())
-                                            .OverlapPoint(WorldPoint(screenPosition),
-                                                          engine::LayerMask::GetMask({kPlayableAreaLayer}));
+        const engine::Collider2D* hit =
+            engine::Physics2D::Of(GetWorld())
+                .OverlapPoint(WorldPoint(screenPosition), engine::LayerMask::GetMask({kPlayableAreaLayer}));
         if (hit)
             if (const auto* area = hit->Owner().GetComponent<PlayableAreaSignaler>())
                 PerformPlay(tile, area->tableSideIndicator);

@@ -3,11 +3,11 @@
 #include "input/DottedLineRenderer.h"
 #include "input/InputAnimationHandler.h"
 #include "input/PlayableAreaSignaler.h"
+#include "input/PlayableEndsMarker.h"
 #include "input/PlayableSpotsAnimationHandler.h"
 #include "input/PlayerPlayInputHandle.h"
 #include "input/TurnSignalColorChecker.h"
 #include "input/UnplayableTilesHandTilesHighlighterSO.h"
-#include "input/PlayableEndsMarker.h"
 
 void RegisterInputTypes(engine::TypeRegistry& registry) {
     DottedLineRenderer::Register(registry);

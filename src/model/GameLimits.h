@@ -7,9 +7,9 @@
 
 // Bounds of the configured numbers that drive the game's work, checked at
 // load, each far from what a real game uses.
-inline constexpr engine::Range kPips{0, 6};        // the numbers of the double-six set
-inline constexpr engine::Range kSeatCount{1, 4};   // seats at the table
-inline constexpr engine::Range kPoints{0, 100000}; // points of a bonus, a start or a winning score
+inline constexpr engine::Range kPips{0, 6};         // the numbers of the double-six set
+inline constexpr engine::Range kSeatCount{1, 4};    // seats at the table
+inline constexpr engine::Range kPoints{0, 100000};  // points of a bonus, a start or a winning score
 
 // A team's score never leaves this range, so that a score and the difference
 // of two scores always fit an int.

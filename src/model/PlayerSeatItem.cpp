@@ -8,6 +8,7 @@
 void PlayerSeatItem::Register(engine::TypeRegistry& registry) {
     registry.Record<PlayerSeatItem>("PlayerSeatItem")
         .Field("playerSeat", &PlayerSeatItem::playerSeat)
-        .Field("playerHand", &PlayerSeatItem::playerHand).Required()
+        .Field("playerHand", &PlayerSeatItem::playerHand)
+        .Required()
         .Field("playerTurnStartEvent", &PlayerSeatItem::playerTurnStartEvent);
 }

@@ -13,7 +13,9 @@ engine::Routine SceneStartEvent::StartEventInvokeOnSecondFrame() {
 
 void SceneChange::ChangeToScene(const std::string& sceneName) { GetWorld().ChangeToScene(sceneName); }
 
-void TimedScriptCallEvent::FireTimedEventCall() { Invoke(timeDelay.Value(), [this] { InvokeEvent(); }); }
+void TimedScriptCallEvent::FireTimedEventCall() {
+    Invoke(timeDelay.Value(), [this] { InvokeEvent(); });
+}
 
 void SceneStartEvent::Register(engine::TypeRegistry& registry) {
     registry.Component<SceneStartEvent>("SceneStartEvent").Event("onSceneStarted", &SceneStartEvent::onSceneStarted);

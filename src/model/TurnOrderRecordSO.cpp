@@ -14,7 +14,7 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetNextPlayerOnTurnAfterCurrentTurnPlayer()
 }
 
 PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* firstPlayer,
-                                                             PlayerSeatEnumSO* secondPlayer) const {
+                                                              PlayerSeatEnumSO* secondPlayer) const {
     PlayerSeatEnumSO* const* order = FixedArrayOfTurnOrderedSeatsForConsulting.data();
     const int n = static_cast<int>(FixedArrayOfTurnOrderedSeatsForConsulting.size());
     // Each seat's first place; a second place of a seat named twice counts
@@ -45,7 +45,8 @@ PlayerSeatEnumSO* TurnOrderRecordSO::GetClosestTurnPlayerSeat(PlayerSeatEnumSO* 
 
 void TurnOrderRecordSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<TurnOrderRecordSO>("TurnOrderRecordSO")
-        .Field("FixedArrayOfTurnOrderedSeatsForConsulting", &TurnOrderRecordSO::FixedArrayOfTurnOrderedSeatsForConsulting)
+        .Field("FixedArrayOfTurnOrderedSeatsForConsulting",
+               &TurnOrderRecordSO::FixedArrayOfTurnOrderedSeatsForConsulting)
         .Field("currentTurnPlayer", &TurnOrderRecordSO::currentTurnPlayer)
         .Operation("RecordCurrentTurnPlayer", &TurnOrderRecordSO::RecordCurrentTurnPlayer);
 }

@@ -1,7 +1,7 @@
 #include "settings/Localization.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "model/GameTrace.h"
@@ -42,8 +42,7 @@ void LocalizationStartupManager::Awake() {
     const LocalizationSet& chosen = ChooseSet(device);
     if (localizationManager == nullptr || chosen.localizedStrings == nullptr) {
         world.GetLog().Error("LocalizationStartupManager on \"" + Owner().Name() +
-                             "\": no localizationManager or no table for the device language \"" + device +
-                             "\"");
+                             "\": no localizationManager or no table for the device language \"" + device + "\"");
         return;
     }
     const bool firstLoad = !localizationManager->GetIsReady();
@@ -66,8 +65,7 @@ void LocalizedText::Start() {
 namespace {
 
 // Empty and repeated keys of one table; `where` names the table in errors.
-void CheckKeys(const LocalizationDataSO& data, const std::string& where,
-               std::vector<engine::ConfigError>& errors) {
+void CheckKeys(const LocalizationDataSO& data, const std::string& where, std::vector<engine::ConfigError>& errors) {
     std::set<std::string> seen;
     for (size_t i = 0; i < data.items.size(); ++i) {
         const std::string& key = data.items[i].key;

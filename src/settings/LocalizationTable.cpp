@@ -38,8 +38,7 @@ LocalizationTable::ParseResult LocalizationTable::FromJson(const std::string& fi
         error("", "expected a JSON object at the top, found " + StrictJson::Describe(document));
         return result;
     }
-    if (!document.contains("format") || document.at("format") != 1)
-        error("/format", "expected \"format\": 1");
+    if (!document.contains("format") || document.at("format") != 1) error("/format", "expected \"format\": 1");
     for (auto it = document.begin(); it != document.end(); ++it) {
         const std::string& k = it.key();
         if (k != "format" && k != "language" && k != "texts")
@@ -52,8 +51,7 @@ LocalizationTable::ParseResult LocalizationTable::FromJson(const std::string& fi
         error("/language", "expected a language name such as \"English\", found nothing");
     } else if (const Json& language = document.at("language");
                !language.is_string() || language.get<std::string>().empty()) {
-        error("/language",
-              "expected a language name such as \"English\", found " + StrictJson::Describe(language));
+        error("/language", "expected a language name such as \"English\", found " + StrictJson::Describe(language));
     } else {
         table.language = language.get<std::string>();
     }

@@ -33,7 +33,8 @@ bool IsLevel(std::string_view name) { return name == "opponents" || name == "par
 // "exec:PROGRAM ARG...": a program outside the game plays the team's seats.
 bool IsOutsidePlayer(std::string_view value) {
     constexpr std::string_view prefix = "exec:";
-    return value.substr(0, prefix.size()) == prefix && value.find_first_not_of(' ', prefix.size()) != std::string_view::npos;
+    return value.substr(0, prefix.size()) == prefix &&
+           value.find_first_not_of(' ', prefix.size()) != std::string_view::npos;
 }
 
 }  // namespace
@@ -107,11 +108,18 @@ bool Parse(std::string_view text, const std::vector<std::string>& levels, MatchC
         }
         if (std::find(kNames.begin(), kNames.end(), key) == kNames.end()) return bad("not a choice");
         std::string asText;
-        if (key == "target" && value.is_number_integer()) asText = std::to_string(value.get<long long>());
-        else if (key == "fullscreen" && value.is_boolean()) asText = value.get<bool>() ? "true" : "false";
-        else if (key != "target" && key != "fullscreen" && value.is_string()) asText = value.get<std::string>();
-        else return bad(std::string("expected ") + (key == "target" ? "a number" : key == "fullscreen" ? "true or false" : "a string"));
-        if (const std::string why = CheckValue(key, asText, levels); !why.empty()) return bad(why + ", found " + value.dump());
+        if (key == "target" && value.is_number_integer())
+            asText = std::to_string(value.get<long long>());
+        else if (key == "fullscreen" && value.is_boolean())
+            asText = value.get<bool>() ? "true" : "false";
+        else if (key != "target" && key != "fullscreen" && value.is_string())
+            asText = value.get<std::string>();
+        else
+            return bad(std::string("expected ") + (key == "target"       ? "a number"
+                                                   : key == "fullscreen" ? "true or false"
+                                                                         : "a string"));
+        if (const std::string why = CheckValue(key, asText, levels); !why.empty())
+            return bad(why + ", found " + value.dump());
         SetValue(read, key, asText);
     }
     choices = read;
@@ -149,15 +157,17 @@ std::string WriteFile(const std::string& path, const MatchChoices& choices) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) return "cannot save the choices to \"" + path + "\": cannot create the folder \"" + folder.string() + "\": " + ec.message();
+    if (ec)
+        return "cannot save the choices to \"" + path + "\": cannot create the folder \"" + folder.string() +
+               "\": " + ec.message();
     // A file that is there but cannot be read (permissions, an I/O error)
     // may hold good choices: it is never replaced.
     const RegularFileReader::Result there = RegularFileReader::Read(path, kMaxFileSize);
     if (there.status == RegularFileReader::Status::Unreadable)
         return "not saving the choices over \"" + path + "\", which cannot be read: " + there.error;
     FileReplacer::RemoveAbandonedTemporaries(path);
-    const std::string error = FileReplacer::Replace(
-        path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, true);
+    const std::string error =
+        FileReplacer::Replace(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, true);
     return error.empty() ? "" : "cannot save the choices to \"" + path + "\": " + error;
 }
 

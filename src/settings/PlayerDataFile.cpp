@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 }  // namespace
 
@@ -23,14 +21,11 @@ PlayerDataFile::ReadResult PlayerDataFile::Read(const std::string& path) {
     };
     RegularFileReader::Result file = RegularFileReader::Read(path, PlayerDataFormat::kMaxFileSize);
     switch (file.status) {
-        case RegularFileReader::Status::Missing:
-            return {};
-        case RegularFileReader::Status::Unreadable:
-            return failed(ReadStatus::Unreadable, file.error);
+        case RegularFileReader::Status::Missing: return {};
+        case RegularFileReader::Status::Unreadable: return failed(ReadStatus::Unreadable, file.error);
         case RegularFileReader::Status::TooLarge:
             return failed(ReadStatus::Damaged, file.error + " for a settings file");
-        case RegularFileReader::Status::Read:
-            break;
+        case RegularFileReader::Status::Read: break;
     }
     PlayerDataFormat::ParseResult parsed = PlayerDataFormat::Parse(file.bytes);
     if (!parsed.data) return failed(ReadStatus::Damaged, "not a valid settings file, " + parsed.error);

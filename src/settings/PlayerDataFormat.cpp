@@ -150,8 +150,8 @@ public:
             if ((byte & 0x80) == 0) break;
         }
         if (length > bytes_.size() - offset_) {
-            return Fail(at, std::string(what) + " of " + std::to_string(length) +
-                                " bytes runs past the end of the file");
+            return Fail(at,
+                        std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the file");
         }
         out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
         offset_ += length;
@@ -166,8 +166,8 @@ private:
 
     template <typename T>
     bool Mismatch(size_t at, std::string_view what, T expected, T found) {
-        return Fail(at, "expected " + std::string(what) + " " + std::to_string(expected) + ", found " +
-                            std::to_string(found));
+        return Fail(
+            at, "expected " + std::string(what) + " " + std::to_string(expected) + ", found " + std::to_string(found));
     }
 
     std::span<const uint8_t> bytes_;
@@ -175,9 +175,7 @@ private:
     std::string error_;
 };
 
-PlayerDataFormat::ParseResult Failure(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
+PlayerDataFormat::ParseResult Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
 
@@ -263,8 +261,7 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         size_t slot = 0;
         while (slot < kMembers.size() && kMembers[slot].name != name) ++slot;
         if (slot == kMembers.size()) {
-            const std::string shown =
-                IsValidUtf8(name) ? "\"" + std::string(name) + "\"" : "that is not UTF-8";
+            const std::string shown = IsValidUtf8(name) ? "\"" + std::string(name) + "\"" : "that is not UTF-8";
             return Failure(At(at, "unknown member name " + shown));
         }
         if (seen[slot]) {
@@ -274,15 +271,12 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         slotOf[i] = slot;
     }
     for (size_t i = 0; i < kMembers.size(); ++i) {
-        if (!in.ExpectByte("member binary type (primitive)", kBinaryTypePrimitive))
-            return Failure(in.Error());
+        if (!in.ExpectByte("member binary type (primitive)", kBinaryTypePrimitive)) return Failure(in.Error());
     }
     for (size_t i = 0; i < kMembers.size(); ++i) {
-        if (!in.ExpectByte("member primitive type (boolean)", kPrimitiveTypeBoolean))
-            return Failure(in.Error());
+        if (!in.ExpectByte("member primitive type (boolean)", kPrimitiveTypeBoolean)) return Failure(in.Error());
     }
-    if (!in.ExpectInt32("class library id equal to the library record's", libraryId))
-        return Failure(in.Error());
+    if (!in.ExpectInt32("class library id equal to the library record's", libraryId)) return Failure(in.Error());
 
     PlayerDataStructure data;
     for (size_t i = 0; i < kMembers.size(); ++i) {
@@ -291,8 +285,8 @@ PlayerDataFormat::ParseResult PlayerDataFormat::Parse(std::span<const uint8_t> b
         at = in.Offset();
         if (!in.ReadByte("member values", value)) return Failure(in.Error());
         if (value > 1) {
-            return Failure(At(at, "the value of " + std::string(member.name) + " is " +
-                                      std::to_string(value) + ", not 0 or 1"));
+            return Failure(
+                At(at, "the value of " + std::string(member.name) + " is " + std::to_string(value) + ", not 0 or 1"));
         }
         data.*member.field = value == 1;
     }

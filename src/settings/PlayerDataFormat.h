@@ -24,8 +24,7 @@ class PlayerDataFormat {
 public:
     // Names the code module that holds the record class; written by us, never
     // checked when reading.
-    static constexpr std::string_view kLibraryName =
-        "Dominoes, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view kLibraryName = "Dominoes, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view kClassName = "GameProject.PlayerDataStructure";
     // Our own file is a few hundred bytes; anything larger is not a settings file.
     static constexpr std::size_t kMaxFileSize = 64 * 1024;

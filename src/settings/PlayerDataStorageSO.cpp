@@ -32,8 +32,8 @@ void PlayerDataStorageSO::SaveData() {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            lastSaveError_ = "cannot save settings to \"" + path + "\": cannot create the folder \"" +
-                             folder.string() + "\": " + ec.message();
+            lastSaveError_ = "cannot save settings to \"" + path + "\": cannot create the folder \"" + folder.string() +
+                             "\": " + ec.message();
         } else {
             lastSaveError_ = SaveOverWhatIsThere(path, data);
         }
@@ -54,8 +54,8 @@ std::string PlayerDataStorageSO::SaveOverWhatIsThere(const std::string& path, co
         return "not saving settings over a file that cannot be read, " + there.error;
     if (there.status == PlayerDataFile::ReadStatus::Damaged) {
         if (std::string error = PlayerDataFile::KeepDamaged(path); !error.empty()) return error;
-        GetWorld().GetLog().Message("The damaged settings file is kept as \"" + path +
-                                    PlayerDataFile::kDamagedSuffix + "\"");
+        GetWorld().GetLog().Message("The damaged settings file is kept as \"" + path + PlayerDataFile::kDamagedSuffix +
+                                    "\"");
     }
     return PlayerDataFile::Save(path, data).error;
 }
@@ -65,8 +65,7 @@ void PlayerDataStorageSO::LoadData() {
     if (path.empty()) return;
     const PlayerDataFile::ReadResult read = PlayerDataFile::Read(path);
     switch (read.status) {
-        case PlayerDataFile::ReadStatus::Missing:
-            return;
+        case PlayerDataFile::ReadStatus::Missing: return;
         case PlayerDataFile::ReadStatus::Unreadable:
             GetWorld().GetLog().Error(read.error + " (the current settings are kept, and the file is not replaced)");
             return;
@@ -74,9 +73,7 @@ void PlayerDataStorageSO::LoadData() {
             GetWorld().GetLog().Error(read.error + " (the current settings are kept; a save keeps the file as \"" +
                                       path + PlayerDataFile::kDamagedSuffix + "\")");
             return;
-        case PlayerDataFile::ReadStatus::Loaded:
-            SetFieldsValueWithData(read.data);
-            return;
+        case PlayerDataFile::ReadStatus::Loaded: SetFieldsValueWithData(read.data); return;
     }
 }
 

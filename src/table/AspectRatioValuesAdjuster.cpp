@@ -33,9 +33,11 @@ void SetX(Vector3Reference& reference, float x) {
 
 }  // namespace
 
-float AspectRatioValuesAdjuster::calculateLinearCorrespondingValueForAspectRatios(
-    float valueForStandardAspectRatio, float valueForExtremeAspectRatio, float standardAspectRatio,
-    float extremeAspectRatio, float targetAspectRatioValue) {
+float AspectRatioValuesAdjuster::calculateLinearCorrespondingValueForAspectRatios(float valueForStandardAspectRatio,
+                                                                                  float valueForExtremeAspectRatio,
+                                                                                  float standardAspectRatio,
+                                                                                  float extremeAspectRatio,
+                                                                                  float targetAspectRatioValue) {
     if (extremeAspectRatio == standardAspectRatio) return valueForStandardAspectRatio;
     return valueForStandardAspectRatio + (valueForExtremeAspectRatio - valueForStandardAspectRatio) /
                                              (extremeAspectRatio - standardAspectRatio) *
@@ -47,8 +49,7 @@ float AspectRatioValuesAdjuster::GetAdjustedSpacingBetweenTilesInHandValueForAsp
     return std::min(Linear(1.0f, 0.8f, targetAspectRatio), 1.0f);
 }
 
-float AspectRatioValuesAdjuster::GetAdjustedMaxTableHorizontalLengthForAspectRatioValue(
-    float targetAspectRatio) const {
+float AspectRatioValuesAdjuster::GetAdjustedMaxTableHorizontalLengthForAspectRatioValue(float targetAspectRatio) const {
     // Compared in hundredths, so a shape a hair narrower than the standard
     // one (0.56 against 0.5625) still gets the long runs.
     const bool standardOrWider =
@@ -56,25 +57,24 @@ float AspectRatioValuesAdjuster::GetAdjustedMaxTableHorizontalLengthForAspectRat
     return standardOrWider ? 2.75f : 2.5f;
 }
 
-float AspectRatioValuesAdjuster::GetAdjustedScaleForVisualTableSidesForAspectRatioValue(
-    float targetAspectRatio) const {
+float AspectRatioValuesAdjuster::GetAdjustedScaleForVisualTableSidesForAspectRatioValue(float targetAspectRatio) const {
     return Linear(0.515f, 0.4f, targetAspectRatio);
 }
 
 float AspectRatioValuesAdjuster::GetAdjustedHandPositionForAspectRatioValue(float targetAspectRatio,
-                                                                           bool isRightSide) const {
+                                                                            bool isRightSide) const {
     const float x = Linear(4.2f, 3.4f, targetAspectRatio);
     return isRightSide ? x : -x;
 }
 
 float AspectRatioValuesAdjuster::GetAdjustedTeamIndicatorPositionForAspectRatioValue(float targetAspectRatio,
-                                                                                    bool isRightSide) const {
+                                                                                     bool isRightSide) const {
     const float x = Linear(3.5f, 2.75f, targetAspectRatio);
     return isRightSide ? x : -x;
 }
 
 float AspectRatioValuesAdjuster::GetAdjustedTurnIndicatorPositionForAspectRatioValue(float targetAspectRatio,
-                                                                                    bool isRightSide) const {
+                                                                                     bool isRightSide) const {
     const float x = Linear(3.5f, 2.75f, targetAspectRatio);
     return isRightSide ? x : -x;
 }

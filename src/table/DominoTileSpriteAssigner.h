@@ -6,7 +6,7 @@
 namespace engine {
 class SpriteRenderer;
 class TypeRegistry;
-}
+}  // namespace engine
 class DominoesSpritesContainerSO;
 
 // Gives a tile its face picture. Until then the tile shows what its template

@@ -18,11 +18,11 @@ constexpr int kLastTurn = 4;
 // Plain tiles lie along their run with the joining number toward the previous
 // tile; doubles lie across it.
 constexpr float kRotationByTurns[kLastTurn + 1][3] = {
-    {90, 180, 0},   // up
-    {0, 90, -90},   // right
-    {90, 0, 180},   // down
-    {0, 90, -90},   // right
-    {90, 180, 0},   // up, for good
+    {90, 180, 0},  // up
+    {0, 90, -90},  // right
+    {90, 0, 180},  // down
+    {0, 90, -90},  // right
+    {90, 180, 0},  // up, for good
 };
 
 }  // namespace
@@ -38,9 +38,9 @@ engine::Quat VerticalTablePlacementCalculatorSO::GetRotationForCenterDomino(
 }
 
 engine::Vec2 VerticalTablePlacementCalculatorSO::GetLocalPositionForNextTile(const DominoTileValues* centerDomino,
-                                                                            TableSideEnumSO* tableSide,
-                                                                            bool nextTileBeingPlayedIsDouble,
-                                                                            bool nextTileIsBeingPlaced) {
+                                                                             TableSideEnumSO* tableSide,
+                                                                             bool nextTileBeingPlayedIsDouble,
+                                                                             bool nextTileIsBeingPlaced) {
     // With no line yet (no centre tile, or no side) the tile can only go to
     // the centre; answered without raising anything.
     if (!centerDomino || !tableSide) return GetLocalPositionForCenterDomino();
@@ -86,10 +86,10 @@ float VerticalTablePlacementCalculatorSO::GetAbsoluteOffsetDistanceFromDominoTil
 }
 
 bool VerticalTablePlacementCalculatorSO::CheckForNeedOfCornerTurnReposition(engine::Vec2 previousTileLocalPosition,
-                                                                           float distanceToAdd,
-                                                                           TableSideEnumSO* tableSide,
-                                                                           bool nextTileIsADouble,
-                                                                           bool nextTileIsBeingPlaced) {
+                                                                            float distanceToAdd,
+                                                                            TableSideEnumSO* tableSide,
+                                                                            bool nextTileIsADouble,
+                                                                            bool nextTileIsBeingPlaced) {
     const int turns = tableSide->numberOfTurnsPerformed;
     const float x = previousTileLocalPosition.x, y = previousTileLocalPosition.y;
     const float vertical = tableVerticalBoundary.Value(), horizontal = tableHorizontalBoundary.Value();
@@ -155,8 +155,8 @@ bool VerticalTablePlacementCalculatorSO::DominoTileTopSideShouldFacePreviousDomi
 }
 
 engine::Quat VerticalTablePlacementCalculatorSO::GetRotationForTile(const DominoTileValues* rotatingDominoTile,
-                                                                   const DominoTileValues* centerDomino,
-                                                                   const TableSideEnumSO* tableSide) const {
+                                                                    const DominoTileValues* centerDomino,
+                                                                    const TableSideEnumSO* tableSide) const {
     if (!centerDomino || !tableSide) return GetRotationForCenterDomino(rotatingDominoTile);
     const DominoTileValues* previous = LastOfPlayedDominoesList(centerDomino, tableSide);
     const bool facing = DominoTileTopSideShouldFacePreviousDominoTile(rotatingDominoTile, previous);

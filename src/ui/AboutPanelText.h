@@ -17,9 +17,9 @@ class AboutPanelText : public engine::Component {
 public:
     engine::UIText* targetText = nullptr;
     LocalizationManagerSO* localizationManager = nullptr;
-    std::string introKey;      // what the game is
-    std::string versionKey;    // the word before the version number
-    std::string librariesKey;  // the heading of the list
+    std::string introKey;                // what the game is
+    std::string versionKey;              // the word before the version number
+    std::string librariesKey;            // the heading of the list
     std::vector<std::string> libraries;  // "name: licence", one a line
 
     // The version this build carries.

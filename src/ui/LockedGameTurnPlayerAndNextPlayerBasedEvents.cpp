@@ -21,8 +21,10 @@ void LockedGameTurnPlayerAndNextPlayerBasedEvents::FireEventsForPlayersInvolvedI
 void LockedGameTurnPlayerAndNextPlayerBasedEvents::Register(engine::TypeRegistry& registry) {
     using Self = LockedGameTurnPlayerAndNextPlayerBasedEvents;
     registry.Component<Self>("LockedGameTurnPlayerAndNextPlayerBasedEvents")
-        .Field("roundEndInformation", &Self::roundEndInformation).Required()
-        .Field("turnOrderRecord", &Self::turnOrderRecord).Required()
+        .Field("roundEndInformation", &Self::roundEndInformation)
+        .Required()
+        .Field("turnOrderRecord", &Self::turnOrderRecord)
+        .Required()
         .Field("playerIdentifiers", &Self::playerIdentifiers)
         .Operation("FireEventsForPlayersInvolvedInLock", &Self::FireEventsForPlayersInvolvedInLock);
 }

@@ -18,8 +18,10 @@ void UIHandTotalTextSetter::SetHandScoreText() {
 void UIHandTotalTextSetter::Register(engine::TypeRegistry& registry) {
     using Self = UIHandTotalTextSetter;
     registry.Component<Self>("UIHandTotalTextSetter")
-        .Field("targetText", &Self::targetText).Required()
-        .Field("dominoesHandToShowScoreFor", &Self::dominoesHandToShowScoreFor).Required()
+        .Field("targetText", &Self::targetText)
+        .Required()
+        .Field("dominoesHandToShowScoreFor", &Self::dominoesHandToShowScoreFor)
+        .Required()
         .Field("gameIsLocked", &Self::gameIsLocked)
         .Operation("SetHandScoreText", &Self::SetHandScoreText);
 }

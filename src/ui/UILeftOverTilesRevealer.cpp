@@ -33,9 +33,12 @@ void UILeftOverTilesRevealer::RevealHand() {
 void UILeftOverTilesRevealer::Register(engine::TypeRegistry& registry) {
     using Self = UILeftOverTilesRevealer;
     registry.Component<Self>("UILeftOverTilesRevealer")
-        .Field("targetImageHoldingTransform", &Self::targetImageHoldingTransform).Required()
-        .Field("handsetToReveal", &Self::handsetToReveal).Required()
-        .Field("dominoesSpritesContainer", &Self::dominoesSpritesContainer).Required()
+        .Field("targetImageHoldingTransform", &Self::targetImageHoldingTransform)
+        .Required()
+        .Field("handsetToReveal", &Self::handsetToReveal)
+        .Required()
+        .Field("dominoesSpritesContainer", &Self::dominoesSpritesContainer)
+        .Required()
         .Field("setHandTilesImagesAlphaToFullAfterSetting", &Self::setHandTilesImagesAlphaToFullAfterSetting)
         .Event("onHandTilesImagesAllSet", &Self::onHandTilesImagesAllSet)
         .Operation("RevealHand", &Self::RevealHand);

@@ -16,7 +16,8 @@ void WinningTeamBasedEvents::FireEventForWinningTeamIfAny() {
 void WinningTeamBasedEvents::Register(engine::TypeRegistry& registry) {
     using Self = WinningTeamBasedEvents;
     registry.Component<Self>("WinningTeamBasedEvents")
-        .Field("roundEndInformation", &Self::roundEndInformation).Required()
+        .Field("roundEndInformation", &Self::roundEndInformation)
+        .Required()
         .Field("playerTeamsWithEvent", &Self::playerTeamsWithEvent)
         .Operation("FireEventForWinningTeamIfAny", &Self::FireEventForWinningTeamIfAny);
 }

@@ -95,9 +95,9 @@ TEST_F(AdsManagers, RequestsAskForNonPersonalisedAdvertsUnlessTargetingIsAllowed
 TEST_F(AdsManagers, ASecondBannerRequestDestroysTheFirstBeforeCreatingTheNext) {
     banner->RequestBannerAdLoad();
     banner->RequestBannerAdLoad();
-    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::BannerSize, Kind::CreateBannerView, Kind::BannerLoadAd,
-                                          Kind::BannerDestroy, Kind::BannerSize, Kind::CreateBannerView,
-                                          Kind::BannerLoadAd}));
+    EXPECT_EQ(Kinds(),
+              (std::vector<Kind>{Kind::BannerSize, Kind::CreateBannerView, Kind::BannerLoadAd, Kind::BannerDestroy,
+                                 Kind::BannerSize, Kind::CreateBannerView, Kind::BannerLoadAd}));
     EXPECT_EQ(sdk->Calls()[3].object, 1);
     EXPECT_EQ(sdk->Calls()[5].object, 2);
     EXPECT_EQ(sdk->Calls()[5].adUnitId, "unit/banner");

@@ -71,12 +71,14 @@ TEST(EuropeanTimeZoneIdentifier, ShippedListsDecideRealZonesLikeTheirCountries) 
         if (auto* found = o->GetComponent<EuropeanTimeZoneIdentifier>()) identifier = found;
     ASSERT_NE(identifier, nullptr);
     const std::vector<std::pair<const char*, bool>> zones = {
-        {"Europe/Madrid", true},        {"Atlantic/Canary", true},  {"Europe/London", true},
-        {"Europe/Lisbon", true},        {"Europe/Dublin", true},    {"Europe/Helsinki", true},
-        {"Europe/Moscow", true},        {"Atlantic/Azores", true},  {"Atlantic/Reykjavik", true},
-        {"Atlantic/Cape_Verde", false}, {"Asia/Jerusalem", false},  {"Europe/Samara", false},
-        {"America/New_York", false},    {"Asia/Tokyo", false},      {"Asia/Kolkata", false},
-        {"UTC", false}};
+        {"Europe/Madrid", true},      {"Atlantic/Canary", true},
+        {"Europe/London", true},      {"Europe/Lisbon", true},
+        {"Europe/Dublin", true},      {"Europe/Helsinki", true},
+        {"Europe/Moscow", true},      {"Atlantic/Azores", true},
+        {"Atlantic/Reykjavik", true}, {"Atlantic/Cape_Verde", false},
+        {"Asia/Jerusalem", false},    {"Europe/Samara", false},
+        {"America/New_York", false},  {"Asia/Tokyo", false},
+        {"Asia/Kolkata", false},      {"UTC", false}};
     for (const auto& [name, european] : zones) {
         const ScopedTimeZone tz(name);
         const LocalTimeZone zone = LocalTimeZone::Read();
@@ -92,11 +94,12 @@ TEST(EuropeanTimeZoneIdentifier, TheGameTracesTheCheckOnceAtTheStartOfARun) {
         const char* tz;
         const char* line;
     };
-    for (const Run& run :
-         {Run{"Europe/Madrid",
-              R"({"event":"timezone","offset_hours":1,"standard":"CET","daylight":"CEST","observes_daylight":true,"european":true})"},
-          Run{"America/New_York",
-              R"({"event":"timezone","offset_hours":-5,"standard":"EST","daylight":"EDT","observes_daylight":true,"european":false})"}}) {
+    for (
+        const Run& run :
+        {Run{"Europe/Madrid",
+             R"({"event":"timezone","offset_hours":1,"standard":"CET","daylight":"CEST","observes_daylight":true,"european":true})"},
+         Run{"America/New_York",
+             R"({"event":"timezone","offset_hours":-5,"standard":"EST","daylight":"EDT","observes_daylight":true,"european":false})"}}) {
         ASSERT_EQ(RunDominoes("--headless --seed 5 --data-dir " + data.string() + " --trace " + trace.string(),
                               std::string("TZ=") + run.tz)
                       .status,
@@ -104,7 +107,8 @@ TEST(EuropeanTimeZoneIdentifier, TheGameTracesTheCheckOnceAtTheStartOfARun) {
         const std::string text = ReadTextFile(trace);
         const size_t at = text.find(run.line);
         EXPECT_NE(at, std::string::npos) << text.substr(0, 400);
-        EXPECT_EQ(text.find("\"timezone\"", at + std::string(run.line).size()), std::string::npos) << "once per run, not per round";
+        EXPECT_EQ(text.find("\"timezone\"", at + std::string(run.line).size()), std::string::npos)
+            << "once per run, not per round";
     }
     std::filesystem::remove(trace);
     std::filesystem::remove_all(data);

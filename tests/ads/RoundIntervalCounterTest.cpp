@@ -11,7 +11,8 @@ TEST(RoundIntervalCounter, CompletesEveryIntervalAcrossSceneLoadsAndNeverWithout
              {1, "yyyyy"}, {2, "nynyn"}, {3, "nnynn"}, {0, "nnnnn"}, {-1, "nnnnn"}}) {
         auto world = MakeTestWorld({R"({"format": 1, "assets": [
           {"id": "counted", "type": "IntVariableSO", "value": 0},
-          {"id": "interval", "type": "IntVariableSO", "value": )" + std::to_string(interval) + R"(}],
+          {"id": "interval", "type": "IntVariableSO", "value": )" +
+                                    std::to_string(interval) + R"(}],
          "scenes": [{"name": "S", "objects": [{"name": "C", "components": [
            {"type": "RoundIntervalCounter", "roundsCounted": "@counted", "roundsPerInterval": "@interval"}]}]}]})"});
         std::string seen;

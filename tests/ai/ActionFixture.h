@@ -9,27 +9,35 @@
 #include "ai/StateActionSO.h"
 
 inline std::string ActionsJson() {
-    const char* withAnalyser[] = {
-        "PlayFirstThingOnSuggestedSideActionSO", "PlaySinglePlayableTileActionSO",
-        "PlayFromTilesWithLastNumberOnSuggestedSideActionSO", "PlayFromTilesWithLastNumberOnDiscouragedSideActionSO",
-        "PlayTopNumberOnSuggestedSideActionSO", "PlayTopNumberOnDiscouragedSideActionSO",
-        "PlaySecondNumberOnSuggestedSideActionSO", "PlaySecondNumberOnDiscouragedSideActionSO",
-        "PlayThirdNumberOnSuggestedSideActionSO", "PlayThirdNumberOnDiscouragedSideActionSO",
-        "PlayPartnerTopNumberOnSuggestedSideActionSO", "PlayPartnerTopNumberOnDiscouragedSideActionSO",
-        "PlayPartnerSecondNumberOnSuggestedSideActionSO", "PlayPartnerSecondNumberOnDiscouragedSideActionSO",
-        "PlayPartnerThirdNumberOnSuggestedSideActionSO", "PlayPartnerThirdNumberOnDiscouragedSideActionSO",
-        "PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO",
-        "PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO",
-        "PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO",
-        "PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO",
-        "PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO",
-        "PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO"};
+    const char* withAnalyser[] = {"PlayFirstThingOnSuggestedSideActionSO",
+                                  "PlaySinglePlayableTileActionSO",
+                                  "PlayFromTilesWithLastNumberOnSuggestedSideActionSO",
+                                  "PlayFromTilesWithLastNumberOnDiscouragedSideActionSO",
+                                  "PlayTopNumberOnSuggestedSideActionSO",
+                                  "PlayTopNumberOnDiscouragedSideActionSO",
+                                  "PlaySecondNumberOnSuggestedSideActionSO",
+                                  "PlaySecondNumberOnDiscouragedSideActionSO",
+                                  "PlayThirdNumberOnSuggestedSideActionSO",
+                                  "PlayThirdNumberOnDiscouragedSideActionSO",
+                                  "PlayPartnerTopNumberOnSuggestedSideActionSO",
+                                  "PlayPartnerTopNumberOnDiscouragedSideActionSO",
+                                  "PlayPartnerSecondNumberOnSuggestedSideActionSO",
+                                  "PlayPartnerSecondNumberOnDiscouragedSideActionSO",
+                                  "PlayPartnerThirdNumberOnSuggestedSideActionSO",
+                                  "PlayPartnerThirdNumberOnDiscouragedSideActionSO",
+                                  "PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO",
+                                  "PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO",
+                                  "PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO",
+                                  "PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO",
+                                  "PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO",
+                                  "PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO"};
     const char* plain[] = {"PlayFirstThingActionSO", "PlayDoubleKeepingUniquesActionSO",
                            "PlayToForceARoundPassActionSO", "PlayToForcePassNextPlayerActionSO",
                            "PlayToForcePassNextPlayerKeepingUniquesActionSO"};
     std::string json = R"({"format": 1, "assets": [)";
     for (const char* name : withAnalyser)
-        json += std::string(R"({"id": ")") + name + R"(", "type": ")" + name + R"(", "playerMemoryAnalizerSO": "@analyser"},)";
+        json += std::string(R"({"id": ")") + name + R"(", "type": ")" + name +
+                R"(", "playerMemoryAnalizerSO": "@analyser"},)";
     for (const char* name : plain) json += std::string(R"({"id": ")") + name + R"(", "type": ")" + name + R"("},)";
     json += R"(
       {"id": "PlayFirstTurnOfTheMatchActionSO", "type": "PlayFirstTurnOfTheMatchActionSO", "FirsTurnOfMatchIndicator": "@isFirstTurn"},

@@ -25,7 +25,8 @@ TEST(PlayFirstTurnOfTheRoundActionSO, ChoosesFromTheDealtHandsNumbers) {
     };
     const Case cases[] = {
         {"top 6 on 3 tiles with its double", {{6, 6}, {6, 1}, {6, 2}, {3, 0}, {5, 4}, {5, 0}, {4, 1}}, "6-6@0"},
-        {"top 6 on 3 tiles without its double: best partner number", {{6, 1}, {6, 2}, {6, 3}, {2, 0}, {5, 4}, {5, 0}},
+        {"top 6 on 3 tiles without its double: best partner number",
+         {{6, 1}, {6, 2}, {6, 3}, {2, 0}, {5, 4}, {5, 0}},
          "6-2@0"},
         {"top on 4 tiles, second on 2 with its double", {{6, 5}, {6, 4}, {6, 3}, {6, 1}, {2, 2}, {2, 0}}, "2-2@0"},
         {"top on 4 tiles with its double", {{6, 6}, {6, 5}, {6, 4}, {6, 3}, {2, 0}, {1, 0}}, "6-6@0"},

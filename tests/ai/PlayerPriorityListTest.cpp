@@ -109,7 +109,8 @@ TEST(PlayerPriorityList, RanksAsThePlainSortAfterEveryCount) {
                 const int number = pick(random);
                 list.addToNumber(number);
                 plain.Add(number);
-                ASSERT_EQ(list.OrderedNumbers(), plain.numbers) << "range " << range << ", run " << run << ", step " << step;
+                ASSERT_EQ(list.OrderedNumbers(), plain.numbers)
+                    << "range " << range << ", run " << run << ", step " << step;
                 for (size_t i = 0; i < plain.numbers.size(); ++i)
                     ASSERT_EQ(list.CountOf(plain.numbers[i]), plain.counts[i]);
             }

@@ -83,7 +83,8 @@ TEST(PlayerStateSO, FirstActionThatPlaysDecidesAndLaterOnesAreNotCalled) {
 }
 
 TEST(AIBrainSO, NewStateActsThisTurnButChecksItsTransitionsNextTurn) {
-    AiTable t({R"({"format": 1, "assets": [{"id": "brain", "type": "AIBrainSO", "tableSides": ["@side0", "@side1"]}]})"});
+    AiTable t(
+        {R"({"format": 1, "assets": [{"id": "brain", "type": "AIBrainSO", "tableSides": ["@side0", "@side1"]}]})"});
     auto* brain = t.world->Asset<AIBrainSO>("brain");
     t.Hand(0, {{5, 1}, {4, 4}});
     FixedAction playFirst(TurnPlayDecision(t.hand[0]->items[0], t.side[0]));
@@ -106,7 +107,8 @@ TEST(AIBrainSO, NewStateActsThisTurnButChecksItsTransitionsNextTurn) {
 }
 
 TEST(AIBrainSO, EachTurnAsksTheAnalyserAfresh) {
-    AiTable t({R"({"format": 1, "assets": [{"id": "brain", "type": "AIBrainSO", "tableSides": ["@side0", "@side1"]}]})"});
+    AiTable t(
+        {R"({"format": 1, "assets": [{"id": "brain", "type": "AIBrainSO", "tableSides": ["@side0", "@side1"]}]})"});
     auto* brain = t.world->Asset<AIBrainSO>("brain");
     // Records the end the analyser suggests and makes no play.
     class AskingAction : public StateActionSO {

@@ -13,8 +13,9 @@ TEST(SeatedPlayerMemoryAnalizerSO, PriorityLevelsFollowTheListWithItsFallbacks) 
         Level level;
     };
     const Case cases[] = {
-        {{}, 3, Level::Unprioritized},       {{3}, 3, Level::TopPriority},      {{3}, 4, Level::Unprioritized},
-        {{4, 1}, 1, Level::TopPriority},     {{1, 4}, 1, Level::SecondPriority}, {{1, 4}, 2, Level::Unprioritized},
+        {{}, 3, Level::Unprioritized},        {{3}, 3, Level::TopPriority},
+        {{3}, 4, Level::Unprioritized},       {{4, 1}, 1, Level::TopPriority},
+        {{1, 4}, 1, Level::SecondPriority},   {{1, 4}, 2, Level::Unprioritized},
         {{2, 4, 6}, 4, Level::ThirdPriority}, {{2, 4, 6}, -246, Level::Unprioritized},
     };
     for (const Case& c : cases) {
@@ -39,7 +40,7 @@ TEST(SeatedPlayerMemoryAnalizerSO, SuggestsAnEndAndDiscouragesTheOther) {
     // Hands give the lead: sizes per seat; the current turn player is seat 0.
     struct Case {
         const char* name;
-        int a, b;                            // the two ends' numbers
+        int a, b;                             // the two ends' numbers
         std::vector<std::vector<int>> lists;  // counted numbers per seat 0..3
         std::vector<int> handSizes;
         int suggested;  // index of the suggested end

@@ -105,7 +105,8 @@ TEST(SeatedPlayerMemorySO, SidePlayCountsTheNumberLeftOpenAndInfersMissingSuits)
         t.side[0]->centerDominoReference = engine::MakeComponentRef(t.Tile(6, 6));
         t.Ends(c.played, c.other);
         DominoTileValues* tile = t.Tile(c.a, c.b);
-        const int countBefore = t.Entry(1).prioritiesList.CountOf(tile->ResultingSideNumberForPlayingOnNumber(c.played));
+        const int countBefore =
+            t.Entry(1).prioritiesList.CountOf(tile->ResultingSideNumberForPlayingOnNumber(c.played));
 
         t.memory->ProcessTurnPlayForMemory(TurnPlayDecision(tile, t.side[0]), t.seat[1], t.side[1]);
 

@@ -17,7 +17,10 @@ TEST(TryToLockGameActionSO, LocksWhenLightAndTheNumberIsExhausted) {
         {"six of the number out", {{4, 1}}, {{4, 4}, {4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}}, 4, "4-1@0"},
         {"five out and the double held", {{4, 1}, {4, 4}}, {{4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}}, 4, "4-1@0"},
         {"five out without the double", {{4, 1}, {0, 0}}, {{4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}}, 4, "none"},
-        {"too heavy a hand", {{4, 1}, {6, 6}, {6, 5}, {5, 5}}, {{4, 4}, {4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}}, 4,
+        {"too heavy a hand",
+         {{4, 1}, {6, 6}, {6, 5}, {5, 5}},
+         {{4, 4}, {4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}},
+         4,
          "none"},
         // No hands to average over: the average is 0.
         {"no players", {{4, 1}}, {{4, 4}, {4, 0}, {4, 2}, {4, 3}, {5, 4}, {6, 4}}, 0, "none"},

@@ -17,7 +17,8 @@ std::string WithoutTiming(std::string json) {
         json.erase(at, json.find(',', at) - at);
     }
     // Each team's decision times.
-    for (size_t at; (at = json.find("\"decision_us\":{")) != std::string::npos;) json.erase(at, json.find('}', at) + 1 - at);
+    for (size_t at; (at = json.find("\"decision_us\":{")) != std::string::npos;)
+        json.erase(at, json.find('}', at) + 1 - at);
     return json;
 }
 }  // namespace
@@ -29,10 +30,11 @@ TEST(ArenaProgram, ResultsDoNotDependOnTheThreadCount) {
     ASSERT_EQ(one.status, 0) << one.output;
     ASSERT_EQ(three.status, 0) << three.output;
     EXPECT_EQ(WithoutTiming(one.output), WithoutTiming(three.output));
-    for (const char* key : {"\"matches\":24", "\"rounds\":", "\"seconds\":", "\"rounds_per_second\":",
-                            "\"name\":\"hard\"", "\"name\":\"random\"", "\"wins\":", "\"win_rate\":", "\"ci95_low\":",
-                            "\"ci95_high\":", "\"capicua_rate\":", "\"locked_rate\":", "\"bonus_rates\":",
-                            "\"average_rounds_per_match\":", "\"unfinished\":0", "\"decisions\":", "\"decision_us\":{\"p50\":"})
+    for (const char* key :
+         {"\"matches\":24", "\"rounds\":", "\"seconds\":", "\"rounds_per_second\":", "\"name\":\"hard\"",
+          "\"name\":\"random\"", "\"wins\":", "\"win_rate\":", "\"ci95_low\":", "\"ci95_high\":", "\"capicua_rate\":",
+          "\"locked_rate\":", "\"bonus_rates\":", "\"average_rounds_per_match\":", "\"unfinished\":0",
+          "\"decisions\":", "\"decision_us\":{\"p50\":"})
         EXPECT_NE(one.output.find(key), std::string::npos) << key << "\n" << one.output;
 }
 

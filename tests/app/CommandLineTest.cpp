@@ -14,7 +14,7 @@ TEST(CommandLine, BadValuesExitWithTwoAndSayWhatIsValid) {
     } cases[] = {
         {"--headless --seed -1", "--seed: expected a whole number from 0 to 18446744073709551615, found \"-1\""},
         {"--headless --seed ''", "--seed: expected a whole number from 0 to 18446744073709551615, found \"\""},
-        {"--headless --seed 18446744073709551616", "found \"18446744073709551616\""},  // 2^64: would wrap to 0
+        {"--headless --seed 18446744073709551616", "found \"18446744073709551616\""},     // 2^64: would wrap to 0
         {"--headless --seed 1180591620717411303424", "--seed: expected a whole number"},  // 2^70
         {"--headless --seed ' 5'", "--seed: expected a whole number"},
         {"--headless --seed 0x10", "--seed: expected a whole number"},

@@ -92,8 +92,8 @@ TEST(HeadlessProgram, ScriptMovesPlayTheHumanSeat) {
     // Seed 7 deals the double six to seat 0, which must open with it.
     const auto script = TempPath("opening.txt"), trace = TempPath("opening.jsonl");
     std::ofstream(script) << "# seat 0 opens\n6-6 1\n";
-    ProgramRun r = RunDominoes("--headless --seed 7 --until round --script " + script.string() + " --trace " +
-                               trace.string());
+    ProgramRun r =
+        RunDominoes("--headless --seed 7 --until round --script " + script.string() + " --trace " + trace.string());
     // One move is not enough for the round: its second turn is reported.
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("no move for seat 0's turn in round 1 (move 2"), std::string::npos) << r.output;
@@ -111,7 +111,8 @@ TEST(HeadlessProgram, BadScriptsAreReportedWithExitTwo) {
         {"6-6 2\n", "line 1: expected the tile and the end 0 or 1"},
         {"6-9 0\n", "line 1: \"6-9\" is not a tile"},
         {"\n5-5 0\n", "move 1 (line 2, round 1), 5-5 on end 0: seat 0 does not hold that tile"},
-        {"1-0 0\n", "move 1 (line 1, round 1), 1-0 on end 0: the tile does not fit that end, which takes only the double six"},
+        {"1-0 0\n",
+         "move 1 (line 1, round 1), 1-0 on end 0: the tile does not fit that end, which takes only the double six"},
         {"6-6 0\n5-4 0\n", "5-4 on end 0: the tile does not fit that end, which shows 3"},
     };
     for (const Case& c : cases) {
@@ -149,7 +150,8 @@ TEST(HeadlessProgram, ScriptsThatAreNotSmallRegularFilesAreRefused) {
             const ProgramRun r = RunDominoesVia("timeout 20", std::string("--headless ") + option + " " + c.path);
             EXPECT_EQ(r.status, 2) << option << " " << c.path << "\n" << r.output;
             EXPECT_NE(r.output.find(": " + std::string(c.message)), std::string::npos)
-                << option << " " << c.path << "\n" << r.output;
+                << option << " " << c.path << "\n"
+                << r.output;
         }
     std::filesystem::remove(fifo);
     std::filesystem::remove(large);

@@ -2,10 +2,10 @@
 // make, and the processes the game starts and ends for them.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -40,8 +40,9 @@ bool ProcessGone(pid_t pid) {
 
 TEST(OutsidePlayerProgram, TheExamplePlayerPlaysAnArenaWithoutFaults) {
     // A generous time per move: a loaded machine must not turn into faults.
-    const ProgramRun r = RunDominoes("arena --matches 12 --seed 5 --threads 2 --json --bot-timeout 20000 --team-b random --team-a " +
-                                     Exec("python3 " + kExample));
+    const ProgramRun r =
+        RunDominoes("arena --matches 12 --seed 5 --threads 2 --json --bot-timeout 20000 --team-b random --team-a " +
+                    Exec("python3 " + kExample));
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json out = ArenaJson(r);
     ASSERT_FALSE(out.is_discarded()) << r.output;
@@ -171,8 +172,8 @@ TEST(OutsidePlayerProgram, ChildrenEndWithTheGameWhenItIsInterrupted) {
         const std::string player = "exec:sh " + kBots + "answers.sh pidfile " + pidFile.string();
         const pid_t game = fork();
         if (game == 0) {
-            execl(DOMINOES_BINARY, DOMINOES_BINARY, "--headless", "--bot-timeout", "600000", "--team-b",
-                  player.c_str(), static_cast<char*>(nullptr));
+            execl(DOMINOES_BINARY, DOMINOES_BINARY, "--headless", "--bot-timeout", "600000", "--team-b", player.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         ASSERT_GT(game, 0);
@@ -212,7 +213,8 @@ TEST(OutsidePlayerProgram, AStoredChoiceCanNameAProgram) {
 
     const ProgramRun run = RunDominoes("--headless --seed 3 --data-dir " + data.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "seats 1 and 3 each ran the program";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2)
+        << "seats 1 and 3 each ran the program";
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(folder);
 }

@@ -42,8 +42,7 @@ TEST(PointerScriptProgram, ADraggedTileIsTheHumansPlay) {
     // the drag must be aimed anew.
     ASSERT_NE(text.find(R"("hands":[["4-4","6-1","6-0")"), std::string::npos) << "seed 5 deals differently:\n" << text;
     ASSERT_NE(text.find(R"({"event":"play","seat":3,"tile":"6-6")"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":"6-1","end":0,"ends":[1,6]})"), std::string::npos) << text;
 }
 
 TEST(PointerScriptProgram, WithoutADragTheHumansTurnStaysOpen) {
@@ -78,9 +77,10 @@ TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // Seed 5: seat 3 opens, after its 0.6 s turn delay. The gear (top right)
     // is tapped within that delay, the menu's Settings (135 points below the
     // middle), and the settings' Back button 5 s later.
-    const std::string taps = "10 press 496 916\n11 release 496 916\n"
-                             "14 press 270 345\n15 release 270 345\n"
-                             "311 press 270 310\n312 release 270 310\n";
+    const std::string taps =
+        "10 press 496 916\n11 release 496 916\n"
+        "14 press 270 345\n15 release 270 345\n"
+        "311 press 270 310\n312 release 270 310\n";
     const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
     const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
     ASSERT_NE(atOpen.find(R"({"event":"turn","seat":3})"), std::string::npos) << atOpen;
@@ -110,6 +110,7 @@ TEST(PointerScriptProgram, HInTheScriptWritesTheHint) {
 TEST(PointerScriptProgram, TheHandIsPlayedByKeys) {
     // Seed 5: the human's turn is open by frame 200; Return plays the first
     // playable tile (a second Return picks the first end if both fit).
-    const std::string text = TraceOfPointerScript("keys", "200 key Right\n201 key Left\n203 key Return\n206 key Return\n", 230);
+    const std::string text =
+        TraceOfPointerScript("keys", "200 key Right\n201 key Left\n203 key Return\n206 key Return\n", 230);
     EXPECT_NE(text.find(R"({"event":"play","seat":0,"tile":")"), std::string::npos) << text;
 }

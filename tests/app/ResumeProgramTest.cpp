@@ -1,7 +1,7 @@
 // A match stopped at any moment (by --frames, or killed) and continued with
 // --continue plays on exactly as the uninterrupted run did.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,7 +27,8 @@ std::vector<std::string> StoryLines(const std::filesystem::path& trace) {
     std::vector<std::string> lines;
     std::istringstream in(ReadTextFile(trace));
     for (std::string l; std::getline(in, l);)
-        if (l.find("\"event\":\"language\"") == std::string::npos && l.find("\"event\":\"timezone\"") == std::string::npos)
+        if (l.find("\"event\":\"language\"") == std::string::npos &&
+            l.find("\"event\":\"timezone\"") == std::string::npos)
             lines.push_back(l);
     return lines;
 }
@@ -54,7 +55,8 @@ protected:
     // Continues the saved match and checks that its trace is the resume line
     // and then, line for line, the uninterrupted run's from that move on.
     void ContinueAndCompare() {
-        const ProgramRun r = RunDominoes("--headless --continue --data-dir " + data.string() + " --trace " + rest.string());
+        const ProgramRun r =
+            RunDominoes("--headless --continue --data-dir " + data.string() + " --trace " + rest.string());
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find(result), std::string::npos) << r.output;
         const std::vector<std::string> lines = StoryLines(rest);
@@ -151,8 +153,9 @@ TEST_F(Resume, NothingDamagedOrChangedIsContinued) {
     const Case cases[] = {
         {"none", "", "No match to continue"},
         {"not json", "{\"format\": 1, \"seed\"", "not a JSON object"},
-        {"bad move", "{\"format\":1,\"seed\":9,\"partner\":\"hard\",\"opponents\":\"hard\",\"target\":200,\"human\":false,"
-                     "\"finished\":false,\"scores\":[0,0],\"moves\":[\"7 6-6 0\"]}",
+        {"bad move",
+         "{\"format\":1,\"seed\":9,\"partner\":\"hard\",\"opponents\":\"hard\",\"target\":200,\"human\":false,"
+         "\"finished\":false,\"scores\":[0,0],\"moves\":[\"7 6-6 0\"]}",
          "\"moves\"[0]"},
         {"changed", changed, "cannot be continued"},
     };

@@ -16,8 +16,8 @@ namespace {
 std::filesystem::path PlayAndKeep(const std::filesystem::path& folder, uint64_t seed) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path trace = folder / "trace.jsonl";
-    const ProgramRun hard = RunDominoes("--headless --seed " + std::to_string(seed) + " --team-a hard --team-b hard --trace " +
-                                        trace.string());
+    const ProgramRun hard = RunDominoes("--headless --seed " + std::to_string(seed) +
+                                        " --team-a hard --team-b hard --trace " + trace.string());
     EXPECT_EQ(hard.status, 0) << hard.output;
     const std::filesystem::path script = folder / "moves.txt";
     std::ofstream moves(script);
@@ -28,9 +28,9 @@ std::filesystem::path PlayAndKeep(const std::filesystem::path& folder, uint64_t 
             moves << e["tile"].get<std::string>() << " " << e["end"].get<int>() << "\n";
     }
     moves.close();
-    const ProgramRun played = RunDominoes("--headless --seed " + std::to_string(seed) +
-                                          " --team-a hard --team-b hard --script " + script.string() + " --data-dir " +
-                                          folder.string());
+    const ProgramRun played =
+        RunDominoes("--headless --seed " + std::to_string(seed) + " --team-a hard --team-b hard --script " +
+                    script.string() + " --data-dir " + folder.string());
     EXPECT_EQ(played.status, 0) << played.output;
     return folder / "match.json";
 }

@@ -26,8 +26,8 @@ TEST(ScreenshotProgram, SavesTheLastFrameAtTheChosenSize) {
 
 TEST(ScreenshotProgram, SavesEveryListedFrameUnderItsNumber) {
     const auto shot = TempPath("at.png");
-    const ProgramRun r = RunDominoes("--headless --frames 20 --screenshot " + shot.string() +
-                                     " --screenshot-at 5 --screenshot-at 20");
+    const ProgramRun r =
+        RunDominoes("--headless --frames 20 --screenshot " + shot.string() + " --screenshot-at 5 --screenshot-at 20");
     ASSERT_EQ(r.status, 0) << r.output;
     const auto folder = shot.parent_path();
     const std::string stem = shot.stem().string();
@@ -97,11 +97,11 @@ TEST(ScreenshotProgram, WithoutADisplayTheGameRunsHeadlessAndSaysWhy) {
 
 TEST(ScreenshotProgram, BadOptionsExitWithTwo) {
     const char* cases[] = {
-        "--headless --screenshot-at 5",                      // no file
-        "--headless --screenshot /no/such/folder/x.png",     // folder missing
-        "--headless --screenshot x.png --screenshot-at 0",   // frames count from 1
-        "--headless --size 540",                             // not WxH
-        "--headless --size 0x960",                           // empty
+        "--headless --screenshot-at 5",                     // no file
+        "--headless --screenshot /no/such/folder/x.png",    // folder missing
+        "--headless --screenshot x.png --screenshot-at 0",  // frames count from 1
+        "--headless --size 540",                            // not WxH
+        "--headless --size 0x960",                          // empty
     };
     for (const char* args : cases) {
         const ProgramRun r = RunDominoes(args);

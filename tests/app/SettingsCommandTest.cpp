@@ -1,9 +1,9 @@
 // The settings sub-command, run as a user would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <iterator>
 
 #include "settings/PlayerDataFormat.h"
@@ -25,9 +25,10 @@ protected:
 };
 
 constexpr const char* kChoicesFirstStart = "opponents=hard\npartner=hard\ntarget=200\npace=normal\nfullscreen=false\n";
-const std::string kFirstStart =
-    std::string("EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\nsoundFXsEnabled=true\n") +
-    kChoicesFirstStart;
+const std::string kFirstStart = std::string(
+                                    "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled="
+                                    "true\nsoundFXsEnabled=true\n") +
+                                kChoicesFirstStart;
 
 }  // namespace
 
@@ -43,7 +44,8 @@ TEST_F(SettingsCommand, SetSavesTheFileTheGameReads) {
     ASSERT_EQ(Settings("set EUConsentGiven true").status, 0);
     EXPECT_EQ(Settings("show").output,
               "EUConsentGiven=true\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=true\n"
-              "soundFXsEnabled=false\n" + std::string(kChoicesFirstStart));
+              "soundFXsEnabled=false\n" +
+                  std::string(kChoicesFirstStart));
     PlayerDataStructure expected;
     expected.SetAdsData(true, true, true);
     expected.SetSoundPreferenceData(true, false);
@@ -85,7 +87,8 @@ TEST_F(SettingsCommand, ADamagedFileIsReportedByShowAndReplacedBySet) {
     EXPECT_EQ(ReadTextFile(folder / "playerData.dat.damaged"), "not a settings file");
     EXPECT_EQ(Settings("show").output,
               "EUConsentGiven=false\ndisplayingAds=true\nshowingSpecificAds=true\nmusicEnabled=false\n"
-              "soundFXsEnabled=true\n" + std::string(kChoicesFirstStart));
+              "soundFXsEnabled=true\n" +
+                  std::string(kChoicesFirstStart));
 }
 
 TEST_F(SettingsCommand, ChoicesAreKeptInTheirOwnFileAndTheSettingsFileIsUntouched) {
@@ -95,8 +98,9 @@ TEST_F(SettingsCommand, ChoicesAreKeptInTheirOwnFileAndTheSettingsFileIsUntouche
         ASSERT_EQ(Settings(std::string("set ") + change).status, 0) << change;
     EXPECT_EQ(ReadTextFile(folder / "playerData.dat"), settingsBytes);
     const std::string show = Settings("show").output;
-    EXPECT_NE(show.find("soundFXsEnabled=true\nopponents=easy\npartner=normal\ntarget=150\npace=relaxed\nfullscreen=true\n"),
-              std::string::npos)
+    EXPECT_NE(
+        show.find("soundFXsEnabled=true\nopponents=easy\npartner=normal\ntarget=150\npace=relaxed\nfullscreen=true\n"),
+        std::string::npos)
         << show;
     EXPECT_NE(ReadTextFile(folder / "choices.json").find("\"target\": 150"), std::string::npos);
 }

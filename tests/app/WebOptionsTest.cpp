@@ -26,12 +26,8 @@ TEST(WebOptions, NamesTheBadOptionAndKeepsTheOldValues) {
         const char* named;
     };
     const Case cases[] = {
-        {"?seed=-1", "seed"},
-        {"?seed=7x", "seed"},
-        {"?seed=99999999999999999999999", "seed"},
-        {"?seed=", "seed"},
-        {"?lang=%3Bls", "lang"},
-        {"?lang=", "lang"},
+        {"?seed=-1", "seed"},    {"?seed=7x", "seed"},    {"?seed=99999999999999999999999", "seed"},
+        {"?seed=", "seed"},      {"?lang=%3Bls", "lang"}, {"?lang=", "lang"},
         {"?trace=yes", "trace"},
     };
     for (const Case& c : cases) {

@@ -8,12 +8,12 @@
 // must then tell the same story as the mirror's, line for line.
 #if DOMINOES_HAS_SDL
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -35,13 +35,13 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/UIGraphic.h"
 #include "platform/art/Image.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -112,10 +112,9 @@ public:
     VirtualDisplay() {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        server_ = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24",
-                                     "-nolisten", "tcp"},
-            std::vector<std::string>{}, -1);
+        server_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                                   "-screen", "0", "800x1100x24", "-nolisten", "tcp"},
+                                          std::vector<std::string>{}, -1);
         ::close(fds[1]);
         std::string number;
         char c;
@@ -163,7 +162,8 @@ std::filesystem::path ConfigWithShortDelays() {
 std::vector<std::string> StoryOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
     for (const std::string& l : lines)
-        if (l.find("\"event\":\"language\"") == std::string::npos && l.find("\"event\":\"timezone\"") == std::string::npos)
+        if (l.find("\"event\":\"language\"") == std::string::npos &&
+            l.find("\"event\":\"timezone\"") == std::string::npos)
             story.push_back(l);
     return story;
 }
@@ -345,10 +345,10 @@ TEST(WindowRound, ARoundIsPlayedInTheWindowByInjectedDrags) {
         auto x = [](float v) { return std::to_string(static_cast<int>(v)); };
         auto y = [](float v) { return std::to_string(static_cast<int>(static_cast<float>(kHeight) - v)); };
         const std::string move = "mousemove --window " + window + " ";
-        const std::string command = xdo + move + x(drag.from.x) + " " + y(drag.from.y) + " sleep 0.1 mousedown 1 sleep 0.1 " +
-                                    move + x((drag.from.x + drag.to.x) / 2) + " " + y((drag.from.y + drag.to.y) / 2) +
-                                    " sleep 0.1 " + move + x(drag.to.x) + " " + y(drag.to.y) +
-                                    " sleep 0.1 mouseup 1 >/dev/null 2>&1";
+        const std::string command = xdo + move + x(drag.from.x) + " " + y(drag.from.y) +
+                                    " sleep 0.1 mousedown 1 sleep 0.1 " + move + x((drag.from.x + drag.to.x) / 2) +
+                                    " " + y((drag.from.y + drag.to.y) / 2) + " sleep 0.1 " + move + x(drag.to.x) + " " +
+                                    y(drag.to.y) + " sleep 0.1 mouseup 1 >/dev/null 2>&1";
         bool played = false;
         for (auto until = Clock::now() + std::chrono::seconds(60); !played && Clock::now() < until;) {
             const std::vector<std::string> story = StoryOf(ReadLines(trace));

@@ -13,9 +13,7 @@ namespace {
 
 // A shell line with the program's error output collected; the line may
 // redirect the standard output and set limits.
-ProgramRun RunShell(const std::string& line) {
-    return RunCommand("exec 2>&1; " + line);
-}
+ProgramRun RunShell(const std::string& line) { return RunCommand("exec 2>&1; " + line); }
 
 const std::string kProgram = DOMINOES_BINARY;
 

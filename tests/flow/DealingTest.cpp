@@ -19,8 +19,8 @@ std::string Doc(int minimum, int maximum, const char* shuffle, int hands) {
         handRefs += std::string(i ? "," : "") + "\"@h" + std::to_string(i) + "\"";
     }
     return std::string(R"({"format": 1,
-      "assets": [{"id": "full", "type": "DominoesRuntimeSetSO"}, {"id": "shuffle", "type": ")") + shuffle +
-           "\"}" + handAssets + R"(],
+      "assets": [{"id": "full", "type": "DominoesRuntimeSetSO"}, {"id": "shuffle", "type": ")") +
+           shuffle + "\"}" + handAssets + R"(],
       "templates": [{"id": "tile", "object": {"components": [{"type": "DominoTileValues", "firstValue": 0, "secondValue": 0}]}}],
       "scenes": [{"name": "S", "objects": [{"components": [
         {"type": "DominoTilesInstancer", "id": "maker", "dominoesRuntimeSet": "@full", "minimumValueToInstance": )" +
@@ -101,7 +101,8 @@ TEST(RandomTilesShufflingAlgorithmSO, MovesEveryTileOfTheSet) {
     for (int round = 0; round < 20; ++round) {
         std::vector<DominoTileValues*> before = full->items;
         shuffle.shuffleDominoesRuntimeSet(full);
-        for (size_t i = 0; i < before.size(); ++i) ASSERT_NE(full->items[i], before[i]) << "Sattolo keeps no tile in place";
+        for (size_t i = 0; i < before.size(); ++i)
+            ASSERT_NE(full->items[i], before[i]) << "Sattolo keeps no tile in place";
     }
     DominoesRuntimeSetSO two;
     two.items = {full->items[0], full->items[1]};

@@ -21,7 +21,8 @@ struct Opening : FlowTable {
             {"id": "matchFlag", "type": "BoolVariableSO"}, {"id": "roundFlag", "type": "BoolVariableSO"},
             {"id": "designator", "type": "FirstTurnPlayDesignatorSO", "isFirstTurnOfMatch": "@matchFlag",
              "isFirstTurnOfRound": "@roundFlag", "roundEndInformationContainer": "@roundEnd",
-             "playerSeatItems": )") + kSeatItemsJson + "}]}"}) {
+             "playerSeatItems": )") +
+                     kSeatItemsJson + "}]}"}) {
         matchFlag->value = firstOfMatch;
         roundFlag->value = firstOfRound;
         designator->onWillAssingPlayerForFirstTurnOfTheMatch.AddListener([this] { ++willAssignMatch; });

@@ -10,7 +10,8 @@ struct Lead : FlowTable {
     LeadObserverSO* lead = Get<LeadObserverSO>("lead");
     Lead()
         : FlowTable({std::string(R"({"format": 1, "assets": [{"id": "lead", "type": "LeadObserverSO",
-            "playerSeatItems": )") + kSeatItemsJson + R"(, "turnOrderRecord": "@turnOrder"}]})"}) {}
+            "playerSeatItems": )") +
+                     kSeatItemsJson + R"(, "turnOrderRecord": "@turnOrder"}]})"}) {}
 };
 
 }  // namespace

@@ -56,12 +56,9 @@ TEST(PlayerTurnPlayProcessorSO, PlaysWhenATileFitsEitherEndAndPassesOtherwise) {
         int first, second;
         bool plays;
     } cases[] = {
-        {"5-2 3-3", 6, 1, false},
-        {"5-2 3-1", 6, 1, true},  // only the second end fits
-        {"6-6 3-1", -2, -2, true},
-        {"5-5 3-1", -2, -2, false},  // only the double six opens a match
-        {"5-5", -1, -1, true},
-        {"", -1, -1, false},
+        {"5-2 3-3", 6, 1, false},  {"5-2 3-1", 6, 1, true},     // only the second end fits
+        {"6-6 3-1", -2, -2, true}, {"5-5 3-1", -2, -2, false},  // only the double six opens a match
+        {"5-5", -1, -1, true},     {"", -1, -1, false},
     };
     for (const Case& c : cases) {
         Turn t;

@@ -55,7 +55,8 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
         {{"callback list given as null", "assets/flow.json", R"("onTurnPassed": ["@turnPassed.Raise"])",
           R"("onTurnPassed": null)"},
          "/onTurnPassed: expected an array of connections, found null"},
-        {{"callback list given as a number", "scenes/Game.json", R"("onDominoTilesFinishedInstantiating": ["#dealer.DistributeTilesToHands"])",
+        {{"callback list given as a number", "scenes/Game.json",
+          R"("onDominoTilesFinishedInstantiating": ["#dealer.DistributeTilesToHands"])",
           R"("onDominoTilesFinishedInstantiating": 3)"},
          "/onDominoTilesFinishedInstantiating: expected an array of connections, found the integer 3"},
         {{"highest tile value beyond the set", "scenes/Game.json", R"("maximumValueToInstance": 6)",
@@ -75,7 +76,8 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
         {{"a reference left out", "scenes/Game.ai.json", R"("turnRecords": "@turnOrder", )", ""},
          "/turnRecords: TableTurnsPlaysObserver needs "
          "\"turnRecords\" (missing)"},
-        {{"a hand given as a number", "scenes/Game.json", R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
+        {{"a hand given as a number", "scenes/Game.json",
+          R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},
          "/playerHandSets/2: expected \"@id\" of DominoesRuntimeSetSO, found the integer 2"},
     };

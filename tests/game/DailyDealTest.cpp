@@ -79,7 +79,6 @@ TEST(DailyDeal, TheMenuStartsTodaysMatchWithTheStoredChoicesAndItCountsApart) {
     const ProgramRun json = RunDominoes("stats --json --data-dir " + t.data.string());
     ASSERT_EQ(json.status, 0) << json.output;
     EXPECT_NE(json.output.find("\"daily\""), std::string::npos) << json.output;
-    EXPECT_NE(json.output.find("\"matches_won\": " + std::to_string(winner == 0 ? 1 : 0) + "\n  }"),
-              std::string::npos)
+    EXPECT_NE(json.output.find("\"matches_won\": " + std::to_string(winner == 0 ? 1 : 0) + "\n  }"), std::string::npos)
         << json.output;
 }

@@ -60,7 +60,8 @@ TEST(KeyboardHandPlay, TheFocusStartsOnAPlayableTileMovesWithTheArrowsAndReturnP
     const std::vector<DominoTileValues*> hand = k.Hand();
     const auto* side0 = k.t.Asset<TableSideEnumSO>("side0");
     const auto* side1 = k.t.Asset<TableSideEnumSO>("side1");
-    const bool fits = focused->hasValue(side0->tableSideValue.Value()) || focused->hasValue(side1->tableSideValue.Value());
+    const bool fits =
+        focused->hasValue(side0->tableSideValue.Value()) || focused->hasValue(side1->tableSideValue.Value());
     const std::string tile = focused->tileValues().ToString();
     k.Press("Return");
     if (k.keys->ChosenEnd() >= 0) k.Press("Return");  // both ends fit: the first end

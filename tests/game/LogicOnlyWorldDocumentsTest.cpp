@@ -62,7 +62,8 @@ TEST(LogicOnlyWorldDocuments, PlaysTheSameMatchesEventForEventAsTheFullScene) {
 
     // Several seeds per pairing, each table playing its matches one after
     // another (so state left over between matches is compared too).
-    const Pairing pairings[] = {{"hard", "hard", 1}, {"hard", "hard", 9001}, {"normal", "hard", 500}, {"easy", "normal", 77}};
+    const Pairing pairings[] = {
+        {"hard", "hard", 1}, {"hard", "hard", 9001}, {"normal", "hard", 500}, {"easy", "normal", 77}};
     int rounds = 0;
     for (const Pairing& p : pairings) {
         SCOPED_TRACE(std::string(p.teamA) + " vs " + p.teamB + " from seed " + std::to_string(p.firstSeed));

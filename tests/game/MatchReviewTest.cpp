@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
-#include <unistd.h>
 
 #include "ai/expert/DealSampler.h"
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
@@ -60,7 +60,8 @@ ReviewedMatch ScriptedMatch(uint64_t seed, const Chooser& choose) {
         std::vector<ScriptedMove> legal;
         for (DominoTileValues* t : table->Trace().hands[0]->items)
             for (int end = 0; end < 2; ++end)
-                if (t->hasValue((end ? side1 : side0)->tableSideValue.Value())) legal.push_back({t->tileValues(), end, 0});
+                if (t->hasValue((end ? side1 : side0)->tableSideValue.Value()))
+                    legal.push_back({t->tileValues(), end, 0});
         if (legal.empty()) break;
         match.humanMoves.moves.push_back(legal[choose(*table, legal)]);
     }
@@ -207,7 +208,8 @@ TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
             saved[static_cast<size_t>(s)] = hand->items;
             std::vector<DominoTileValues*> moved;
             for (DominoTileValues* t : pool)
-                if (deal[static_cast<size_t>(s)] & expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
+                if (deal[static_cast<size_t>(s)] &
+                    expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
                     moved.push_back(t);
             changed += moved != hand->items;
             hand->items = moved;
@@ -232,14 +234,15 @@ TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
 }
 
 TEST(MatchArchive, KeepsTheLastHundredFinishedMatchesAndReadsTheNewest) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("dominoes-archive-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("dominoes-archive-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     MatchJournal journal;
     journal.human = true;
     journal.finished = true;
     journal.partner = journal.opponents = "hard";
-    journal.moves = {{0, false, DominoValues(6, 6), 0}, {1, true, DominoValues(0, 0), 0}, {2, false, DominoValues(6, 4), 1}};
+    journal.moves = {
+        {0, false, DominoValues(6, 6), 0}, {1, true, DominoValues(0, 0), 0}, {2, false, DominoValues(6, 4), 1}};
     for (uint64_t seed = 1; seed <= match_archive::kKept + 5; ++seed) {
         journal.seed = seed;
         ASSERT_EQ(match_archive::Keep(folder, journal), "");
@@ -274,8 +277,11 @@ TEST(MatchReviewSettingsSO, SettingsOutOfRangeAreConfigurationErrors) {
         int samples;
         float inaccuracy, mistake, blunder;
         const char* path;
-    } cases[] = {{0, 3, 8, 20, "/samples"}, {100'001, 3, 8, 20, "/samples"}, {64, 0, 8, 20, "/inaccuracy"},
-                 {64, 9, 8, 20, "/inaccuracy"}, {64, 3, 8, 7, "/inaccuracy"}};
+    } cases[] = {{0, 3, 8, 20, "/samples"},
+                 {100'001, 3, 8, 20, "/samples"},
+                 {64, 0, 8, 20, "/inaccuracy"},
+                 {64, 9, 8, 20, "/inaccuracy"},
+                 {64, 3, 8, 7, "/inaccuracy"}};
     for (const Case& c : cases) {
         MatchReviewSettingsSO settings;
         settings.samples = c.samples;

@@ -70,45 +70,42 @@ private:
     void See(const MatchEvent& e) {
         using Kind = MatchEvent::Kind;
         switch (e.kind) {
-        case Kind::Deal:
-            CheckDeal(e);
-            break;
-        case Kind::Turn:
-            if (inTurn_) Fault(e, "a turn started while another was open");
-            if (nextSeat_ >= 0 && e.seat != nextSeat_)
-                Fault(e, "seat " + std::to_string(e.seat) + " moved, seat " + std::to_string(nextSeat_) + " was due");
-            inTurn_ = true;
-            moves_ = 0;
-            seat_ = e.seat;
-            ++turns_;
-            break;
-        case Kind::Play:
-            ++moves_;
-            CheckPlay(e);
-            break;
-        case Kind::Pass:
-            ++moves_;
-            for (const DominoTileValues* t : hands_[seat_]->items)
-                if (t->hasValue(e.ends[0]) || t->hasValue(e.ends[1]))
-                    Fault(e, "seat " + std::to_string(seat_) + " passed holding " + t->tileValues().ToString());
-            break;
-        case Kind::TurnEnd:
-            if (!inTurn_ || moves_ != 1) Fault(e, "a turn ended with " + std::to_string(moves_) + " moves");
-            inTurn_ = false;
-            nextSeat_ = (seat_ + 1) % 4;
-            CheckTiles(e);
-            CheckLine(e);
-            break;
-        case Kind::Bonus:
-            if (e.points != 25 || e.team < 0) Fault(e, "bonus " + e.what + " of " + std::to_string(e.points));
-            if (e.team >= 0) expected_[static_cast<size_t>(e.team)] += e.points;
-            break;
-        case Kind::RoundEnd:
-            CheckRoundEnd(e);
-            break;
-        case Kind::MatchEnd:
-            if (e.team < 0 || e.scores[static_cast<size_t>(e.team)] < 200) Fault(e, "match ended below 200");
-            break;
+            case Kind::Deal: CheckDeal(e); break;
+            case Kind::Turn:
+                if (inTurn_) Fault(e, "a turn started while another was open");
+                if (nextSeat_ >= 0 && e.seat != nextSeat_)
+                    Fault(e,
+                          "seat " + std::to_string(e.seat) + " moved, seat " + std::to_string(nextSeat_) + " was due");
+                inTurn_ = true;
+                moves_ = 0;
+                seat_ = e.seat;
+                ++turns_;
+                break;
+            case Kind::Play:
+                ++moves_;
+                CheckPlay(e);
+                break;
+            case Kind::Pass:
+                ++moves_;
+                for (const DominoTileValues* t : hands_[seat_]->items)
+                    if (t->hasValue(e.ends[0]) || t->hasValue(e.ends[1]))
+                        Fault(e, "seat " + std::to_string(seat_) + " passed holding " + t->tileValues().ToString());
+                break;
+            case Kind::TurnEnd:
+                if (!inTurn_ || moves_ != 1) Fault(e, "a turn ended with " + std::to_string(moves_) + " moves");
+                inTurn_ = false;
+                nextSeat_ = (seat_ + 1) % 4;
+                CheckTiles(e);
+                CheckLine(e);
+                break;
+            case Kind::Bonus:
+                if (e.points != 25 || e.team < 0) Fault(e, "bonus " + e.what + " of " + std::to_string(e.points));
+                if (e.team >= 0) expected_[static_cast<size_t>(e.team)] += e.points;
+                break;
+            case Kind::RoundEnd: CheckRoundEnd(e); break;
+            case Kind::MatchEnd:
+                if (e.team < 0 || e.scores[static_cast<size_t>(e.team)] < 200) Fault(e, "match ended below 200");
+                break;
         }
         if (e.scores != expected_)
             Fault(e, "scores " + std::to_string(e.scores[0]) + "/" + std::to_string(e.scores[1]) + " but " +
@@ -184,7 +181,8 @@ private:
             someoneOut = someoneOut || hand->ItemsCount() == 0;
         }
         if (e.points != pips) Fault(e, "round points " + std::to_string(e.points) + " for " + std::to_string(pips));
-        if (someoneOut == (e.what == "locked")) Fault(e, "a " + e.what + " end with someone out: " + std::to_string(someoneOut));
+        if (someoneOut == (e.what == "locked"))
+            Fault(e, "a " + e.what + " end with someone out: " + std::to_string(someoneOut));
         if (e.what != "locked" && hands_[e.seat]->ItemsCount() != 0) Fault(e, "the winner still holds tiles");
         if (e.team != e.seat % 2) Fault(e, "the winner's team is wrong");
         if (e.team >= 0) expected_[static_cast<size_t>(e.team)] += e.points;
@@ -232,14 +230,16 @@ TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
             MatchRunOptions run;
             run.seed = seed;
             const MatchOutcome outcome = table->PlayMatch(run);
-            ASSERT_EQ(outcome.end, MatchOutcome::End::Match) << *setup.teamA << " v " << *setup.teamB << " seed " << seed;
+            ASSERT_EQ(outcome.end, MatchOutcome::End::Match)
+                << *setup.teamA << " v " << *setup.teamB << " seed " << seed;
             EXPECT_EQ(outcome.scores[static_cast<size_t>(outcome.tally.winnerTeam)] >= 200, true);
             rounds += outcome.tally.rounds;
             capicuas += outcome.tally.capicuaRounds;
             locked += outcome.tally.lockedRounds;
             bonuses += outcome.tally.openingPassBonuses + outcome.tally.allPassBonuses + outcome.tally.capicuaBonuses;
         }
-        for (const std::string& fault : auditor.Faults()) ADD_FAILURE() << *setup.teamA << " v " << *setup.teamB << ", " << fault;
+        for (const std::string& fault : auditor.Faults())
+            ADD_FAILURE() << *setup.teamA << " v " << *setup.teamB << ", " << fault;
         EXPECT_EQ(table->World().GetLog().ErrorCount(), 0) << *setup.teamA << " v " << *setup.teamB;
     }
     EXPECT_GT(rounds, 500);

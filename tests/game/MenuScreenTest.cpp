@@ -94,7 +94,8 @@ TEST(MenuScreen, ContinueBringsTheSavedMatchBackToItsLastTurn) {
         });
         first.Run(25);
         first.Asset<MatchTraceSO>("matchTrace")->SetObserver(nullptr);
-        std::filesystem::copy_file(path, TempPath("kept-match.json"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(path, TempPath("kept-match.json"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     GameTable t("menu-continue");
     std::filesystem::create_directories(t.data);
@@ -187,8 +188,7 @@ TEST(MenuScreen, HowToPlayShowsTheRulesAndFitsEveryScreenShapeInEveryLanguage) {
             // The whole text lies inside its box: nothing runs under the Back button.
             const auto* text = t.Find("RulesScreen/Text")->GetComponent<engine::UIText>();
             const engine::UIRect box = text->ScreenRect();
-            for (const engine::UITextLine& line : text->LayOutLines())
-                EXPECT_GE(line.box.y, box.y - 1) << line.text;
+            for (const engine::UITextLine& line : text->LayOutLines()) EXPECT_GE(line.box.y, box.y - 1) << line.text;
             if (std::string(shape.name) == "standard") {
                 const std::string shot = t.Screenshot(std::string("how-to-play-") + language);
                 if (!shot.empty()) std::printf("how to play: %s\n", shot.c_str());

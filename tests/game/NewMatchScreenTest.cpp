@@ -17,7 +17,9 @@ void OpenNewMatchScreen(GameTable& t) {
 }
 
 std::string PlayerOf(GameTable& t, int seat) {
-    return t.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor")->TurnPlayAlgorithm()->Id();
+    return t.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor")
+        ->TurnPlayAlgorithm()
+        ->Id();
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ std::vector<std::string> Deals(const std::vector<std::string>& lines) {
 }
 
 std::string PlayerOf(GameTable& t, int seat) {
-    return t.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor")->TurnPlayAlgorithm()->Id();
+    return t.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor")
+        ->TurnPlayAlgorithm()
+        ->Id();
 }
 
 }  // namespace
@@ -74,8 +76,8 @@ TEST(ReplayDeal, PlayThisDealAgainDealsTheFinishedMatchsFirstDealWithTheSameChoi
 
     // The seed shown is the one a headless run deals alike from.
     const std::filesystem::path traceFile = t.data / "seeded.jsonl";
-    const ProgramRun run = RunDominoes("--headless --until round --seed " + std::to_string(seed) + " --trace " +
-                                       traceFile.string());
+    const ProgramRun run =
+        RunDominoes("--headless --until round --seed " + std::to_string(seed) + " --trace " + traceFile.string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> lines;
     std::stringstream seeded(ReadTextFile(traceFile));

@@ -28,13 +28,11 @@ float Alpha(GameTable& t, const std::string& path) {
 
 // Plays a one-round match to the match-end screen, seat 0 by a computer player.
 void PlayToMatchEnd(GameTable& t) {
-    t.Asset<MatchChoicesSO>("matchChoices")
-        ->SetOverrides("", "", 1);  // kept in the journal the review replays
+    t.Asset<MatchChoicesSO>("matchChoices")->SetOverrides("", "", 1);  // kept in the journal the review replays
     t.Asset<GameEventSO>("newMatchScreenRequested")->Raise();
     t.Frames(2);
     t.Tap("NewMatchScreen/PlayButton");
-    t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")
-        ->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("easy"));
+    t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("easy"));
     for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndScreen/ReviewButton") < 1; ++i) t.Frames(1);
     ASSERT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f) << "the match-end screen did not come";
 }

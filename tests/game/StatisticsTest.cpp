@@ -63,9 +63,9 @@ TEST(Statistics, AMatchThePersonPlayedIsCountedRoundByRoundAndKept) {
 
     const ProgramRun json = RunDominoes("stats --json --data-dir " + t.data.string());
     ASSERT_EQ(json.status, 0) << json.output;
-    for (const char* key : {"matches_played", "matches_won", "matches_lost", "by_level", "current_streak",
-                            "best_streak", "rounds_won", "capicuas", "locked_won", "average_round_points",
-                            "largest_win"})
+    for (const char* key :
+         {"matches_played", "matches_won", "matches_lost", "by_level", "current_streak", "best_streak", "rounds_won",
+          "capicuas", "locked_won", "average_round_points", "largest_win"})
         EXPECT_NE(json.output.find(std::string("\"") + key + "\""), std::string::npos) << key;
     EXPECT_NE(json.output.find("\"matches_played\": 1"), std::string::npos) << json.output;
 }
@@ -101,7 +101,8 @@ TEST(Statistics, TheScreenShowsThemAndResetAsksFirst) {
     ASSERT_TRUE(t.Shown("StatsScreen"));
     EXPECT_TRUE(t.Asset<TableCoverSO>("tableCover")->IsCovered());
     t.Frames(1);
-    EXPECT_NE(t.Text("StatsScreen/Figures").find("Matches played: 1"), std::string::npos) << t.Text("StatsScreen/Figures");
+    EXPECT_NE(t.Text("StatsScreen/Figures").find("Matches played: 1"), std::string::npos)
+        << t.Text("StatsScreen/Figures");
     t.Tap("StatsScreen/StatsResetButton");
     ASSERT_TRUE(t.Shown("StatsResetScreen"));
     t.Tap("StatsResetScreen/StatsResetNoButton");

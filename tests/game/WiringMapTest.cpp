@@ -61,10 +61,9 @@ TEST(WiringMap, FiltersBySourceTargetAndChannel) {
     };
     // Filters are {from, to, channel}; ids may carry their @ or #.
     const Case cases[] = {
-        {{"starter", "", ""}, 3},  {{"Starter", "", ""}, 3},   {{"#check", "", ""}, 1},
-        {{"", "check", ""}, 3},    {{"", "watcher", ""}, 3},   {{"", "@flag", ""}, 1},
-        {{"", "", "changed"}, 2},  {{"", "", "@fromCode"}, 1}, {{"starter", "flag", ""}, 1},
-        {{"", "", "nowhere"}, 0},
+        {{"starter", "", ""}, 3},     {{"Starter", "", ""}, 3}, {{"#check", "", ""}, 1},  {{"", "check", ""}, 3},
+        {{"", "watcher", ""}, 3},     {{"", "@flag", ""}, 1},   {{"", "", "changed"}, 2}, {{"", "", "@fromCode"}, 1},
+        {{"starter", "flag", ""}, 1}, {{"", "", "nowhere"}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Listing(c.filter).size(), c.lines)

@@ -76,8 +76,7 @@ TEST(DottedLineRenderer, NeedsOneDotForEveryWholeSpacingOfTheDistance) {
         {{0, 0}, {2, 0}, 0.5f, 4},      // four spacings exactly
         {{1, 1}, {1, -1.2f}, 0.5f, 4},  // 2.2 long
         {{0, 0}, {3, 0}, 0.0f, 0},      // no spacing: no dots rather than endless ones
-        {{0, 0}, {3, 0}, -1.0f, 0},
-        {{0, 0}, {1e9f, 0}, 0.5f, DottedLineRenderer::kMaxDots},
+        {{0, 0}, {3, 0}, -1.0f, 0},    {{0, 0}, {1e9f, 0}, 0.5f, DottedLineRenderer::kMaxDots},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dots);

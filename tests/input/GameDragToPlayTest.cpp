@@ -13,7 +13,6 @@
 #include "input/PlayerPlayInputHandle.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
-#include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
 #include "platform/engine/SceneObject.h"
@@ -98,7 +97,8 @@ public:
     std::vector<PlayableAreaSignaler*> LiveAreas() const {
         std::vector<PlayableAreaSignaler*> areas;
         for (engine::SceneObject* o : world->AllObjects())
-            if (auto* a = o->GetComponent<PlayableAreaSignaler>(); a && !a->exiting && !o->Destroyed()) areas.push_back(a);
+            if (auto* a = o->GetComponent<PlayableAreaSignaler>(); a && !a->exiting && !o->Destroyed())
+                areas.push_back(a);
         return areas;
     }
     std::vector<engine::Rgba> HandColors() const {
@@ -267,7 +267,8 @@ TEST(GameDragToPlay, AWholeRoundIsPlayedByDragsAlone) {
     ASSERT_TRUE(t.world);
     int drags = 0;
     while (t.trace->Tally().rounds == 0) {
-        ASSERT_TRUE(t.RunUntil([&] { return t.trace->Tally().rounds > 0 || (t.human->TurnPending() && t.Handle()->handlingInput); }));
+        ASSERT_TRUE(t.RunUntil(
+            [&] { return t.trace->Tally().rounds > 0 || (t.human->TurnPending() && t.Handle()->handlingInput); }));
         if (t.trace->Tally().rounds > 0) break;
         DominoTileValues* tile = t.FirstPlayableHandTile();
         ASSERT_NE(tile, nullptr);

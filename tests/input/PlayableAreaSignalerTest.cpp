@@ -20,7 +20,8 @@ std::string AreaJson(float lerp = 0.5f) {
         {"type": "PlayableAreaSignaler", "maxSize": [1.2, 1.2, 1.2], "minSize": [0.9, 0.9, 0.9],
          "startColor": [0, 0, 0, 0.5], "expandedColor": [0, 0, 0, 1],
          "highlightedStartColor": [1, 1, 0, 0.5], "highlightedExpandedColor": [1, 1, 0, 1],
-         "lerpTime": )" + std::to_string(lerp) + R"(}]},
+         "lerpTime": )" +
+           std::to_string(lerp) + R"(}]},
       {"name": "Marker", "tag": "InputMarker", "position": [5, 5, 0], "components": [
         {"type": "CircleCollider2D", "radius": 0.1}]},
       {"name": "Other", "position": [6, 6, 0], "components": [{"type": "CircleCollider2D", "radius": 0.1}]}

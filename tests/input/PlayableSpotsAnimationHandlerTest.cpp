@@ -8,7 +8,9 @@
 
 namespace {
 
-PlayableSpotsAnimationHandler* Spots(DragTable& t) { return t.Find("Input")->GetComponent<PlayableSpotsAnimationHandler>(); }
+PlayableSpotsAnimationHandler* Spots(DragTable& t) {
+    return t.Find("Input")->GetComponent<PlayableSpotsAnimationHandler>();
+}
 
 void ExpectAt(const PlayableAreaSignaler* area, engine::Vec2 expected) {
     const engine::Vec3 p = area->Owner().Position();

@@ -32,7 +32,9 @@ struct Recorder {
     std::vector<TurnPlayDecision> decisions;
 };
 
-PlayableSpotsAnimationHandler* Spots(DragTable& t) { return t.Find("Input")->GetComponent<PlayableSpotsAnimationHandler>(); }
+PlayableSpotsAnimationHandler* Spots(DragTable& t) {
+    return t.Find("Input")->GetComponent<PlayableSpotsAnimationHandler>();
+}
 
 void ExpectNoDrag(const DragTable& t) {
     EXPECT_FALSE(t.handle->dominoTileSelectedForPlay.Raw());

@@ -16,8 +16,8 @@ namespace {
 
 std::string TileJson(const char* id, int a, int b) {
     return std::string(R"({"name": ")") + id + R"(", "components": [
-      {"type": "DominoTileValues", "firstValue": )" + std::to_string(a) + R"(, "secondValue": )" +
-           std::to_string(b) + R"(},
+      {"type": "DominoTileValues", "firstValue": )" +
+           std::to_string(a) + R"(, "secondValue": )" + std::to_string(b) + R"(},
       {"type": "SpriteRenderer"},
       {"type": "DominoTileColorGrader", "DefaultColor": [1, 1, 1, 1], "targetColor": [0.4, 0.4, 0.4, 1],
        "fadeToTargetColorDuration": 0.1, "fadeToDefaultColorDuration": 0.1}]})";
@@ -31,8 +31,8 @@ std::string HandJson() {
       {"id": "highlighter", "type": "UnplayableTilesHandTilesHighlighterSO", "tableSides": ["@side0", "@side1"]},
       {"id": "noSides", "type": "UnplayableTilesHandTilesHighlighterSO", "tableSides": []}
     ], "scenes": [{"name": "S", "objects": [)" +
-           TileJson("66", 6, 6) + "," + TileJson("53", 5, 3) + "," + TileJson("31", 3, 1) + "," +
-           TileJson("20", 2, 0) + "]}]}";
+           TileJson("66", 6, 6) + "," + TileJson("53", 5, 3) + "," + TileJson("31", 3, 1) + "," + TileJson("20", 2, 0) +
+           "]}]}";
 }
 
 const char* const kTiles[] = {"66", "53", "31", "20"};
@@ -52,7 +52,8 @@ struct HandWorld {
     std::string Dimmed() const {
         std::string out;
         for (const char* name : kTiles)
-            if (world->FindObject(name)->GetComponent<engine::SpriteRenderer>()->color.r < 0.5f) out += name, out += " ";
+            if (world->FindObject(name)->GetComponent<engine::SpriteRenderer>()->color.r < 0.5f)
+                out += name, out += " ";
         return out;
     }
     void Frames(int n) {
@@ -71,12 +72,10 @@ TEST(UnplayableTilesHandTilesHighlighterSO, DimsExactlyTheTilesThatFitNoEnd) {
         std::string dimmed;
     };
     const Case cases[] = {
-        {-1, -1, "highlighter", ""},             // first play of a round: every tile fits
-        {-2, -2, "highlighter", "53 31 20 "},    // first play of a match: only the double six
-        {3, 0, "highlighter", "66 "},
-        {6, 1, "highlighter", "53 20 "},
-        {4, 4, "highlighter", "66 53 31 20 "},
-        {-1, -1, "noSides", "66 53 31 20 "},     // no ends to test: everything dims
+        {-1, -1, "highlighter", ""},           // first play of a round: every tile fits
+        {-2, -2, "highlighter", "53 31 20 "},  // first play of a match: only the double six
+        {3, 0, "highlighter", "66 "},          {6, 1, "highlighter", "53 20 "},
+        {4, 4, "highlighter", "66 53 31 20 "}, {-1, -1, "noSides", "66 53 31 20 "},  // no ends to test: everything dims
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highlighter + std::string(" ") + std::to_string(c.side0) + "/" + std::to_string(c.side1));

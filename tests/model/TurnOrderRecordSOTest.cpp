@@ -40,8 +40,8 @@ TEST(TurnOrderRecordSO, ClosestTurnPlayerCountsFromCurrent) {
     struct Case {
         int current, first, second, expected;
     };
-    const Case cases[] = {{2, 1, 3, 3}, {2, 3, 1, 3}, {1, 1, 3, 1}, {1, 3, 1, 1}, {0, 2, 2, 2}, {3, 2, 2, 2},
-                          {3, 0, 2, 0}, {0, 3, 1, 1}};
+    const Case cases[] = {{2, 1, 3, 3}, {2, 3, 1, 3}, {1, 1, 3, 1}, {1, 3, 1, 1},
+                          {0, 2, 2, 2}, {3, 2, 2, 2}, {3, 0, 2, 0}, {0, 3, 1, 1}};
     for (const Case& c : cases) {
         t.order.RecordCurrentTurnPlayer(&t.s[c.current]);
         EXPECT_EQ(t.order.GetClosestTurnPlayerSeat(&t.s[c.first], &t.s[c.second]), &t.s[c.expected])

@@ -76,8 +76,7 @@ TEST(LocalizationTable, BrokenTablesNameFilePathAndWhatWasExpected) {
         {"not JSON", R"({"format": 1, "texts": {"a": "b"})", "", "not valid JSON: "},
         {"not an object", R"("Hola")", "", "expected a JSON object at the top, found the string \"Hola\""},
         {"no format", R"({"language": "Spanish", "texts": {}})", "/format", "expected \"format\": 1"},
-        {"other format", R"({"format": 2, "language": "Spanish", "texts": {}})", "/format",
-         "expected \"format\": 1"},
+        {"other format", R"({"format": 2, "language": "Spanish", "texts": {}})", "/format", "expected \"format\": 1"},
         {"format as a string", R"({"format": "1", "language": "Spanish", "texts": {}})", "/format",
          "expected \"format\": 1"},
         {"no language", R"({"format": 1, "texts": {}})", "/language",
@@ -86,9 +85,8 @@ TEST(LocalizationTable, BrokenTablesNameFilePathAndWhatWasExpected) {
          "expected a language name such as \"English\", found the string \"\""},
         {"no texts", R"({"format": 1, "language": "Spanish"})", "/texts",
          "expected an object from key to text, found nothing"},
-        {"texts as an array",
-         R"({"format": 1, "language": "Spanish", "texts": [{"key": "a", "value": "b"}]})", "/texts",
-         "expected an object from key to text, found an array"},
+        {"texts as an array", R"({"format": 1, "language": "Spanish", "texts": [{"key": "a", "value": "b"}]})",
+         "/texts", "expected an object from key to text, found an array"},
         {"duplicate key",
          R"({"format": 1, "language": "Spanish", "texts": {"turn.yours": "Tu turno", "a": "b",
                                                                            "turn.yours": "Te toca"}})",
@@ -98,8 +96,8 @@ TEST(LocalizationTable, BrokenTablesNameFilePathAndWhatWasExpected) {
          "/texts/a~1b~0", "duplicate key \"a/b~\""},
         {"empty key", R"({"format": 1, "language": "Spanish", "texts": {"": "Hola"}})", "/texts/",
          "expected a non-empty key"},
-        {"number as text", R"({"format": 1, "language": "Spanish", "texts": {"round.total": 3}})",
-         "/texts/round.total", "expected a text string, found the integer 3"},
+        {"number as text", R"({"format": 1, "language": "Spanish", "texts": {"round.total": 3}})", "/texts/round.total",
+         "expected a text string, found the integer 3"},
         {"null as text", R"({"format": 1, "language": "Spanish", "texts": {"round.total": null}})",
          "/texts/round.total", "expected a text string, found null"},
         {"unknown key", R"({"format": 1, "language": "Spanish", "text": {}, "texts": {}})", "/text",
@@ -111,8 +109,7 @@ TEST(LocalizationTable, BrokenTablesNameFilePathAndWhatWasExpected) {
         ASSERT_EQ(result.errors.size(), 1u) << c.what << ": " << All(result.errors);
         EXPECT_EQ(result.errors[0].file, kFile) << c.what;
         EXPECT_EQ(result.errors[0].path, c.path) << c.what;
-        EXPECT_EQ(result.errors[0].message.rfind(c.message, 0), 0u)
-            << c.what << ": " << result.errors[0].message;
+        EXPECT_EQ(result.errors[0].message.rfind(c.message, 0), 0u) << c.what << ": " << result.errors[0].message;
     }
 }
 

@@ -52,9 +52,7 @@ Started StartScene(const std::string& deviceLanguage) {
 }
 
 // The text of the UI text element that the localized text sets.
-std::string ShownText(engine::World& world) {
-    return world.FindObject("T")->GetComponent<engine::UIText>()->GetText();
-}
+std::string ShownText(engine::World& world) { return world.FindObject("T")->GetComponent<engine::UIText>()->GetText(); }
 
 }  // namespace
 
@@ -62,15 +60,15 @@ TEST(LocalizationStartupManager, LoadsTheFirstSetOfTheDeviceLanguageElseTheDefau
     struct Case {
         std::string device, table, hello;
     };
-    for (const Case& c : {Case{"es", "Spanish", "Hola"}, Case{"en", "English", "Hello"},
-                          Case{"fr", "English", "Hello"}, Case{"", "English", "Hello"}}) {
+    for (const Case& c : {Case{"es", "Spanish", "Hola"}, Case{"en", "English", "Hello"}, Case{"fr", "English", "Hello"},
+                          Case{"", "English", "Hello"}}) {
         Started s = StartScene(c.device);
         EXPECT_TRUE(s.manager->GetIsReady());
         EXPECT_EQ(s.manager->GetLocalizedValue("hello"), c.hello) << c.device;
         EXPECT_EQ(ShownText(*s.world), c.hello) << c.device;
         ASSERT_EQ(s.trace->Lines().size(), 1u);
-        EXPECT_EQ(s.trace->Lines()[0], R"({"event":"language","device":")" + c.device + R"(","table":")" +
-                                           c.table + R"("})");
+        EXPECT_EQ(s.trace->Lines()[0],
+                  R"({"event":"language","device":")" + c.device + R"(","table":")" + c.table + R"("})");
     }
 }
 
@@ -134,9 +132,8 @@ TEST(LocalizationProgram, TheLanguageOptionAndTheEnvironmentChooseTheTable) {
     const auto trace = TempPath("language.jsonl");
     ASSERT_EQ(RunDominoes("--headless --frames 1 --lang es --trace " + trace.string()).status, 0);
     EXPECT_NE(ReadTextFile(trace).find(R"({"event":"language","device":"es","table":"Spanish"})"), std::string::npos);
-    ASSERT_EQ(RunDominoes("--headless --frames 1 --trace " + trace.string(), "LANGUAGE= LC_ALL= LANG=fr_FR.UTF-8")
-                  .status,
-              0);
+    ASSERT_EQ(
+        RunDominoes("--headless --frames 1 --trace " + trace.string(), "LANGUAGE= LC_ALL= LANG=fr_FR.UTF-8").status, 0);
     EXPECT_NE(ReadTextFile(trace).find(R"({"event":"language","device":"fr","table":"French"})"), std::string::npos)
         << ReadTextFile(trace);
     const ProgramRun bad = RunDominoes("--headless --frames 1 --lang 1x");

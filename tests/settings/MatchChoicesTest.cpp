@@ -41,7 +41,9 @@ TEST(MatchChoices, BadFilesAreRefusedWithTheKeyAndLeaveTheChoicesAlone) {
     const Case cases[] = {
         {"", "not a JSON object"},
         {"[]", "not a JSON object"},
-        {R"({"opponents": "wizard"})", "\"opponents\": expected one of easy, normal, hard, or exec:PROGRAM ARG... (a program of your own), found \"wizard\""},
+        {R"({"opponents": "wizard"})",
+         "\"opponents\": expected one of easy, normal, hard, or exec:PROGRAM ARG... (a program of your own), found "
+         "\"wizard\""},
         {R"({"partner": 3})", "\"partner\": expected a string"},
         {R"({"target": 120})", "\"target\": expected one of 100, 150, 200, 250, 300, 500, found 120"},
         {R"({"target": "200"})", "\"target\": expected a number"},

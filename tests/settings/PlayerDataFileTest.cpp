@@ -65,8 +65,7 @@ protected:
 
     // Saves from a child process, so that dropped privileges or a lowered file
     // size limit stay out of the test process.
-    PlayerDataFile::SaveResult SaveInChild(const PlayerDataStructure& data,
-                                           const std::function<bool()>& prepare) {
+    PlayerDataFile::SaveResult SaveInChild(const PlayerDataStructure& data, const std::function<bool()>& prepare) {
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) return {false, "test: no pipe"};
         const pid_t child = ::fork();
@@ -200,9 +199,8 @@ TEST_F(PlayerDataFileTest, SaveIntoAnUnwritableFolderKeepsTheOldFile) {
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
     // Permissions do not bind root, so a root test run saves as nobody.
-    const auto saved = SaveInChild(Record(false, true, true, false, false), [] {
-        return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
-    });
+    const auto saved = SaveInChild(Record(false, true, true, false, false),
+                                   [] { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); });
     EXPECT_FALSE(saved.saved);
     EXPECT_NE(saved.error.find("Permission denied"), std::string::npos) << saved.error;
     ExpectOldFileKept(oldBytes, oldData);

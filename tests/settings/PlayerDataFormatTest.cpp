@@ -15,12 +15,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Append(Bytes& out, std::initializer_list<uint8_t> bytes) {
-    out.insert(out.end(), bytes);
-}
-void Append(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
-}
+void Append(Bytes& out, std::initializer_list<uint8_t> bytes) { out.insert(out.end(), bytes); }
+void Append(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 PlayerDataStructure Record(bool euConsent, bool displaying, bool specific, bool music, bool soundFXs) {
     PlayerDataStructure data;
@@ -33,8 +29,7 @@ PlayerDataStructure Record(bool euConsent, bool displaying, bool specific, bool 
 Bytes KnownFile() {
     Bytes b;
     // Stream header: root id 1, header id -1, version 1.0.
-    Append(b, {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-               0x00});
+    Append(b, {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
     // Library 2 and its 63-byte name.
     Append(b, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x3F});
     Append(b, "Dominoes, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
@@ -66,9 +61,7 @@ constexpr size_t kLibraryTextLength = 63;
 constexpr size_t kValueCount = 5;
 
 // The five value bytes sit right before the message end.
-size_t ValuesStart(const Bytes& file) {
-    return file.size() - 1 - kValueCount;
-}
+size_t ValuesStart(const Bytes& file) { return file.size() - 1 - kValueCount; }
 
 // A stream assembled from parts, every part ours unless a case changes it.
 struct Member {
@@ -97,8 +90,8 @@ struct Stream {
 
     static void Int32(Bytes& out, int32_t value) {
         const auto bits = static_cast<uint32_t>(value);
-        Append(out, {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                     static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)});
+        Append(out, {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                     static_cast<uint8_t>(bits >> 24)});
     }
 
     static void Text(Bytes& out, std::string_view text) {
@@ -146,9 +139,7 @@ struct Stream {
     }
 };
 
-PlayerDataFormat::ParseResult Parse(const Bytes& bytes) {
-    return PlayerDataFormat::Parse(bytes);
-}
+PlayerDataFormat::ParseResult Parse(const Bytes& bytes) { return PlayerDataFormat::Parse(bytes); }
 
 }  // namespace
 
@@ -205,8 +196,7 @@ TEST(PlayerDataFormat, AFlippedBitIsRejectedUnlessItStillSpellsAValidFile) {
             const auto parsed = Parse(damaged);
             const bool inLibraryText =
                 at >= kLibraryTextStart && at < kLibraryTextStart + kLibraryTextLength && bitIndex < 7;
-            const bool valueToOther =
-                at >= ValuesStart(file) && at < ValuesStart(file) + kValueCount && bitIndex == 0;
+            const bool valueToOther = at >= ValuesStart(file) && at < ValuesStart(file) + kValueCount && bitIndex == 0;
             SCOPED_TRACE("byte " + std::to_string(at) + " bit " + std::to_string(bitIndex));
             if (inLibraryText) {
                 ASSERT_TRUE(parsed.data) << parsed.error;
@@ -264,8 +254,7 @@ TEST(PlayerDataFormat, AcceptsAnyLibraryAndMembersInAnyOrderMatchedByName) {
              s.libraryName = "Other.Game, Version=3.1.4.1, Culture=neutral, PublicKeyToken=0123456789abcdef";
          }},
         {"an empty library name", [](Stream& s) { s.libraryName.clear(); }},
-        {"a library name needing a two-byte length",
-         [](Stream& s) { s.libraryName = std::string(300, 'x'); }},
+        {"a library name needing a two-byte length", [](Stream& s) { s.libraryName = std::string(300, 'x'); }},
         {"a library name in non-ASCII UTF-8",
          [](Stream& s) { s.libraryName = "Domin\xC3\xB3s \xE2\x9C\x93 \xF0\x9F\x81\xA3"; }},
         {"members in reverse order", [](Stream& s) { std::reverse(s.members.begin(), s.members.end()); }},
@@ -300,8 +289,7 @@ TEST(PlayerDataFormat, RejectsStreamsItDoesNotFullyUnderstand) {
     };
     const Case cases[] = {
         {"an unknown member name", [](Stream& s) { s.members[3].name = "musicVolume"; }, "musicVolume"},
-        {"a member name in other case", [](Stream& s) { s.members[3].name = "MusicEnabled"; },
-         "MusicEnabled"},
+        {"a member name in other case", [](Stream& s) { s.members[3].name = "MusicEnabled"; }, "MusicEnabled"},
         {"a member name that is not UTF-8", [](Stream& s) { s.members[0].name = "\xFF\xFE"; }, "not UTF-8"},
         {"a missing member", [](Stream& s) { s.members.pop_back(); }, "member count"},
         {"a sixth member",
@@ -317,8 +305,7 @@ TEST(PlayerDataFormat, RejectsStreamsItDoesNotFullyUnderstand) {
         {"a value of 2", [](Stream& s) { s.members[1].value = 2; }, "displayingAds is 2"},
         {"a value of 255", [](Stream& s) { s.members[4].value = 255; }, "not 0 or 1"},
         {"another class", [](Stream& s) { s.className = "GameProject.OtherStructure"; }, "class"},
-        {"the class name in other case", [](Stream& s) { s.className = "gameproject.playerdatastructure"; },
-         "class"},
+        {"the class name in other case", [](Stream& s) { s.className = "gameproject.playerdatastructure"; }, "class"},
         {"major version 2", [](Stream& s) { s.majorVersion = 2; }, "major version"},
         {"minor version 1", [](Stream& s) { s.minorVersion = 1; }, "minor version"},
         {"remoting headers", [](Stream& s) { s.headerId = 5; }, "header id"},
@@ -327,12 +314,10 @@ TEST(PlayerDataFormat, RejectsStreamsItDoesNotFullyUnderstand) {
         {"a negative library id", [](Stream& s) { s.libraryId = s.classLibraryId = -2; }, "library id"},
         {"a class in another library", [](Stream& s) { s.classLibraryId = 9; }, "library id"},
         {"a trailing byte", [](Stream& s) { s.trailing = {0x00}; }, "after the message end"},
-        {"a second stream after the first", [](Stream& s) { s.trailing = Stream().Build(); },
-         "after the message end"},
+        {"a second stream after the first", [](Stream& s) { s.trailing = Stream().Build(); }, "after the message end"},
         {"an overlong UTF-8 library name", [](Stream& s) { s.libraryName = "a\xC0\xAF"; }, "not UTF-8"},
         {"a surrogate in the library name", [](Stream& s) { s.libraryName = "\xED\xA0\x80"; }, "not UTF-8"},
-        {"a cut UTF-8 sequence in the library name", [](Stream& s) { s.libraryName = "ab\xE2\x9C"; },
-         "not UTF-8"},
+        {"a cut UTF-8 sequence in the library name", [](Stream& s) { s.libraryName = "ab\xE2\x9C"; }, "not UTF-8"},
     };
     for (const Case& c : cases) {
         Stream stream;

@@ -96,9 +96,9 @@ TEST_F(PlayerDataStorageSOTest, SaveAfterAMusicChangeRewritesEveryValue) {
 
 TEST_F(PlayerDataStorageSOTest, ABadFileKeepsTheValuesAndLogsOneErrorNamingIt) {
     const std::vector<Bytes> badFiles = {
-        {},                                                                         // empty
-        {0x89, 'P', 'N', 'G'},                                                      // foreign
-        Bytes(PlayerDataFormat::kMaxFileSize + 1, 0),                               // oversized
+        {},                                            // empty
+        {0x89, 'P', 'N', 'G'},                         // foreign
+        Bytes(PlayerDataFormat::kMaxFileSize + 1, 0),  // oversized
     };
     const Bytes whole = PlayerDataFormat::Serialize(Record(true, true, true, true, true));
     const Bytes truncated(whole.begin(), whole.end() - 3);
@@ -139,8 +139,8 @@ TEST_F(PlayerDataStorageSOTest, ADamagedFileIsKeptBesideTheNewOneAtTheFirstSave)
 // child process; the parent checks what the child's save left.
 TEST_F(PlayerDataStorageSOTest, AFileThatCannotBeReadIsNeverReplaced) {
     const Bytes good = PlayerDataFormat::Serialize(Record(true, true, false, false, false));
-    std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
-                                                  static_cast<std::streamsize>(good.size()));
+    std::ofstream(File(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
     ASSERT_EQ(::chmod(File().c_str(), 0), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);  // the save could write beside it
     const pid_t child = ::fork();
@@ -150,8 +150,8 @@ TEST_F(PlayerDataStorageSOTest, AFileThatCannotBeReadIsNeverReplaced) {
         storage->LoadData();
         storage->SaveData();
         const std::string& error = storage->LastSaveError();
-        const bool reported = error.find("cannot be read") != std::string::npos &&
-                              error.find("Permission denied") != std::string::npos;
+        const bool reported =
+            error.find("cannot be read") != std::string::npos && error.find("Permission denied") != std::string::npos;
         ::_exit(reported ? 0 : 4);
     }
     int status = 0;

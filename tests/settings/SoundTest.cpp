@@ -30,15 +30,17 @@ std::string SoundScene(const std::string& lead, const std::string& percussion, c
       {"id": "click0", "type": "AudioClip", "synth": "tileClick0"},
       {"id": "click1", "type": "AudioClip", "synth": "tileClick1"},
       {"id": "click2", "type": "AudioClip", "synth": "tileClick2"},
-      {"id": "music", "type": "BoolVariableSO", "value": )" + std::string(music ? "true" : "false") + R"(},
-      {"id": "fx", "type": "BoolVariableSO", "value": )" + std::string(fx ? "true" : "false") + R"(}],
+      {"id": "music", "type": "BoolVariableSO", "value": )" +
+           std::string(music ? "true" : "false") + R"(},
+      {"id": "fx", "type": "BoolVariableSO", "value": )" +
+           std::string(fx ? "true" : "false") + R"(}],
      "scenes": [{"name": "S", "objects": [{"name": "Sound", "components": [
        {"type": "AudioSource", "id": "tile"},
        {"type": "AudioSource", "id": "lead", "loop": true, "volume": 0},
        {"type": "AudioSource", "id": "perc", "loop": true, "volume": 0},
        {"type": "SoundPlayManager", "tileSoundSource": "#tile", "leadMusicSource": "#lead",
-        "percussionMusicSource": "#perc", "leadClips": )" + lead + R"(, "percussionClips": )" + percussion +
-           R"(, "tileSounds": )" + tiles + R"(},
+        "percussionMusicSource": "#perc", "leadClips": )" +
+           lead + R"(, "percussionClips": )" + percussion + R"(, "tileSounds": )" + tiles + R"(},
        {"type": "SoundManagerConfigurer", "soundManagerShouldPlayFXs": "@fx", "soundManagerShouldPlayBGMusic": "@music",
         "FXsAudioSources": ["#tile"], "BGMusicAudioSources": ["#lead", "#perc"]}]}]}]})";
 }
@@ -54,7 +56,9 @@ struct SoundWorld {
         configurer = object->GetComponent<SoundManagerConfigurer>();
     }
     audio::AudioSource* Source(int index) const {  // 0 tile, 1 lead, 2 percussion
-        return index == 0 ? player->tileSoundSource : index == 1 ? player->leadMusicSource : player->percussionMusicSource;
+        return index == 0   ? player->tileSoundSource
+               : index == 1 ? player->leadMusicSource
+                            : player->percussionMusicSource;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Step(kFrame);
@@ -89,8 +93,8 @@ TEST(SoundPlayManager, PlaysOneLeadAndOnePercussionFadedInOverOneSecond) {
 }
 
 TEST(SoundPlayManager, AnEmptyLeadOrPercussionListMeansNoMusic) {
-    for (const auto& [lead, percussion] : std::vector<std::pair<std::string, std::string>>{
-             {"[]", R"(["@perc1"])"}, {R"(["@lead1"])", "[]"}}) {
+    for (const auto& [lead, percussion] :
+         std::vector<std::pair<std::string, std::string>>{{"[]", R"(["@perc1"])"}, {R"(["@lead1"])", "[]"}}) {
         SoundWorld s(SoundScene(lead, percussion, "[]"));
         EXPECT_FALSE(s.Source(1)->IsPlaying());
         EXPECT_FALSE(s.Source(2)->IsPlaying());
@@ -162,8 +166,10 @@ TEST(SoundMuteOptionsIconsUpdater, ShowsTheIconOfWhatATapWouldDo) {
     for (const bool music : {false, true})
         for (const bool fx : {false, true}) {
             auto world = MakeTestWorld({R"({"format": 1, "assets": [
-              {"id": "music", "type": "BoolVariableSO", "value": )" + std::string(music ? "true" : "false") + R"(},
-              {"id": "fx", "type": "BoolVariableSO", "value": )" + std::string(fx ? "true" : "false") + R"(}],
+              {"id": "music", "type": "BoolVariableSO", "value": )" +
+                                        std::string(music ? "true" : "false") + R"(},
+              {"id": "fx", "type": "BoolVariableSO", "value": )" +
+                                        std::string(fx ? "true" : "false") + R"(}],
              "scenes": [{"name": "S", "objects": [
                {"id": "musicOn", "name": "musicOn"}, {"id": "musicOff", "name": "musicOff"},
                {"id": "fxOn", "name": "fxOn"}, {"id": "fxOff", "name": "fxOff"},
@@ -171,7 +177,9 @@ TEST(SoundMuteOptionsIconsUpdater, ShowsTheIconOfWhatATapWouldDo) {
                  "musicToOnIconObject": "#musicOn", "musicToOffIconObject": "#musicOff", "playMusicPreferenceState": "@music",
                  "fxsToOnIconObject": "#fxOn", "fxsToOffIconObject": "#fxOff", "playFXsPreferenceState": "@fx"}]}]}]})"});
             world->LoadScene("S");
-            world->FindObject("Icons")->GetComponent<SoundMuteOptionsIconsUpdater>()->UpdateSoundControlIconsBasedOnConfigValues();
+            world->FindObject("Icons")
+                ->GetComponent<SoundMuteOptionsIconsUpdater>()
+                ->UpdateSoundControlIconsBasedOnConfigValues();
             EXPECT_EQ(world->FindObject("musicOff")->ActiveSelf(), music);
             EXPECT_EQ(world->FindObject("musicOn")->ActiveSelf(), !music);
             EXPECT_EQ(world->FindObject("fxOff")->ActiveSelf(), fx);

@@ -37,8 +37,8 @@ public:
     std::unique_ptr<sdl::OffscreenRenderer> renderer;
 #endif
 
-    explicit GameTable(const std::string& name, const std::string& language = "en", int width = 540,
-                       int height = 960, uint64_t seed = 7)
+    explicit GameTable(const std::string& name, const std::string& language = "en", int width = 540, int height = 960,
+                       uint64_t seed = 7)
         : data(TempPath("table-" + name)) {
         std::filesystem::remove_all(data);
         std::vector<engine::ConfigError> errors;

@@ -71,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FittingCase{"Tallest", 900, 2100, 0.8f, 2.5f, 0.4f, 3.4f, 2.75f, 2.75f},
                     // Wider than standard extends the lines; the spacing stays capped.
                     FittingCase{"Wide", 750, 1000, 1.0f, 2.75f, 0.676f, 5.32f, 4.55f, 4.55f},
-                    FittingCase{"HundredthsAtTheStandard", 560, 1000, 0.9963f, 2.75f, 0.5129f, 4.1851f, 3.486f,
-                                3.486f},
+                    FittingCase{"HundredthsAtTheStandard", 560, 1000, 0.9963f, 2.75f, 0.5129f, 4.1851f, 3.486f, 3.486f},
                     FittingCase{"JustNarrower", 5599, 10000, 0.9961f, 2.5f, 0.5128f, 4.1845f, 3.4854f, 3.4854f}),
     [](const testing::TestParamInfo<FittingCase>& param) { return std::string(param.param.name); });
 

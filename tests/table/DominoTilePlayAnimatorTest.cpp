@@ -30,7 +30,8 @@ struct Stage {
     DominoTilePlay Play() const { return DominoTilePlay(tile, {1, 2, 0}, engine::Quat::FromZDegrees(-90)); }
     void ExpectArrived() const {
         EXPECT_EQ(tile->LocalPosition(), (engine::Vec3{1, 2, 0}));
-        EXPECT_TRUE(engine::SameZRotation(engine::Quat::FromZDegrees(tile->Rotation()), engine::Quat::FromZDegrees(-90)));
+        EXPECT_TRUE(
+            engine::SameZRotation(engine::Quat::FromZDegrees(tile->Rotation()), engine::Quat::FromZDegrees(-90)));
         EXPECT_EQ(tile->LocalScale(), (engine::Vec3{1, 1, 1}));
         EXPECT_EQ(holder->LocalScale(), (engine::Vec3{0.75f, 0.75f, 0.75f}));
         EXPECT_EQ(renderer->sortingOrder, 0);

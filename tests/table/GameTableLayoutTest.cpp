@@ -93,9 +93,8 @@ void ExpectHandsInsideTheView(engine::World& world, int handSize) {
             });
             ASSERT_NE(command, list.Commands().end()) << "tile " << tile->tileValues().ToString() << " not drawn";
             const engine::PixelRect box = command->Bounds();
-            EXPECT_TRUE(list.Surface().Contains(box))
-                << "tile " << tile->tileValues().ToString() << " at " << box.x << "," << box.y << " size " << box.w
-                << "x" << box.h;
+            EXPECT_TRUE(list.Surface().Contains(box)) << "tile " << tile->tileValues().ToString() << " at " << box.x
+                                                      << "," << box.y << " size " << box.w << "x" << box.h;
             bounds.x = std::min(bounds.x, box.x);
             bounds.y = std::min(bounds.y, box.y);
             right = std::max(right, box.Right());
@@ -249,14 +248,16 @@ TEST(GameTableLayout, WholeRoundsLeaveAConnectedLineInsideTheView) {
         for (size_t a = 0; a < placed.size(); ++a)
             for (size_t b = a + 1; b < placed.size(); ++b)
                 EXPECT_LT(OverlapArea(placed[a], placed[b]), 1e-4f)
-                    << placed[a].tile->tileValues().ToString() << " overlaps " << placed[b].tile->tileValues().ToString();
+                    << placed[a].tile->tileValues().ToString() << " overlaps "
+                    << placed[b].tile->tileValues().ToString();
 
         // Along each side from the centre: neighbours touch, and the shared
         // number faces the previous tile.
         const PlacedTile center = placed.front();
         for (const char* sideId : {"side0", "side1"}) {
             const auto* side = world->Asset<TableSideEnumSO>(sideId);
-            int open = sideId == std::string("side0") ? center.tile->firstValue.Value() : center.tile->secondValue.Value();
+            int open =
+                sideId == std::string("side0") ? center.tile->firstValue.Value() : center.tile->secondValue.Value();
             PlacedTile previous = center;
             for (const DominoTileValues* tile : side->sidePlayedDominoes->items) {
                 const PlacedTile p = Place(tile);

@@ -30,8 +30,9 @@ TEST(LandscapeLayoutFitter, WideScreensBringTheSeatsInAndPortraitPutsThemBack) {
         int width, height;
         float bottom, top, size, zoneY, indicatorY;
     };
-    for (const Case& c : {Case{1000, 560, -6.2f, 5.6f, 7.2f, -6.2f, 4.55f}, Case{540, 960, -7.9f, 7.3f, 9.25f, -7.9f, 6.25f},
-                          Case{900, 900, -7.9f, 7.3f, 9.25f, -7.9f, 6.25f}}) {
+    for (const Case& c :
+         {Case{1000, 560, -6.2f, 5.6f, 7.2f, -6.2f, 4.55f}, Case{540, 960, -7.9f, 7.3f, 9.25f, -7.9f, 6.25f},
+          Case{900, 900, -7.9f, 7.3f, 9.25f, -7.9f, 6.25f}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine::Screen::Of(*world).SetSize(c.width, c.height);
         fitter->FitToScreenShape();

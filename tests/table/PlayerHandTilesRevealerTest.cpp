@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"

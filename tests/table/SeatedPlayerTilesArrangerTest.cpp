@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 #include "table/TableFixtures.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/engine/SceneObject.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
@@ -110,11 +110,8 @@ TEST(TableDominoesPositioner, SideTilesFollowTheGeometryAndJoinTheirSideAfterwar
     };
     const std::vector<Expected> plays = {
         {6, 3, false, {0, 0, 0}, 0, 6},  // centre
-        {6, 1, false, {0, 1, 0}, 180, 1},
-        {3, 5, true, {0, -1, 0}, 0, 5},
-        {1, 2, false, {0, 2, 0}, 180, 2},
-        {2, 5, false, {0.75f, 2.25f, 0}, 90, 5},
-        {5, 5, true, {0, -1.75f, 0}, -90, 5},
+        {6, 1, false, {0, 1, 0}, 180, 1},        {3, 5, true, {0, -1, 0}, 0, 5},       {1, 2, false, {0, 2, 0}, 180, 2},
+        {2, 5, false, {0.75f, 2.25f, 0}, 90, 5}, {5, 5, true, {0, -1.75f, 0}, -90, 5},
     };
     DominoTileList onTable, onSide0, onSide1;
     for (size_t i = 0; i < plays.size(); ++i) {

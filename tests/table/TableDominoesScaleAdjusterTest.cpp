@@ -47,12 +47,9 @@ TEST(TableDominoesScaleAdjuster, StepsAtTheFirstTileOfEachNewLongestSideUntilThe
     const Step steps[] = {
         {true, 0.875f, true},   // count 0 >= 0
         {false, 0.875f, true},  // count 0 < 1
-        {true, 0.75f, true},
-        {false, 0.75f, true},
-        {true, 0.625f, true},
-        {true, 0.5f, false},  // at the target counts: automatic scaling stops
-        {true, 0.5f, false},
-        {false, 0.5f, false},
+        {true, 0.75f, true},   {false, 0.75f, true},
+        {true, 0.625f, true},  {true, 0.5f, false},  // at the target counts: automatic scaling stops
+        {true, 0.5f, false},   {false, 0.5f, false},
     };
     int i = 0;
     for (const Step& s : steps) {

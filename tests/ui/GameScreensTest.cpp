@@ -119,8 +119,8 @@ public:
         auto* info = Asset<RoundEndInformationContainerSO>("roundEnd");
         info->roundWinnerPlayerSeat = Asset<PlayerSeatEnumSO>("seat" + std::to_string(winnerSeat));
         info->roundWinningTeam = Asset<PlayerTeamEnumSO>(winnerSeat % 2 == 0 ? "teamA" : "teamB");
-        Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(
-            Asset<PlayerSeatEnumSO>("seat" + std::to_string(currentSeat)));
+        Asset<TurnOrderRecordSO>("turnOrder")
+            ->RecordCurrentTurnPlayer(Asset<PlayerSeatEnumSO>("seat" + std::to_string(currentSeat)));
         Asset<GameEventSO>(channel)->Raise();
         // The flow's own part of a round end: the round-end wait, when the match goes on.
         if (!Asset<BoolVariableSO>("matchIsOver")->value) Find("RoundEnd")->GetComponent<RoundEndWait>()->BeginWait();
@@ -175,13 +175,28 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
         std::vector<std::string> shown, hidden;  // outcome texts
     };
     const Case cases[] = {
-        {"normal, we win", "roundEndedNormally", 0, 0, {0, 5, 2, 7},
-         {"OutcomeWon"}, {"OutcomeLost", "OutcomeKindCapicua", "OutcomeKindLocked"}},
-        {"capicua, they win", "roundEndedWithCapicua", 3, 3, {6, 1, 4, 0},
-         {"OutcomeLost", "OutcomeKindCapicua"}, {"OutcomeWon", "OutcomeKindLocked"}},
+        {"normal, we win",
+         "roundEndedNormally",
+         0,
+         0,
+         {0, 5, 2, 7},
+         {"OutcomeWon"},
+         {"OutcomeLost", "OutcomeKindCapicua", "OutcomeKindLocked"}},
+        {"capicua, they win",
+         "roundEndedWithCapicua",
+         3,
+         3,
+         {6, 1, 4, 0},
+         {"OutcomeLost", "OutcomeKindCapicua"},
+         {"OutcomeWon", "OutcomeKindLocked"}},
         // Seat 1 is on turn at the lock, seat 2 comes next and holds fewer pips.
-        {"locked, partner wins", "roundEndedLocked", 2, 1, {3, 3, 2, 4},
-         {"OutcomeWon", "OutcomeKindLocked"}, {"OutcomeLost", "OutcomeKindCapicua"}},
+        {"locked, partner wins",
+         "roundEndedLocked",
+         2,
+         1,
+         {3, 3, 2, 4},
+         {"OutcomeWon", "OutcomeKindLocked"},
+         {"OutcomeLost", "OutcomeKindCapicua"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,8 +260,10 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
                   std::to_string(total) + (capicua ? "\n+25" : "") + "\n" + team + " +" +
                       std::to_string(total + (capicua ? 25 : 0)));
         EXPECT_GT(s.Alpha("RoundEndScreen/ScoreSheet/Points"), 0.95f);
-        EXPECT_EQ(s.Text("RoundEndScreen/UsNewScore")->GetText(), std::to_string(s.Asset<IntVariableSO>("teamAScore")->value));
-        EXPECT_EQ(s.Text("RoundEndScreen/ThemNewScore")->GetText(), std::to_string(s.Asset<IntVariableSO>("teamBScore")->value));
+        EXPECT_EQ(s.Text("RoundEndScreen/UsNewScore")->GetText(),
+                  std::to_string(s.Asset<IntVariableSO>("teamAScore")->value));
+        EXPECT_EQ(s.Text("RoundEndScreen/ThemNewScore")->GetText(),
+                  std::to_string(s.Asset<IntVariableSO>("teamBScore")->value));
         EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonFewerPips") > 0.95f, locked) << "partner wins on fewer pips";
         EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonTie"), 0.0f);
         EXPECT_GT(s.Alpha("RoundEndScreen/NextRoundButton"), 0.95f);
@@ -261,8 +278,8 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
 // number of tiles around the middle slot, an even one half a slot to the left.
 TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
     for (const char* language : {"en", "es", "pt", "fr"}) {
-        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}, std::pair{540, 1260},
-                                      std::pair{960, 720}, std::pair{400, 1300}}) {
+        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800},
+                                     std::pair{540, 1260}, std::pair{960, 720}, std::pair{400, 1300}}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(width) + "x" + std::to_string(height));
             Screens s(language, width, height);
             const int left[4] = {1, 6, 3, 2};
@@ -448,8 +465,8 @@ TEST(GameScreens, APassIsMarkedAtItsSeatAndYourTurnShowsWhileTheHumanMoves) {
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         const std::string mark = "TurnNotices/Seat" + std::to_string(seat) + "Pass/Text";
-        s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(
-            s.Asset<PlayerSeatEnumSO>("seat" + std::to_string(seat)));
+        s.Asset<TurnOrderRecordSO>("turnOrder")
+            ->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat" + std::to_string(seat)));
         s.Asset<GameEventSO>("turnPassed")->Raise();
         s.Run(0.3f);
         EXPECT_GT(s.Alpha(mark), 0.95f);

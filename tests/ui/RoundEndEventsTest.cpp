@@ -72,7 +72,8 @@ TEST(LockedGameTurnPlayerAndNextPlayerBasedEvents, MarksTheTwoSeatsOfTheLockInEn
         world->Asset<TurnOrderRecordSO>("turns")->currentTurnPlayer = world->Asset<PlayerSeatEnumSO>(c.current);
         world->Asset<RoundEndInformationContainerSO>("roundEnd")->roundWinnerPlayerSeat =
             world->Asset<PlayerSeatEnumSO>(c.winner);
-        world->FindObject("E")->GetComponent<LockedGameTurnPlayerAndNextPlayerBasedEvents>()
+        world->FindObject("E")
+            ->GetComponent<LockedGameTurnPlayerAndNextPlayerBasedEvents>()
             ->FireEventsForPlayersInvolvedInLock();
         EXPECT_EQ(Notes(*world), c.notes) << c.current << " " << c.winner;
     }

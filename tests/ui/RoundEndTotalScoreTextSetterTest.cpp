@@ -18,15 +18,16 @@ struct Setter {
     std::vector<std::string> texts;  // every text written, in order
 
     Setter(int base, int changes, bool decorate, bool limit) {
-        world = MakeTestWorld({R"({"format": 1, "assets": [
+        world =
+            MakeTestWorld({R"({"format": 1, "assets": [
             {"id": "h0", "type": "DominoesRuntimeSetSO"}, {"id": "h1", "type": "DominoesRuntimeSetSO"}],
           "scenes": [{"name": "S", "objects": [{"name": "T", "components": [
             {"type": "UIText", "id": "text"},
             {"type": "RoundEndTotalScoreTextSetter", "targetText": "#text", "dominoesHands": ["@h0", "@h1"],
-             "baseScoreToStartFrom": )" + std::to_string(base) + R"(, "numberOfChangesBeforeFinalTextSet": )" +
-                               std::to_string(changes) + R"(, "decorateFinalScoreText": )" +
-                               (decorate ? "true" : "false") + R"(, "limitScoreTextShiftsToTotals": )" +
-                               (limit ? "true" : "false") + "}]}]}]}"});
+             "baseScoreToStartFrom": )" +
+                           std::to_string(base) + R"(, "numberOfChangesBeforeFinalTextSet": )" +
+                           std::to_string(changes) + R"(, "decorateFinalScoreText": )" + (decorate ? "true" : "false") +
+                           R"(, "limitScoreTextShiftsToTotals": )" + (limit ? "true" : "false") + "}]}]}]}"});
         world->LoadScene("S");
         setter = world->FindObject("T")->GetComponent<RoundEndTotalScoreTextSetter>();
         text = world->FindObject("T")->GetComponent<engine::UIText>();

@@ -12,7 +12,8 @@ constexpr float kStep = 0.02f;  // one physics step per frame
 std::unique_ptr<engine::World> SetterWorld(int shifts) {
     auto world = MakeTestWorld({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "T", "components": [
         {"type": "UIText", "id": "text", "text": "start"},
-        {"type": "ScoreTotalTextSetter", "targetText": "#text", "numberOfShifts": )" + std::to_string(shifts) +
+        {"type": "ScoreTotalTextSetter", "targetText": "#text", "numberOfShifts": )" +
+                                std::to_string(shifts) +
                                 R"(, "endValue": 42, "smallestRandomValue": 10, "biggestRandomValue": 20,
          "prependingTextOnEnd": "Total: ", "appendingTextOnEnd": " pts"}]}]}]})"});
     world->LoadScene("S");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneObject.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/UIText.h"
 #include "support/TestWorld.h"
 

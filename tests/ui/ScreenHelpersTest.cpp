@@ -9,8 +9,8 @@
 #include "support/TestWorld.h"
 #include "ui/RoundEndScreenHandler.h"
 #include "ui/UIImageColorSetter.h"
-#include "ui/URLOpener.h"
 #include "ui/UITextColorSetter.h"
+#include "ui/URLOpener.h"
 
 namespace {
 constexpr const char* kScene = R"({"format": 1,

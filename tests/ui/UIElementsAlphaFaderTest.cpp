@@ -19,10 +19,14 @@ struct Fader {
         std::string lists = withElements ? R"("imagesToFade": ["#i0", "#i1"], "textsToFade": ["#t"])"
                                          : R"("imagesToFade": [], "textsToFade": [])";
         world = MakeTestWorld({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "F", "components": [
-          {"type": "UIImage", "id": "i0", "color": )" + color(a0) + R"(},
-          {"type": "UIImage", "id": "i1", "color": )" + color(a1) + R"(},
-          {"type": "UIText", "id": "t", "color": )" + color(a2) + R"(},
-          {"type": "UIElementsAlphaFader", "fadeDuration": 1, )" + lists + "}]}]}]}"});
+          {"type": "UIImage", "id": "i0", "color": )" +
+                               color(a0) + R"(},
+          {"type": "UIImage", "id": "i1", "color": )" +
+                               color(a1) + R"(},
+          {"type": "UIText", "id": "t", "color": )" +
+                               color(a2) + R"(},
+          {"type": "UIElementsAlphaFader", "fadeDuration": 1, )" +
+                               lists + "}]}]}]}"});
         world->LoadScene("S");
         auto* object = world->FindObject("F");
         fader = object->GetComponent<UIElementsAlphaFader>();
@@ -75,7 +79,7 @@ TEST(UIElementsAlphaFader, TheLastElementDecidesWhetherTheFadeGoesOn) {
         const char* name;
         float a0, a1, a2;
         bool withElements;
-        int frames;       // frames until the routine has ended
+        int frames;        // frames until the routine has ended
         float imageAfter;  // the first image's alpha then
     };
     const Case cases[] = {

@@ -16,12 +16,13 @@ struct Display {
     // Times in seconds; the graphic starts at `alpha`.
     Display(float delay, float show, float wait, float dismiss, float target, bool autoDismiss, float alpha) {
         world = MakeTestWorld({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "G", "components": [
-          {"type": "UIImage", "id": "image", "color": [1, 0.5, 0.25, )" + std::to_string(alpha) + R"(]},
-          {"type": "UIGraphicTimedDisplay", "targetGraphic": "#image", "delayTime": )" + std::to_string(delay) +
-                               R"(, "displayTime": )" + std::to_string(show) + R"(, "dismissWaitTime": )" +
-                               std::to_string(wait) + R"(, "dismissTime": )" + std::to_string(dismiss) +
-                               R"(, "fadeTargetAlpha": )" + std::to_string(target) + R"(, "autoDismiss": )" +
-                               (autoDismiss ? "true" : "false") + "}]}]}]}"});
+          {"type": "UIImage", "id": "image", "color": [1, 0.5, 0.25, )" +
+                               std::to_string(alpha) + R"(]},
+          {"type": "UIGraphicTimedDisplay", "targetGraphic": "#image", "delayTime": )" +
+                               std::to_string(delay) + R"(, "displayTime": )" + std::to_string(show) +
+                               R"(, "dismissWaitTime": )" + std::to_string(wait) + R"(, "dismissTime": )" +
+                               std::to_string(dismiss) + R"(, "fadeTargetAlpha": )" + std::to_string(target) +
+                               R"(, "autoDismiss": )" + (autoDismiss ? "true" : "false") + "}]}]}]}"});
         world->LoadScene("S");
         display = world->FindObject("G")->GetComponent<UIGraphicTimedDisplay>();
         image = world->FindObject("G")->GetComponent<engine::UIImage>();

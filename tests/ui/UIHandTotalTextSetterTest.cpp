@@ -23,7 +23,8 @@ TEST(UIHandTotalTextSetter, ShowsThePipTotalSignedUnlessLocked) {
     for (const Case& c : cases) {
         auto world = MakeTestWorld({R"({"format": 1, "assets": [
             {"id": "hand", "type": "DominoesRuntimeSetSO"},
-            {"id": "locked", "type": "BoolVariableSO", "value": )" + std::string(c.locked ? "true" : "false") + R"(}],
+            {"id": "locked", "type": "BoolVariableSO", "value": )" +
+                                    std::string(c.locked ? "true" : "false") + R"(}],
           "scenes": [{"name": "S", "objects": [{"name": "H", "components": [
             {"type": "UIText", "id": "text", "text": "old"},
             {"type": "UIHandTotalTextSetter", "targetText": "#text", "dominoesHandToShowScoreFor": "@hand",

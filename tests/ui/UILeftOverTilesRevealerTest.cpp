@@ -17,9 +17,11 @@ std::unique_ptr<engine::World> RevealWorld(bool fullAlpha, int slots = 7) {
                     R"(", "components": [{"type": "UIImage", "color": [1, 1, 1, 0]}]})";
     auto world = MakeTestWorld({SpritesJson(), R"({"format": 1, "assets": [
         {"id": "hand", "type": "DominoesRuntimeSetSO"},
-        {"id": "full", "type": "BoolVariableSO", "value": )" + std::string(fullAlpha ? "true" : "false") + R"(}],
+        {"id": "full", "type": "BoolVariableSO", "value": )" +
+                                                   std::string(fullAlpha ? "true" : "false") + R"(}],
       "scenes": [{"name": "S", "objects": [
-        {"id": "row", "name": "Row", "children": [)" + children + R"(]},
+        {"id": "row", "name": "Row", "children": [)" +
+                                                   children + R"(]},
         {"name": "R", "components": [{"type": "UILeftOverTilesRevealer", "targetImageHoldingTransform": "#row",
           "handsetToReveal": "@hand", "dominoesSpritesContainer": "@sprites",
           "setHandTilesImagesAlphaToFullAfterSetting": "@full"}]}]}]})"});

@@ -59,9 +59,7 @@ inline std::unique_ptr<engine::World> MakeUiTestWorld(std::vector<std::string> d
     return world;
 }
 
-inline const std::vector<std::string>& Notes(engine::World& world) {
-    return world.Asset<TestEventLogSO>("log")->notes;
-}
+inline const std::vector<std::string>& Notes(engine::World& world) { return world.Asset<TestEventLogSO>("log")->notes; }
 
 // Four seats in turn order s0..s3, teams A (s0, s2) and B (s1, s3), the
 // turn record and the round-end record.

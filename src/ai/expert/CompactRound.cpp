@@ -106,7 +106,8 @@ void CompactRound::EndTurn(const RoundRules& rules, BonusLog* log) {
     // Locked: of the seat that locked it and the next one, the lower pip
     // count wins; a tie goes to the seat that locked it.
     const int next = (seat + 1) & 3;
-    const int winnerSeat = PipsOf(hands[static_cast<size_t>(next)]) < PipsOf(hands[static_cast<size_t>(seat)]) ? next : seat;
+    const int winnerSeat =
+        PipsOf(hands[static_cast<size_t>(next)]) < PipsOf(hands[static_cast<size_t>(seat)]) ? next : seat;
     Finish(RoundEnd::Locked, winnerSeat, rules, log);
 }
 

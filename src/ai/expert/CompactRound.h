@@ -113,14 +113,14 @@ struct CompactRound {
     std::array<int8_t, 2> ends{-1, -1};
     int8_t seat = 0;  // whose turn it is; after the end, the seat whose turn ended
     RoundEnd end = RoundEnd::None;
-    int8_t winner = -1;  // seat
+    int8_t winner = -1;     // seat
     bool matchWon = false;  // the winner's team reached the winning score with the round's points
     // The bonus observer's progress through the round's first turns.
     bool firstTurn = true, secondTurn = true, thirdTurn = true, openingPassPending = false;
     int8_t passesInRow = 0;
     int8_t lastPlayer = -1;  // the seat of the last play; -1 before the first
     int8_t lastTile = -1, lastEnd = -1;
-    int16_t points = 0;            // pips left in all hands when the round ended
+    int16_t points = 0;               // pips left in all hands when the round ended
     std::array<int16_t, 2> scores{};  // team scores as they stand, bonuses and round points included
     std::array<int16_t, 2> gained{};  // what each team won since this object was set up
 
@@ -133,7 +133,9 @@ struct CompactRound {
 
     bool Over() const { return end != RoundEnd::None; }
     // The tiles of the seat to move that fit one end or the other.
-    TileMask Playable() const { return hands[static_cast<size_t>(seat)] & (FittingTiles(ends[0]) | FittingTiles(ends[1])); }
+    TileMask Playable() const {
+        return hands[static_cast<size_t>(seat)] & (FittingTiles(ends[0]) | FittingTiles(ends[1]));
+    }
     // Every (tile, end) pair the seat to move may play, tiles in index order,
     // end 0 before end 1. Returns the count (at most 14).
     int LegalMoves(Move* out) const;

@@ -17,7 +17,8 @@ constexpr std::array<double, 22> kFactorial = MakeFactorials();
 // Ways to split k distinct tiles into groups of a, b and c.
 double Multinomial(int k, int a, int b, int c) {
     return kFactorial[static_cast<size_t>(k)] /
-           (kFactorial[static_cast<size_t>(a)] * kFactorial[static_cast<size_t>(b)] * kFactorial[static_cast<size_t>(c)]);
+           (kFactorial[static_cast<size_t>(a)] * kFactorial[static_cast<size_t>(b)] *
+            kFactorial[static_cast<size_t>(c)]);
 }
 
 // Calls f(a, b, c) for every split of `size` tiles among three seats that
@@ -67,7 +68,8 @@ bool DealSampler::Prepare(TileMask hidden, const std::array<int, 3>& seats, cons
 
     remaining_[static_cast<size_t>(groupCount_)] = 0;
     for (int g = groupCount_ - 1; g >= 0; --g)
-        remaining_[static_cast<size_t>(g)] = remaining_[static_cast<size_t>(g + 1)] + groups_[static_cast<size_t>(g)].size;
+        remaining_[static_cast<size_t>(g)] =
+            remaining_[static_cast<size_t>(g + 1)] + groups_[static_cast<size_t>(g)].size;
     for (auto& plane : completions_[groupCount_])
         for (double& v : plane) v = 0;
     completions_[groupCount_][0][0] = 1;
@@ -113,7 +115,8 @@ void DealSampler::Sample(SearchRandom& random, std::array<TileMask, 4>& hands) c
         }
         ra -= sa, rb -= sb, rc -= sc;
     }
-    for (int i = 0; i < 3; ++i) hands[static_cast<size_t>(seats_[static_cast<size_t>(i)])] = dealt[static_cast<size_t>(i)];
+    for (int i = 0; i < 3; ++i)
+        hands[static_cast<size_t>(seats_[static_cast<size_t>(i)])] = dealt[static_cast<size_t>(i)];
 }
 
 }  // namespace expert

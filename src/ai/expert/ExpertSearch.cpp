@@ -128,8 +128,8 @@ Move ChooseMove(const RoundObservation& observation, const SearchSettings& setti
             totals[c] += Utility(line.round, team, settings.matchWinWeight, chances);
         }
         ++out.samples;
-        if ((s & 7) == 7 && std::chrono::steady_clock::now() - start >
-                                std::chrono::microseconds(settings.timeBudgetMicroseconds)) {
+        if ((s & 7) == 7 &&
+            std::chrono::steady_clock::now() - start > std::chrono::microseconds(settings.timeBudgetMicroseconds)) {
             out.budgetHit = true;
             break;
         }

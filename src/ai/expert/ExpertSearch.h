@@ -36,7 +36,7 @@ struct SearchReport {
     // the deals played out (points won minus lost, a match win weighed in).
     std::array<Move, 14> moves{};
     std::array<double, 14> means{};
-    int samples = 0;     // deals played out
+    int samples = 0;  // deals played out
     bool searched = false;
     bool budgetHit = false;
     bool inconsistent = false;  // the moves did not add up; the heuristic chose

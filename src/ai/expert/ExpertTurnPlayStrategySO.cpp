@@ -20,12 +20,11 @@ void ExpertTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, 
                                               GameEventSO* turnEndEvent) {
     // The memory tells whose turn this is; any other kind counts as none.
     const auto* playerMemory = dynamic_cast<const SeatedPlayerMemorySO*>(seatMemory);
-    const int seat = !roundRecord ? -1
+    const int seat = !roundRecord   ? -1
                      : playerMemory ? roundRecord->SeatIndex(playerMemory->identifyingPlayerSeat)
                                     : roundRecord->CurrentSeat();
     std::optional<TurnPlayDecision> decision = playerHand ? Decide(playerHand, seat) : std::nullopt;
-    if (!decision && playerHand && roundRecord)
-        decision = FirstPlayableTile(*playerHand, roundRecord->TableSides());
+    if (!decision && playerHand && roundRecord) decision = FirstPlayableTile(*playerHand, roundRecord->TableSides());
     if (!decision) {
         // Only reached when called against the contract (nothing fits) or
         // without a record; end the turn rather than hang the round.
@@ -43,14 +42,15 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::SuggestTurnPlay(Domino
     return Decide(playerHand, roundRecord->SeatIndex(seat));
 }
 
-bool ExpertTurnPlayStrategySO::Observe(int seat, const DominoesRuntimeSetSO& playerHand,
-                                       expert::RoundObservation& out, std::string& error) const {
+bool ExpertTurnPlayStrategySO::Observe(int seat, const DominoesRuntimeSetSO& playerHand, expert::RoundObservation& out,
+                                       std::string& error) const {
     if (!roundRecord) {
         error = "no roundRecord";
         return false;
     }
     if (!roundRecord->Observe(seat, playerHand, out, error)) return false;
-    for (size_t t = 0; t < 2; ++t) out.scores[t] = int16_t(t < teams.size() && teams[t] ? teams[t]->teamScore.Value() : 0);
+    for (size_t t = 0; t < 2; ++t)
+        out.scores[t] = int16_t(t < teams.size() && teams[t] ? teams[t]->teamScore.Value() : 0);
     out.rules.matchWinningScore = matchWinningScore.Value();
     out.rules.bonusLimitScore = bonusLimitScore.Value();
     out.rules.openingPassBonus = openingPassBonusPoints.Value();
@@ -64,7 +64,8 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::Decide(DominoesRuntime
     expert::RoundObservation observation;
     std::string error;
     if (!Observe(seat, *playerHand, observation, error)) {
-        GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() + "\": " + error + "; playing the first playable tile.");
+        GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() + "\": " + error +
+                                  "; playing the first playable tile.");
         return std::nullopt;
     }
     if (evaluation == "match" && (!chances_ || chances_->WinningScore() != observation.rules.matchWinningScore)) {
@@ -74,13 +75,14 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::Decide(DominoesRuntime
     expert::SearchReport report;
     const expert::Move move = expert::ChooseMove(observation, settings_, &report);
     if (report.inconsistent)
-        GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() +
-                                  "\": the round record does not match the table; the move was chosen without a search.");
+        GetWorld().GetLog().Error(
+            "ExpertTurnPlayStrategySO \"" + Id() +
+            "\": the round record does not match the table; the move was chosen without a search.");
     if (report.budgetHit)
-        GetWorld().GetLog().Error("ExpertTurnPlayStrategySO \"" + Id() + "\": a decision reached timeBudgetMicroseconds (" +
-                                  std::to_string(settings_.timeBudgetMicroseconds) + ") after " +
-                                  std::to_string(report.samples) + " of " + std::to_string(settings_.samples) +
-                                  " deals; this match may not replay from its seed.");
+        GetWorld().GetLog().Error(
+            "ExpertTurnPlayStrategySO \"" + Id() + "\": a decision reached timeBudgetMicroseconds (" +
+            std::to_string(settings_.timeBudgetMicroseconds) + ") after " + std::to_string(report.samples) + " of " +
+            std::to_string(settings_.samples) + " deals; this match may not replay from its seed.");
     if (move.tile < 0) return std::nullopt;
     const expert::TilePips pips = expert::kTilePips[static_cast<size_t>(move.tile)];
     DominoTileValues* tile = playerHand->GetDominoTileFromSetWithValues(DominoValues(pips.hi, pips.lo));

@@ -33,7 +33,8 @@ public:
     std::optional<TurnPlayDecision> SuggestTurnPlay(DominoesRuntimeSetSO* playerHand, const PlayerSeatEnumSO* seat);
 
     // What `seat` (an index of the record's seats) may know now.
-    bool Observe(int seat, const DominoesRuntimeSetSO& playerHand, expert::RoundObservation& out, std::string& error) const;
+    bool Observe(int seat, const DominoesRuntimeSetSO& playerHand, expert::RoundObservation& out,
+                 std::string& error) const;
     // The search settings as configured (read on first use).
     const expert::SearchSettings& Settings() {
         ReadSettings();

@@ -1,6 +1,5 @@
 #include "ai/expert/Playout.h"
 
-
 namespace expert {
 
 namespace {
@@ -35,10 +34,12 @@ Move PlayoutRound::HeuristicMove(bool informed) const {
             const int shown = emptyLine ? pips.hi : (endValue == pips.hi ? pips.lo : pips.hi);
             const int other = emptyLine ? pips.lo : round.ends[static_cast<size_t>(1 - e)];
             const int lost = (hand & kNumberTiles[static_cast<size_t>(pips.hi)]) == Bit(t) ? 1 : 0;
-            const int lostToo = pips.lo != pips.hi && (hand & kNumberTiles[static_cast<size_t>(pips.lo)]) == Bit(t) ? 1 : 0;
+            const int lostToo =
+                pips.lo != pips.hi && (hand & kNumberTiles[static_cast<size_t>(pips.lo)]) == Bit(t) ? 1 : 0;
             int score = pips.hi + pips.lo + 3 * (distinct - lost - lostToo);
             if (pips.hi == pips.lo) score += 8;
-            score += 2 * CountTiles(rest & (kNumberTiles[static_cast<size_t>(shown)] | kNumberTiles[static_cast<size_t>(other)]));
+            score += 2 * CountTiles(rest & (kNumberTiles[static_cast<size_t>(shown)] |
+                                            kNumberTiles[static_cast<size_t>(other)]));
             if (Has(partnerOffered, shown)) score += 4;
             if (Has(partnerLacks, shown)) score -= 4;
             if (Has(nextLacks, shown)) score += Has(nextLacks, other) ? 10 : 5;

@@ -18,11 +18,12 @@ void PublicRoundRecordSO::RecordPlay(TurnPlayDecision turnPlayDecision) {
         if (tableSides[i] == turnPlayDecision.TableSide()) end = static_cast<int>(i);
     const int seat = CurrentSeat();
     if (!tile || end < 0 || seat < 0) {
-        GetWorld().GetLog().Error("PublicRoundRecordSO \"" + Id() + "\": a play without a tile, an end or a seat is not recorded.");
+        GetWorld().GetLog().Error("PublicRoundRecordSO \"" + Id() +
+                                  "\": a play without a tile, an end or a seat is not recorded.");
         return;
     }
-    turns_.push_back({int8_t(seat), int8_t(expert::TileIndex(tile->firstValue.Value(), tile->secondValue.Value())),
-                      int8_t(end)});
+    turns_.push_back(
+        {int8_t(seat), int8_t(expert::TileIndex(tile->firstValue.Value(), tile->secondValue.Value())), int8_t(end)});
 }
 
 void PublicRoundRecordSO::RecordPass() {

@@ -43,9 +43,9 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
-    std::vector<PlayerSeatEnumSO*> seats;         // the four seats, in the order of play
-    std::vector<DominoesRuntimeSetSO*> hands;     // their hands, read only for their sizes
-    std::vector<TableSideEnumSO*> tableSides;     // the two open ends
+    std::vector<PlayerSeatEnumSO*> seats;      // the four seats, in the order of play
+    std::vector<DominoesRuntimeSetSO*> hands;  // their hands, read only for their sizes
+    std::vector<TableSideEnumSO*> tableSides;  // the two open ends
     TurnOrderRecordSO* turnOrderRecord = nullptr;
 
     std::vector<expert::ObservedTurn> turns_;

@@ -13,8 +13,8 @@ bool ReplayPublicRound(const RoundObservation& observation, PublicRound& out) {
     std::array<int, 4> played{};
     for (const ObservedTurn& turn : turns) {
         if (turn.seat != round.seat) return false;
-        const uint8_t showing = uint8_t((round.ends[0] >= 0 ? 1u << round.ends[0] : 0u) |
-                                        (round.ends[1] >= 0 ? 1u << round.ends[1] : 0u));
+        const uint8_t showing =
+            uint8_t((round.ends[0] >= 0 ? 1u << round.ends[0] : 0u) | (round.ends[1] >= 0 ? 1u << round.ends[1] : 0u));
         if (turn.IsPass()) {
             if (round.lastPlayer < 0) return false;  // the opener always plays
             out.lacks[static_cast<size_t>(turn.seat)] |= showing;

@@ -24,8 +24,8 @@ struct RoundObservation {
     TileMask hand = 0;
     std::array<int8_t, 2> ends{-1, -1};  // as the table shows them now
     std::array<int8_t, 4> counts{7, 7, 7, 7};
-    std::vector<ObservedTurn> turns;      // this round's moves, in order
-    std::array<int16_t, 2> scores{};      // the teams' scores now, this round's bonuses included
+    std::vector<ObservedTurn> turns;  // this round's moves, in order
+    std::array<int16_t, 2> scores{};  // the teams' scores now, this round's bonuses included
     RoundRules rules;
 };
 
@@ -34,7 +34,7 @@ struct RoundObservation {
 // open, and the bonus observer's progress.
 struct PublicRound {
     TileMask played = 0;
-    std::array<uint8_t, 4> lacks{};   // numbers (bit n) a seat passed on
+    std::array<uint8_t, 4> lacks{};    // numbers (bit n) a seat passed on
     std::array<uint8_t, 4> offered{};  // numbers a seat's plays left showing
     CompactRound round;                // hands empty: ends, seat, bonus progress, scores
 };

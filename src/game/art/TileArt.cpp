@@ -41,8 +41,7 @@ void DrawTileBody(Image& image, Color top, Color bottom, Color edge, Color inner
     const float corner = kTileCorner * w;
     const float rim = std::max(1.0f, 0.022f * w);
     image.FillRoundedRectGradient(0, 0, w, h, corner, top, bottom);
-    image.StrokeRoundedRect(rim * 0.5f, rim * 0.5f, w - rim * 0.5f, h - rim * 0.5f, corner - rim * 0.5f, rim,
-                            edge);
+    image.StrokeRoundedRect(rim * 0.5f, rim * 0.5f, w - rim * 0.5f, h - rim * 0.5f, corner - rim * 0.5f, rim, edge);
     const float inset = rim * 1.6f;
     image.StrokeRoundedRect(inset, inset, w - inset, h - inset, corner - inset, rim * 0.7f, innerRim, 1.5f);
 }

@@ -186,9 +186,7 @@ void HouseAdsSdk::Pump() {
     for (auto& notify : notifications) notify();
 }
 
-void HouseAdsSdk::SetFill(bool fill) {
-    state_->fill = fill;
-}
+void HouseAdsSdk::SetFill(bool fill) { state_->fill = fill; }
 
 HouseAdsSdk::Banner HouseAdsSdk::VisibleBanner() const {
     Banner shown;
@@ -200,9 +198,8 @@ HouseAdsSdk::Banner HouseAdsSdk::VisibleBanner() const {
 
 bool HouseAdsSdk::InterstitialShowing() const {
     bool showing = false;
-    ForEachLive<HouseInterstitial>(state_->interstitials, [&showing](HouseInterstitial& i) {
-        showing = showing || i.Showing();
-    });
+    ForEachLive<HouseInterstitial>(state_->interstitials,
+                                   [&showing](HouseInterstitial& i) { showing = showing || i.Showing(); });
     return showing;
 }
 
@@ -210,13 +207,9 @@ void HouseAdsSdk::CloseShownInterstitial() {
     ForEachLive<HouseInterstitial>(state_->interstitials, [](HouseInterstitial& i) { i.Close(); });
 }
 
-const std::vector<AdsSdkCall>& HouseAdsSdk::Calls() const {
-    return state_->calls;
-}
+const std::vector<AdsSdkCall>& HouseAdsSdk::Calls() const { return state_->calls; }
 
-bool HouseAdsSdk::Initialized() const {
-    return state_->initialized;
-}
+bool HouseAdsSdk::Initialized() const { return state_->initialized; }
 
 std::shared_ptr<HouseAdsSdk> InstallHouseAds(engine::World& world) {
     engine::World* w = &world;

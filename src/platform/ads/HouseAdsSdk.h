@@ -29,11 +29,11 @@ struct AdsSdkCall {
         InterstitialDestroy,
     };
     Kind kind;
-    int object = 0;         // the banner or interstitial, numbered from 1 in creation order
-    std::string adUnitId;   // for the two creations
-    AdSize size;            // for the banner's creation
+    int object = 0;        // the banner or interstitial, numbered from 1 in creation order
+    std::string adUnitId;  // for the two creations
+    AdSize size;           // for the banner's creation
     AdPosition position = AdPosition::Bottom;
-    AdRequest request;      // for the loads
+    AdRequest request;  // for the loads
 };
 
 // The offline house-advert SDK: our own adverts, no network. It behaves like
@@ -69,8 +69,8 @@ public:
         AdPosition position = AdPosition::Bottom;
         std::string adUnitId;
     };
-    Banner VisibleBanner() const;         // the newest visible banner, if any
-    bool InterstitialShowing() const;     // an interstitial covers the screen
+    Banner VisibleBanner() const;      // the newest visible banner, if any
+    bool InterstitialShowing() const;  // an interstitial covers the screen
     // The player's close button on the shown interstitial; the closed
     // notification follows at the next Pump.
     void CloseShownInterstitial();

@@ -28,12 +28,9 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 
 // Coverage of a pixel whose centre lies `distance` pixels outside a shape's
 // edge (negative inside), for an edge `softness` pixels wide.
-float Coverage(float distance, float softness) {
-    return Clamp01(0.5f - distance / std::max(softness, 1e-3f));
-}
+float Coverage(float distance, float softness) { return Clamp01(0.5f - distance / std::max(softness, 1e-3f)); }
 
-float RoundedRectDistance(float px, float py, float left, float top, float right, float bottom,
-                          float radius) {
+float RoundedRectDistance(float px, float py, float left, float top, float right, float bottom, float radius) {
     const float halfW = std::max(0.0f, (right - left) * 0.5f);
     const float halfH = std::max(0.0f, (bottom - top) * 0.5f);
     radius = std::clamp(radius, 0.0f, std::min(halfW, halfH));
@@ -53,8 +50,8 @@ float SegmentDistance(float px, float py, float x0, float y0, float x1, float y1
 // Blends a shape given by its signed distance over the pixels of the bounding
 // box (widened by the edge), with a colour that may vary per pixel.
 template <class Distance, class Shade>
-void PaintShape(Image& image, float left, float top, float right, float bottom, float softness,
-                Distance distance, Shade shade) {
+void PaintShape(Image& image, float left, float top, float right, float bottom, float softness, Distance distance,
+                Shade shade) {
     const float pad = softness + 1.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(left - pad)));
     const int y0 = std::max(0, static_cast<int>(std::floor(top - pad)));
@@ -108,31 +105,28 @@ void Image::BlendPixel(int x, int y, Color c, float coverage) {
     Set(x, y, {mix(c.r, dst.r), mix(c.g, dst.g), mix(c.b, dst.b), outA});
 }
 
-void Image::FillRoundedRect(float left, float top, float right, float bottom, float radius, Color c,
-                            float softness) {
+void Image::FillRoundedRect(float left, float top, float right, float bottom, float radius, Color c, float softness) {
     PaintShape(
         *this, left, top, right, bottom, softness,
         [&](float px, float py) { return RoundedRectDistance(px, py, left, top, right, bottom, radius); },
         [&](float, float) { return c; });
 }
 
-void Image::FillRoundedRectGradient(float left, float top, float right, float bottom, float radius,
-                                    Color topColor, Color bottomColor, float softness) {
+void Image::FillRoundedRectGradient(float left, float top, float right, float bottom, float radius, Color topColor,
+                                    Color bottomColor, float softness) {
     const float span = std::max(bottom - top, 1e-3f);
     PaintShape(
         *this, left, top, right, bottom, softness,
         [&](float px, float py) { return RoundedRectDistance(px, py, left, top, right, bottom, radius); },
         [&](float, float py) {
             const float t = Clamp01((py - top) / span);
-            return Color{topColor.r + (bottomColor.r - topColor.r) * t,
-                         topColor.g + (bottomColor.g - topColor.g) * t,
-                         topColor.b + (bottomColor.b - topColor.b) * t,
-                         topColor.a + (bottomColor.a - topColor.a) * t};
+            return Color{topColor.r + (bottomColor.r - topColor.r) * t, topColor.g + (bottomColor.g - topColor.g) * t,
+                         topColor.b + (bottomColor.b - topColor.b) * t, topColor.a + (bottomColor.a - topColor.a) * t};
         });
 }
 
-void Image::StrokeRoundedRect(float left, float top, float right, float bottom, float radius, float lineWidth,
-                              Color c, float softness) {
+void Image::StrokeRoundedRect(float left, float top, float right, float bottom, float radius, float lineWidth, Color c,
+                              float softness) {
     const float half = lineWidth * 0.5f;
     PaintShape(
         *this, left - half, top - half, right + half, bottom + half, softness,
@@ -145,8 +139,7 @@ void Image::StrokeRoundedRect(float left, float top, float right, float bottom, 
 void Image::FillCircle(float cx, float cy, float radius, Color c, float softness) {
     PaintShape(
         *this, cx - radius, cy - radius, cx + radius, cy + radius, softness,
-        [&](float px, float py) { return std::hypot(px - cx, py - cy) - radius; },
-        [&](float, float) { return c; });
+        [&](float px, float py) { return std::hypot(px - cx, py - cy) - radius; }, [&](float, float) { return c; });
 }
 
 void Image::StrokeCircle(float cx, float cy, float radius, float lineWidth, Color c, float softness) {
@@ -160,9 +153,8 @@ void Image::StrokeCircle(float cx, float cy, float radius, float lineWidth, Colo
 void Image::DrawLine(float x0, float y0, float x1, float y1, float lineWidth, Color c, float softness) {
     const float half = lineWidth * 0.5f;
     PaintShape(
-        *this, std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half,
-        std::max(y0, y1) + half, softness,
-        [&](float px, float py) { return SegmentDistance(px, py, x0, y0, x1, y1) - half; },
+        *this, std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half,
+        softness, [&](float px, float py) { return SegmentDistance(px, py, x0, y0, x1, y1) - half; },
         [&](float, float) { return c; });
 }
 

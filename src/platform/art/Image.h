@@ -43,11 +43,11 @@ public:
     void FillRoundedRect(float left, float top, float right, float bottom, float radius, Color c,
                          float softness = 1.0f);
     // Colour goes linearly from `topColor` at `top` to `bottomColor` at `bottom`.
-    void FillRoundedRectGradient(float left, float top, float right, float bottom, float radius,
-                                 Color topColor, Color bottomColor, float softness = 1.0f);
+    void FillRoundedRectGradient(float left, float top, float right, float bottom, float radius, Color topColor,
+                                 Color bottomColor, float softness = 1.0f);
     // An outline centred on the rounded rectangle's edge.
-    void StrokeRoundedRect(float left, float top, float right, float bottom, float radius, float lineWidth,
-                           Color c, float softness = 1.0f);
+    void StrokeRoundedRect(float left, float top, float right, float bottom, float radius, float lineWidth, Color c,
+                           float softness = 1.0f);
     void FillCircle(float cx, float cy, float radius, Color c, float softness = 1.0f);
     // A ring centred on the circle of the given radius.
     void StrokeCircle(float cx, float cy, float radius, float lineWidth, Color c, float softness = 1.0f);

@@ -40,16 +40,15 @@ PcmClip Render(const SynthSound& sound) {
 
 }  // namespace
 
-bool SynthSound::IsMusicLoop() const {
-    return kind != Kind::None && kind != Kind::TileClick;
-}
+bool SynthSound::IsMusicLoop() const { return kind != Kind::None && kind != Kind::TileClick; }
 
 engine::Setter SynthSound::ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
     if (v.is_string()) {
         const std::string& name = v.get_ref<const std::string&>();
         for (const SoundName& s : kSounds)
             if (name == s.name)
-                return [value = s.value](void* field, engine::BuildContext&) { *static_cast<SynthSound*>(field) = value; };
+                return
+                    [value = s.value](void* field, engine::BuildContext&) { *static_cast<SynthSound*>(field) = value; };
     }
     std::string expected = "one of";
     for (const SoundName& s : kSounds) expected += std::string(" \"") + s.name + "\"";

@@ -41,9 +41,7 @@ void AudioSource::Stop() {
     if (voice_ >= 0) AudioBackend::Of(GetWorld()).Stop(voice_);
 }
 
-bool AudioSource::IsPlaying() {
-    return voice_ >= 0 && AudioBackend::Of(GetWorld()).IsPlaying(voice_);
-}
+bool AudioSource::IsPlaying() { return voice_ >= 0 && AudioBackend::Of(GetWorld()).IsPlaying(voice_); }
 
 void AudioSource::OnDestroy() {
     if (voice_ >= 0) AudioBackend::Of(GetWorld()).ReleaseVoice(voice_);

@@ -97,15 +97,9 @@ private:
         const double a0 = 1 + alpha;
         Biquad f;
         switch (kind) {
-            case Kind::High:
-                f.b0_ = (1 + cosW) / 2, f.b1_ = -(1 + cosW), f.b2_ = (1 + cosW) / 2;
-                break;
-            case Kind::Band:
-                f.b0_ = alpha, f.b1_ = 0, f.b2_ = -alpha;
-                break;
-            case Kind::Low:
-                f.b0_ = (1 - cosW) / 2, f.b1_ = 1 - cosW, f.b2_ = (1 - cosW) / 2;
-                break;
+            case Kind::High: f.b0_ = (1 + cosW) / 2, f.b1_ = -(1 + cosW), f.b2_ = (1 + cosW) / 2; break;
+            case Kind::Band: f.b0_ = alpha, f.b1_ = 0, f.b2_ = -alpha; break;
+            case Kind::Low: f.b0_ = (1 - cosW) / 2, f.b1_ = 1 - cosW, f.b2_ = (1 - cosW) / 2; break;
         }
         f.b0_ /= a0, f.b1_ /= a0, f.b2_ /= a0;
         f.a1_ = -2 * cosW / a0;
@@ -236,7 +230,7 @@ const std::array<Chord, kMusicLoopBars>& Progression() {
 // A note on the eighth-note grid of the loop.
 struct Note {
     int bar;
-    int eighth;   // 0..7 within the bar
+    int eighth;  // 0..7 within the bar
     int midi;
     int eighths;  // held length
 };
@@ -293,7 +287,7 @@ void Pluck(Bus& bus, long start, int midi, double held, float velocity, float pa
     std::vector<double> levels;
     for (int k = 1; k <= 12 && hz * k < 16000; ++k) {
         partials.emplace_back(hz * k);
-        levels.push_back(std::sin(k * kPi * 0.22) / k);        // plucked near the bridge
+        levels.push_back(std::sin(k * kPi * 0.22) / k);             // plucked near the bridge
         decays.emplace_back(1.0 / (2.2 + 0.8 * k + 0.05 * k * k));  // higher partials die sooner
     }
     Render(bus, start, std::min(held + 0.3, 1.4), pan, [&](double t) {
@@ -340,7 +334,8 @@ void Kick(Bus& bus, long start, float velocity, Noise& noise) {
 void Clave(Bus& bus, long start, float velocity, float pan) {
     Sine high(2600), low(1750);
     Render(bus, start, 0.15, pan, [&](double t) {
-        return velocity * Attack(t, 0.0003) * (high.Next() * std::exp(-t / 0.03) + 0.3 * low.Next() * std::exp(-t / 0.02));
+        return velocity * Attack(t, 0.0003) *
+               (high.Next() * std::exp(-t / 0.03) + 0.3 * low.Next() * std::exp(-t / 0.02));
     });
 }
 
@@ -413,7 +408,8 @@ void ClickStrike(Bus& bus, long start, double seconds, const ClickColour& colour
     Biquad highPass = Biquad::HighPass(1500, 0.7);
     Render(bus, start, seconds, 0.0f, [&](double t) {
         double v = 0.6 * body.Next() * std::exp(-t / 0.012);
-        for (size_t k = 0; k < modes.size(); ++k) v += kModeLevels[k] * modes[k].Next() * std::exp(-t / colour.modeSeconds[k]);
+        for (size_t k = 0; k < modes.size(); ++k)
+            v += kModeLevels[k] * modes[k].Next() * std::exp(-t / colour.modeSeconds[k]);
         v += 0.5 * highPass.Process(noise.Next()) * std::exp(-t / 0.0025);
         return velocity * Attack(t, 0.0002) * v;
     });
@@ -425,14 +421,14 @@ size_t MusicLoopFrameCount() { return static_cast<size_t>(kLoopFrames); }
 
 PcmClip SynthMarimbaLead() {
     static const std::array<int, kMusicLoopBars * 8> kMelody{
-        76, 0,  79, 0,  81, 79, 76, 0,   // C
-        72, 0,  76, 0,  74, 72, 69, 0,   // Am
-        69, 0,  72, 0,  77, 0,  76, 74,  // F
-        74, 0,  0,  71, 74, 0,  79, 0,   // G
-        76, 0,  79, 0,  84, 0,  83, 79,  // C
-        81, 0,  76, 0,  72, 0,  76, 0,   // Am
-        77, 0,  76, 0,  72, 0,  69, 72,  // F
-        74, 0,  71, 0,  67, 0,  0,  0,   // G
+        76, 0, 79, 0,  81, 79, 76, 0,   // C
+        72, 0, 76, 0,  74, 72, 69, 0,   // Am
+        69, 0, 72, 0,  77, 0,  76, 74,  // F
+        74, 0, 0,  71, 74, 0,  79, 0,   // G
+        76, 0, 79, 0,  84, 0,  83, 79,  // C
+        81, 0, 76, 0,  72, 0,  76, 0,   // Am
+        77, 0, 76, 0,  72, 0,  69, 72,  // F
+        74, 0, 71, 0,  67, 0,  0,  0,   // G
     };
     Humanizer human(0x4d415249, 40);
     Bus dry(kLoopFrames, true);
@@ -465,16 +461,34 @@ PcmClip SynthMarimbaLead() {
 
 PcmClip SynthPluckLead() {
     static const std::array<Note, 27> kMelody{{
-        {0, 0, 79, 4}, {0, 4, 76, 2}, {0, 6, 74, 2},
-        {1, 0, 72, 6}, {1, 6, 76, 2},
-        {2, 0, 77, 4}, {2, 4, 81, 2}, {2, 6, 79, 2},
+        {0, 0, 79, 4},
+        {0, 4, 76, 2},
+        {0, 6, 74, 2},
+        {1, 0, 72, 6},
+        {1, 6, 76, 2},
+        {2, 0, 77, 4},
+        {2, 4, 81, 2},
+        {2, 6, 79, 2},
         {3, 0, 74, 8},
-        {4, 0, 76, 2}, {4, 2, 79, 2}, {4, 4, 84, 4},
-        {5, 0, 81, 4}, {5, 4, 79, 2}, {5, 6, 76, 2},
-        {6, 0, 77, 3}, {6, 3, 76, 1}, {6, 4, 72, 4},
-        {7, 0, 74, 4}, {7, 4, 71, 2}, {7, 6, 74, 2},
+        {4, 0, 76, 2},
+        {4, 2, 79, 2},
+        {4, 4, 84, 4},
+        {5, 0, 81, 4},
+        {5, 4, 79, 2},
+        {5, 6, 76, 2},
+        {6, 0, 77, 3},
+        {6, 3, 76, 1},
+        {6, 4, 72, 4},
+        {7, 0, 74, 4},
+        {7, 4, 71, 2},
+        {7, 6, 74, 2},
         // A soft answer an octave below at the end of each half.
-        {3, 4, 67, 2}, {3, 6, 71, 2}, {7, 5, 62, 1}, {7, 6, 67, 1}, {7, 7, 71, 1}, {1, 7, 69, 1},
+        {3, 4, 67, 2},
+        {3, 6, 71, 2},
+        {7, 5, 62, 1},
+        {7, 6, 67, 1},
+        {7, 7, 71, 1},
+        {1, 7, 69, 1},
     }};
     static constexpr std::array<int, 8> kRising{0, 1, 2, 3, 2, 1, 2, 1};
     static constexpr std::array<int, 8> kTurning{0, 2, 3, 2, 1, 2, 3, 2};
@@ -526,19 +540,15 @@ PcmClip SynthHandDrumPercussion() {
     for (int bar = 0; bar < kMusicLoopBars; ++bar) {
         const bool last = bar == kMusicLoopBars - 1;
         // Tumbao: a muted touch on one, a slap on two, open low tones on four and its off-beat.
-        PlayPattern("o.......o.......", bar, human, [&](long at, float v) {
-            Conga(mix, at, kLowHz, Stroke::Muted, 0.5f * v, -0.2f, human.Source());
-        });
-        PlayPattern(last ? "....X.....x.x..." : "....X.......x...", bar, human, [&](long at, float v) {
-            Conga(mix, at, kHighHz, Stroke::Slap, 0.55f * v, 0.25f, human.Source());
-        });
-        PlayPattern(last ? "...........o.xXx" : ".......o....x.x.", bar, human, [&](long at, float v) {
-            Conga(mix, at, kLowHz, Stroke::Open, 0.6f * v, -0.2f, human.Source());
-        });
+        PlayPattern("o.......o.......", bar, human,
+                    [&](long at, float v) { Conga(mix, at, kLowHz, Stroke::Muted, 0.5f * v, -0.2f, human.Source()); });
+        PlayPattern(last ? "....X.....x.x..." : "....X.......x...", bar, human,
+                    [&](long at, float v) { Conga(mix, at, kHighHz, Stroke::Slap, 0.55f * v, 0.25f, human.Source()); });
+        PlayPattern(last ? "...........o.xXx" : ".......o....x.x.", bar, human,
+                    [&](long at, float v) { Conga(mix, at, kLowHz, Stroke::Open, 0.6f * v, -0.2f, human.Source()); });
         PlayPattern("o.x.o.x.o.x.o.x.", bar, human,
                     [&](long at, float v) { Cabasa(mix, at, 0.3f * v, 0.45f, human.Source()); });
-        PlayPattern("X.........o.....", bar, human,
-                    [&](long at, float v) { Kick(mix, at, 0.8f * v, human.Source()); });
+        PlayPattern("X.........o.....", bar, human, [&](long at, float v) { Kick(mix, at, 0.8f * v, human.Source()); });
     }
     return mix.ToClip(kPercussionPeak);
 }

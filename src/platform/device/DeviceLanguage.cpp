@@ -4,13 +4,9 @@
 
 namespace {
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-char ToLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -32,16 +28,14 @@ std::string DeviceLanguage::FromLocaleName(std::string_view locale) {
     return code;
 }
 
-std::string DeviceLanguage::Choose(std::string_view overrideName,
-                                   const std::vector<std::string>& preferredLocales, std::string_view lcAll,
-                                   std::string_view lang) {
+std::string DeviceLanguage::Choose(std::string_view overrideName, const std::vector<std::string>& preferredLocales,
+                                   std::string_view lcAll, std::string_view lang) {
     if (std::string code = FromLocaleName(overrideName); !code.empty()) return code;
     for (const std::string& locale : preferredLocales)
         if (std::string code = FromLocaleName(locale); !code.empty()) return code;
     return FromLocaleName(!lcAll.empty() ? lcAll : lang);
 }
 
-std::string DeviceLanguage::Detect(std::string_view overrideName,
-                                   const std::vector<std::string>& preferredLocales) {
+std::string DeviceLanguage::Detect(std::string_view overrideName, const std::vector<std::string>& preferredLocales) {
     return Choose(overrideName, preferredLocales, Environment("LC_ALL"), Environment("LANG"));
 }

@@ -23,8 +23,7 @@ public:
                               std::string_view lcAll, std::string_view lang);
 
     // Choose with LC_ALL and LANG read from the environment now.
-    static std::string Detect(std::string_view overrideName,
-                              const std::vector<std::string>& preferredLocales);
+    static std::string Detect(std::string_view overrideName, const std::vector<std::string>& preferredLocales);
 };
 
 // The device language of one world, as DeviceLanguage chose it at start: a

@@ -17,13 +17,9 @@ namespace {
 constexpr const char* kTemporaryMark = ".tmp-";
 constexpr size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string Failure(const std::string& step, int error) {
-    return step + ": " + std::strerror(error);
-}
+std::string Failure(const std::string& step, int error) { return step + ": " + std::strerror(error); }
 
 std::string FolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -60,8 +56,7 @@ std::string FileReplacer::Replace(const std::string& path, std::span<const uint8
         return "cannot replace " + Quoted(path) + ": not a regular file";
     std::string temporary = path + kTemporaryMark + std::string(kUniqueLength, 'X');
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.Valid())
-        return Failure("cannot create a file in the folder " + Quoted(folder), errno);
+    if (!file.Valid()) return Failure("cannot create a file in the folder " + Quoted(folder), errno);
 
     const auto failed = [&](const std::string& step, int error) {
         file.Close();

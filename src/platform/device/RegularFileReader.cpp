@@ -44,7 +44,8 @@ RegularFileReader::Result RegularFileReader::Read(const std::string& path, size_
     if (S_ISDIR(info.st_mode)) return unreadable("a folder, not a regular file");
     if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
     if (static_cast<uintmax_t>(info.st_size) > maxBytes)
-        return {Status::TooLarge, {},
+        return {Status::TooLarge,
+                {},
                 "the file is " + std::to_string(info.st_size) + " bytes, more than the limit of " +
                     std::to_string(maxBytes)};
     Result result{Status::Read, {}, {}};

@@ -1,9 +1,9 @@
 #include "platform/device/WebAddressOpener.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/engine/World.h"
 

@@ -73,8 +73,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     scratch.roots.clear();
     scratch.kept.clear();
     scratch.keepPersistentRoots = keepPersistentRoots;
-    for (const ObjectBlueprint& bp : group.roots)
-        scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
+    for (const ObjectBlueprint& bp : group.roots) scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
     if (placeFirstRoot && firstRoot) {
         firstRoot->SetPosition(placeFirstRoot->position);

@@ -84,8 +84,7 @@ public:
     BlueprintGroup group;  // exactly one root
 
     // Clones the template at a world position and rotation under `parent`.
-    SceneObject* Instantiate(World& world, Vec3 position, float rotationDegrees,
-                             SceneObject* parent = nullptr) const;
+    SceneObject* Instantiate(World& world, Vec3 position, float rotationDegrees, SceneObject* parent = nullptr) const;
 };
 
 // A field naming an object template by the component its root carries; the
@@ -97,8 +96,7 @@ public:
     explicit operator bool() const { return template_ != nullptr; }
 
     // Clones the template and returns its root's T.
-    T* Instantiate(World& world, Vec3 position = {}, float rotationDegrees = 0,
-                   SceneObject* parent = nullptr) const;
+    T* Instantiate(World& world, Vec3 position = {}, float rotationDegrees = 0, SceneObject* parent = nullptr) const;
 
     static Setter ParseFrom(const Json& v, LoadContext& c, const std::string& path) {
         Object* o = codec::AssetRef(v, c, path, "an object template", [&c](Object* x) {

@@ -66,8 +66,7 @@ private:
 
     template <class T>
     static constexpr bool kFitsInline =
-        sizeof(T) <= kInlineSize &&
-        alignof(T) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<T>;
+        sizeof(T) <= kInlineSize && alignof(T) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<T>;
 
     template <class T>
     static T& Target(void* buffer) {

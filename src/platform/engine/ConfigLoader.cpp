@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <unordered_map>
 
 #include "platform/engine/Blueprint.h"
@@ -70,8 +70,8 @@ void CheckRequired(const ClassInfo& cls, const Json& given, LoadContext& c, cons
         if (!f.required) continue;
         const auto it = given.find(f.name);
         if (it == given.end() || it->is_null())
-            c.Error(path + "/" + f.name, cls.name + " needs \"" + f.name + "\" (" +
-                                             (it == given.end() ? "missing" : "null") + ")");
+            c.Error(path + "/" + f.name,
+                    cls.name + " needs \"" + f.name + "\" (" + (it == given.end() ? "missing" : "null") + ")");
     }
 }
 
@@ -98,9 +98,9 @@ Setter Bool(const Json& v, LoadContext& c, const std::string& path) {
 
 Setter Int(const Json& v, LoadContext& c, const std::string& path) {
     // An unsigned JSON integer above INT64_MAX must not wrap to a negative one.
-    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
-                                             : v.is_number_integer() && v.get<int64_t>() >= INT32_MIN &&
-                                                   v.get<int64_t>() <= INT32_MAX;
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                          : v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
     if (!fits) {
         Expected(c, path, "a whole number from -2147483648 to 2147483647", v);
         return nullptr;
@@ -181,7 +181,9 @@ bool IsNull(const Json& v) { return v.is_null(); }
 
 std::string Describe(const Json& v) { return DescribeJson(v); }
 
-bool IsAssetName(const Json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '@'; }
+bool IsAssetName(const Json& v) {
+    return v.is_string() && !v.get_ref<const std::string&>().empty() && v.get_ref<const std::string&>()[0] == '@';
+}
 
 const Json* OnlyMember(const Json& v, const char* key, LoadContext& c, const std::string& path) {
     if (!v.is_object()) return nullptr;
@@ -190,7 +192,8 @@ const Json* OnlyMember(const Json& v, const char* key, LoadContext& c, const std
         if (it.key() == key)
             found = &it.value();
         else
-            c.Error(path + "/" + PointerToken(it.key()), "unknown key " + Quote(it.key()) + " (expected " + Quote(key) + ")");
+            c.Error(path + "/" + PointerToken(it.key()),
+                    "unknown key " + Quote(it.key()) + " (expected " + Quote(key) + ")");
     }
     if (!found) c.Error(path, std::string("expected {\"") + key + "\": value}");
     return found;
@@ -321,7 +324,8 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
                 else if (it.key() == "arg")
                     arg = &it.value();
                 else
-                    c.Error(at + "/" + PointerToken(it.key()), "unknown key " + Quote(it.key()) + " (expected \"call\" or \"arg\")");
+                    c.Error(at + "/" + PointerToken(it.key()),
+                            "unknown key " + Quote(it.key()) + " (expected \"call\" or \"arg\")");
             }
         }
         char prefix = 0;
@@ -372,8 +376,8 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
             e.fixed = e.op->parseArgument(*arg, c, at + "/arg");
             if (!e.fixed) continue;
         } else if (argument != e.op->argumentType) {
-            c.Error(callPath, e.cls->name + "." + opName + " takes " + e.op->argumentTypeName + " but this list passes " +
-                                  argumentName + "; give a fixed \"arg\"");
+            c.Error(callPath, e.cls->name + "." + opName + " takes " + e.op->argumentTypeName +
+                                  " but this list passes " + argumentName + "; give a fixed \"arg\"");
             continue;
         }
         c.NoteConnection(at, std::string(1, prefix) + id + "." + opName, arg ? arg->dump() : std::string());
@@ -548,7 +552,7 @@ bool Loader::CheckDocument(ParsedDocument& doc) {
         }
         if (k != "assets" && k != "templates" && k != "scenes") {
             Error("/" + PointerToken(k), "unknown section " + Quote(k) +
-                               " (expected \"assets\", \"templates\", \"scenes\" or \"presentation\")");
+                                             " (expected \"assets\", \"templates\", \"scenes\" or \"presentation\")");
             ok = false;
         } else if (!it.value().is_array()) {
             Expected(*this, "/" + PointerToken(k), "an array", it.value());
@@ -611,7 +615,8 @@ void Loader::CreateAssets(const ParsedDocument& doc) {
     if (j.contains("assets"))
         for (size_t i = 0; i < j["assets"].size(); ++i) {
             const std::string path = "/assets/" + std::to_string(i);
-            if (Object* a = create(j["assets"][i], path, false)) pendingAssets_.push_back({&doc, &j["assets"][i], path, a});
+            if (Object* a = create(j["assets"][i], path, false))
+                pendingAssets_.push_back({&doc, &j["assets"][i], path, a});
         }
     if (j.contains("templates"))
         for (size_t i = 0; i < j["templates"].size(); ++i) {
@@ -637,7 +642,8 @@ void Loader::SetAssetFields(const PendingAsset& pending) {
         const std::string path = pending.path + "/" + PointerToken(it.key());
         const FieldInfo* f = cls->FindField(it.key());
         if (!f) {
-            Error(path, "unknown field " + Quote(it.key()) + " of " + cls->name + " (fields: " + FieldNames(*cls) + ")");
+            Error(path,
+                  "unknown field " + Quote(it.key()) + " of " + cls->name + " (fields: " + FieldNames(*cls) + ")");
             continue;
         }
         Setter s = f->parse(it.value(), *this, path);
@@ -764,8 +770,8 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                     }
                     const FieldInfo* f = cb.cls->FindField(k);
                     if (!f) {
-                        Error(at, "unknown field " + Quote(k) + " of " + cb.cls->name + " (fields: " +
-                                      FieldNames(*cb.cls) + ")");
+                        Error(at, "unknown field " + Quote(k) + " of " + cb.cls->name +
+                                      " (fields: " + FieldNames(*cb.cls) + ")");
                         continue;
                     }
                     cb.fields.emplace_back(f, f->parse(it.value(), *this, at));
@@ -853,10 +859,9 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
             const Json& def = scenes[i];
             const bool extends = def.is_object() && def.contains("extend");
             const char* key = extends ? "extend" : "name";
-            if (!def.is_object() || !def.contains(key) || !def[key].is_string() ||
-                (extends && def.contains("name"))) {
-                Error(path + "/" + key, extends ? "expected the extended scene's name (and no \"name\")"
-                                                : "expected the scene's name");
+            if (!def.is_object() || !def.contains(key) || !def[key].is_string() || (extends && def.contains("name"))) {
+                Error(path + "/" + key,
+                      extends ? "expected the extended scene's name (and no \"name\")" : "expected the scene's name");
                 continue;
             }
             const std::string name = def[key].get<std::string>();
@@ -891,8 +896,8 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
         auto it = parts.find(name);
         if (it == parts.end() || !it->second.declared) {
             file_ = root.file;
-            const std::string at = root.json ? root.path.substr(0, root.path.rfind("/objects/")) + "/extend"
-                                             : root.path;
+            const std::string at =
+                root.json ? root.path.substr(0, root.path.rfind("/objects/")) + "/extend" : root.path;
             Error(at, "no scene named " + Quote(name) + " to extend");
             continue;
         }
@@ -922,7 +927,8 @@ std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::ve
     } catch (const Json::exception& e) {
         // Every value is checked before it is converted; this only keeps a
         // check that was missed from ending the program.
-        errors.push_back({loader.CurrentFile(), "", std::string("unexpected configuration value: ") + std::string(e.what()).substr(0, 200)});
+        errors.push_back({loader.CurrentFile(), "",
+                          std::string("unexpected configuration value: ") + std::string(e.what()).substr(0, 200)});
     }
     if (loader.Unlisted() > 0)
         errors.push_back({loader.CurrentFile(), "", "and " + std::to_string(loader.Unlisted()) + " more error(s)"});
@@ -948,9 +954,8 @@ std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::p
         if (it->is_directory(entryError)) listing = it->path();
         if (!it->is_regular_file(entryError) || it->path().extension() != ".json") continue;
         const std::string rel = it->path().lexically_relative(directory).generic_string();
-        const bool skipped = std::any_of(skipFolders.begin(), skipFolders.end(), [&](const std::string& f) {
-            return rel.rfind(f + "/", 0) == 0;
-        });
+        const bool skipped = std::any_of(skipFolders.begin(), skipFolders.end(),
+                                         [&](const std::string& f) { return rel.rfind(f + "/", 0) == 0; });
         if (!skipped) files.push_back(it->path());
     }
     if (ec) {

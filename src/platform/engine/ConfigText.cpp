@@ -106,14 +106,14 @@ private:
     bool Length(const std::string& s, const char* what, const std::string& path) {
         if (s.size() <= ConfigLimits::kMaxStringBytes) return true;
         Fail(path, std::string(what) + " of " + std::to_string(s.size()) + " bytes, over the limit of " +
-                         Bytes(ConfigLimits::kMaxStringBytes) + ": \"" + Excerpt(s) + "\"");
+                       Bytes(ConfigLimits::kMaxStringBytes) + ": \"" + Excerpt(s) + "\"");
         return false;
     }
     bool Open(bool isArray) {
         Value();
         if (open_.size() >= static_cast<size_t>(ConfigLimits::kMaxDepth)) {
-            Fail(Here(true), "arrays and objects nested deeper than " + std::to_string(ConfigLimits::kMaxDepth) +
-                             " levels");
+            Fail(Here(true),
+                 "arrays and objects nested deeper than " + std::to_string(ConfigLimits::kMaxDepth) + " levels");
             return false;
         }
         open_.emplace_back().isArray = isArray;
@@ -135,8 +135,9 @@ private:
 
 bool ParseConfigText(const std::string& file, std::string_view text, Json& out, std::vector<ConfigError>& errors) {
     if (text.size() > ConfigLimits::kMaxFileBytes) {
-        errors.push_back({file, "", "the text has " + std::to_string(text.size()) + " bytes, over the limit of " +
-                                        Bytes(ConfigLimits::kMaxFileBytes)});
+        errors.push_back({file, "",
+                          "the text has " + std::to_string(text.size()) + " bytes, over the limit of " +
+                              Bytes(ConfigLimits::kMaxFileBytes)});
         return false;
     }
     TextChecker checker(file, text, errors);
@@ -155,9 +156,9 @@ bool ParseConfigText(const std::string& file, std::string_view text, Json& out, 
 bool ReadConfigFile(const std::filesystem::path& path, std::string& text, std::vector<ConfigError>& errors) {
     const RegularFileReader::Result read = RegularFileReader::Read(path.string(), ConfigLimits::kMaxFileBytes);
     if (read.status != RegularFileReader::Status::Read) {
-        errors.push_back({path.string(), "", read.status == RegularFileReader::Status::TooLarge
-                                                 ? read.error
-                                                 : "cannot read the file: " + read.error});
+        errors.push_back(
+            {path.string(), "",
+             read.status == RegularFileReader::Status::TooLarge ? read.error : "cannot read the file: " + read.error});
         return false;
     }
     text.assign(read.bytes.begin(), read.bytes.end());

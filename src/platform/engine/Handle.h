@@ -84,9 +84,7 @@ public:
     T& operator*() const { return *Get(); }
     const ObjectRef& Owner() const { return owner_; }
     T* Raw() const { return component_; }
-    friend bool operator==(const ComponentRef& a, const ComponentRef& b) {
-        return a.Get() == b.Get();
-    }
+    friend bool operator==(const ComponentRef& a, const ComponentRef& b) { return a.Get() == b.Get(); }
 
 private:
     ObjectRef owner_;

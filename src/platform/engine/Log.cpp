@@ -15,8 +15,11 @@ void Log::Write(Level level, std::string_view text) {
     if (sink_) {
         sink_(level, text);
     } else if (echo_) {
-        std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : level == Level::Debug ? "debug: " : "", static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n",
+                     level == Level::Error   ? "error: "
+                     : level == Level::Debug ? "debug: "
+                                             : "",
+                     static_cast<int>(text.size()), text.data());
     }
 }
 

@@ -15,9 +15,9 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { Nothing, Seconds, Frame, PhysicsStep, Routine, ClockSeconds };
     Kind kind = Kind::Nothing;
-    double until = 0;       // game time in seconds, for Kind::Seconds (clock time for ClockSeconds)
-    uint64_t sinceFrame = 0;  // the frame in which the wait began
-    uint64_t routineId = 0;   // for Kind::Routine
+    double until = 0;                      // game time in seconds, for Kind::Seconds (clock time for ClockSeconds)
+    uint64_t sinceFrame = 0;               // the frame in which the wait began
+    uint64_t routineId = 0;                // for Kind::Routine
     const PausableClock* clock = nullptr;  // for Kind::ClockSeconds
 };
 

@@ -73,8 +73,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped && !e.handle.done(); }));
 }
 
 void RoutineScheduler::Invoke(ComponentRef<Component> owner, double delay, std::function<void()> call) {
@@ -83,19 +83,15 @@ void RoutineScheduler::Invoke(ComponentRef<Component> owner, double delay, std::
 
 bool RoutineScheduler::Ready(const RoutineWait& wait, bool physicsPhase) const {
     switch (wait.kind) {
-        case RoutineWait::Kind::Nothing:
-            return !physicsPhase;
-        case RoutineWait::Kind::Frame:
-            return !physicsPhase && time_.FrameCount() > wait.sinceFrame;
+        case RoutineWait::Kind::Nothing: return !physicsPhase;
+        case RoutineWait::Kind::Frame: return !physicsPhase && time_.FrameCount() > wait.sinceFrame;
         case RoutineWait::Kind::Seconds:
             return !physicsPhase && time_.FrameCount() > wait.sinceFrame && time_.SinceStart() + 1e-9 >= wait.until;
         case RoutineWait::Kind::ClockSeconds:
             return !physicsPhase && time_.FrameCount() > wait.sinceFrame && !wait.clock->Paused() &&
                    wait.clock->Now() + 1e-9 >= wait.until;
-        case RoutineWait::Kind::PhysicsStep:
-            return physicsPhase && time_.PhysicsStepCount() > wait.sinceFrame;
-        case RoutineWait::Kind::Routine:
-            return !physicsPhase && !IsRunning({wait.routineId});
+        case RoutineWait::Kind::PhysicsStep: return physicsPhase && time_.PhysicsStepCount() > wait.sinceFrame;
+        case RoutineWait::Kind::Routine: return !physicsPhase && !IsRunning({wait.routineId});
     }
     return false;
 }

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-ObjectRef MakeObjectRef(SceneObject* object) {
-    return object ? object->Ref() : ObjectRef{};
-}
+ObjectRef MakeObjectRef(SceneObject* object) { return object ? object->Ref() : ObjectRef{}; }
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
@@ -26,9 +24,7 @@ void SceneObject::Reuse(std::string_view name) {
     components_.clear();
 }
 
-ObjectRef SceneObject::Ref() const {
-    return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_));
-}
+ObjectRef SceneObject::Ref() const { return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_)); }
 
 void SceneObject::RefreshActiveInHierarchy() {
     const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
@@ -70,21 +66,14 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     const Vec3 unrotated = RotateZ(inParent - localPosition_, -localRotation_);
     auto safe = [](float v) { return v == 0 ? 1.0f : v; };
-    return {unrotated.x / safe(localScale_.x), unrotated.y / safe(localScale_.y),
-            unrotated.z / safe(localScale_.z)};
+    return {unrotated.x / safe(localScale_.x), unrotated.y / safe(localScale_.y), unrotated.z / safe(localScale_.z)};
 }
 
-Vec3 SceneObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void SceneObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void SceneObject::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
-float SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
-}
+float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void SceneObject::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;

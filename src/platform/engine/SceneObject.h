@@ -106,9 +106,7 @@ public:
     }
     // Adds a component without running any hook: the builder runs them once
     // the whole scene or template is built.
-    Component* AttachBuilt(std::unique_ptr<Component> component) {
-        return Attach(std::move(component), false);
-    }
+    Component* AttachBuilt(std::unique_ptr<Component> component) { return Attach(std::move(component), false); }
     // Room for `count` more components, so attaching them does not regrow the list.
     void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
 

@@ -192,8 +192,7 @@ public:
     virtual std::vector<const ClassInfo*> TemplateRootClasses(Object* templateAsset) = 0;
     // A checked connection, for listings of the wiring; `arg` is the fixed
     // argument as JSON text or empty.
-    virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/,
-                                const std::string& /*arg*/) {}
+    virtual void NoteConnection(const std::string& /*path*/, const std::string& /*call*/, const std::string& /*arg*/) {}
     // Runs `check` once every asset's fields are set, reporting at the file
     // being read now: for checks that read shared variables.
     virtual void Defer(std::function<void(LoadContext&)> check) = 0;
@@ -398,9 +397,7 @@ ClassBuilder<T>& ClassBuilder<T>::Base() {
     if (!base) return *this;
     for (const FieldInfo& f : base->fields) {
         FieldInfo copy = f;
-        copy.access = [access = f.access](void* self) {
-            return access(static_cast<B*>(static_cast<T*>(self)));
-        };
+        copy.access = [access = f.access](void* self) { return access(static_cast<B*>(static_cast<T*>(self))); };
         info_.fields.push_back(std::move(copy));
     }
     for (const OperationInfo& op : base->operations) {
@@ -420,9 +417,7 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     FieldInfo f;
     f.name = name;
-    f.parse = [](const Json& v, LoadContext& c, const std::string& path) {
-        return ParseField<F>(v, c, path);
-    };
+    f.parse = [](const Json& v, LoadContext& c, const std::string& path) { return ParseField<F>(v, c, path); };
     f.access = [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); };
     info_.fields.push_back(std::move(f));
     return *this;
@@ -451,7 +446,12 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member, Range ra
             if constexpr (std::is_arithmetic_v<F>) {
                 detail::CheckRange(static_cast<double>(probe), range, std::is_integral_v<F>, nullptr, later, path);
             } else {
-                static_assert(requires { probe.Value(); probe.Variable(); }, "bounded fields are numbers");
+                static_assert(
+                    requires {
+                        probe.Value();
+                        probe.Variable();
+                    },
+                    "bounded fields are numbers");
                 using V = decltype(probe.Value());
                 detail::CheckRange(static_cast<double>(probe.Value()), range, std::is_integral_v<V>,
                                    probe.UsesConstant() ? nullptr : probe.Variable(), later, path);

@@ -54,13 +54,9 @@ void World::EnableAssets() {
     for (auto& a : assets_) a->OnEnable();
 }
 
-void World::AddScene(std::shared_ptr<const SceneBlueprint> scene) {
-    scenes_[scene->name] = std::move(scene);
-}
+void World::AddScene(std::shared_ptr<const SceneBlueprint> scene) { scenes_[scene->name] = std::move(scene); }
 
-bool World::HasScene(const std::string& name) const {
-    return scenes_.count(name) != 0;
-}
+bool World::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
 void World::LoadScene(const std::string& name) {
     auto it = scenes_.find(name);
@@ -94,13 +90,9 @@ World::ScratchLease::ScratchLease(World& world) : world_(world) {
     scratch_ = world.buildScratch_[world.buildDepth_++].get();
 }
 
-World::ScratchLease::~ScratchLease() {
-    --world_.buildDepth_;
-}
+World::ScratchLease::~ScratchLease() { --world_.buildDepth_; }
 
-void World::ChangeToScene(const std::string& name) {
-    pendingScene_ = name;
-}
+void World::ChangeToScene(const std::string& name) { pendingScene_ = name; }
 
 void World::UnloadScene() {
     std::vector<SceneObject*> roots;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -17,10 +16,13 @@ namespace {
 
 bool ParseKind(const std::string& word, PointerEvent::Kind& kind) {
     using Kind = PointerEvent::Kind;
-    static const std::pair<const char*, Kind> kNames[] = {
-        {"press", Kind::Press},          {"move", Kind::Move},           {"release", Kind::Release},
-        {"touch-down", Kind::TouchDown}, {"touch-move", Kind::TouchMove}, {"touch-up", Kind::TouchUp},
-        {"touch-cancel", Kind::TouchCancel}};
+    static const std::pair<const char*, Kind> kNames[] = {{"press", Kind::Press},
+                                                          {"move", Kind::Move},
+                                                          {"release", Kind::Release},
+                                                          {"touch-down", Kind::TouchDown},
+                                                          {"touch-move", Kind::TouchMove},
+                                                          {"touch-up", Kind::TouchUp},
+                                                          {"touch-cancel", Kind::TouchCancel}};
     for (const auto& [name, k] : kNames)
         if (word == name) {
             kind = k;
@@ -98,8 +100,9 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
             if (!ParseNumber(w[0], e.frame) || e.frame == 0) {
                 fail("the frame must be a whole number from 1, not \"" + w[0] + "\"");
             } else if (w.size() != 3 || !IsKeyName(w[2])) {
-                fail("expected FRAME key NAME with one of SDL's key names (Left, Right, Return, Space, Escape, H, 1, 2, "
-                     "Tab, F11)");
+                fail(
+                    "expected FRAME key NAME with one of SDL's key names (Left, Right, Return, Space, Escape, H, 1, 2, "
+                    "Tab, F11)");
             } else {
                 keys.emplace_back(e.frame, w[2]);
             }

@@ -51,7 +51,8 @@ void Input::BeginFrame(World&) {
     keysDown_.clear();
     keysDown_.swap(keyQueue_);
     down_ = up_ = false;
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
     bool buttonChanged = false;
@@ -76,8 +77,7 @@ bool Input::Apply(const PointerEvent& e, bool& buttonChanged, std::vector<int>& 
         case Kind::TouchCancel: buttonTransition = e.fingerId == pointerFinger_; break;
         default: break;
     }
-    const bool touchSeen =
-        std::find(touchesChanged.begin(), touchesChanged.end(), e.fingerId) != touchesChanged.end();
+    const bool touchSeen = std::find(touchesChanged.begin(), touchesChanged.end(), e.fingerId) != touchesChanged.end();
     if ((buttonTransition && buttonChanged) || (touchTransition && touchSeen)) return false;
 
     switch (e.kind) {
@@ -85,9 +85,7 @@ bool Input::Apply(const PointerEvent& e, bool& buttonChanged, std::vector<int>& 
             pointer_ = e.position;
             if (!held_) down_ = held_ = buttonChanged = true;
             break;
-        case Kind::Move:
-            pointer_ = e.position;
-            break;
+        case Kind::Move: pointer_ = e.position; break;
         case Kind::Release:
             pointer_ = e.position;
             if (held_) {

@@ -10,9 +10,9 @@ struct Shape2D {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
     Vec2 center;
-    Vec2 halfExtents;            // box only, world units
-    float rotationDegrees = 0;   // box only, counter-clockwise
-    float radius = 0;            // circle only, world units
+    Vec2 halfExtents;           // box only, world units
+    float rotationDegrees = 0;  // box only, counter-clockwise
+    float radius = 0;           // circle only, world units
 
     bool Contains(Vec2 point) const;
     static bool Overlap(const Shape2D& a, const Shape2D& b);

@@ -1,5 +1,7 @@
 #include "platform/process/ChildProcess.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -7,15 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <poll.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 namespace engine {
 

@@ -25,7 +25,7 @@ class CameraShaker : public Component {
 public:
     Vec2 positionInfluence{0.15f, 0.15f};  // world units per unit of magnitude
     float rotationInfluence = 1.0f;        // degrees per unit of magnitude
-    Camera* targetCamera = nullptr;         // empty: the Camera on this object
+    Camera* targetCamera = nullptr;        // empty: the Camera on this object
 
     // The enabled shaker of the world's scene, or null when there is none.
     static CameraShaker* Of(World& world);

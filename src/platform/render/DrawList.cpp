@@ -93,8 +93,8 @@ DrawList DrawList::Build(World& world, int pixelWidth, int pixelHeight) {
     return list;
 }
 
-void DrawList::AddWorldSprite(const std::string& picture, Vec2 worldCenter, Vec2 worldSize,
-                              float worldRotationDegrees, Rgba color, int sortingOrder) {
+void DrawList::AddWorldSprite(const std::string& picture, Vec2 worldCenter, Vec2 worldSize, float worldRotationDegrees,
+                              Rgba color, int sortingOrder) {
     DrawCommand c = Command(DrawCommand::Kind::Sprite, DrawSpace::World, color, sortingOrder);
     c.picture = picture;
     c.center = view_.WorldToRender(worldCenter);
@@ -139,8 +139,7 @@ void DrawList::Add(DrawCommand command) {
     if (command.kind == DrawCommand::Kind::Text) {
         // A text may overflow its box; only an empty string or a box with no
         // room at all shows nothing.
-        visible = visible && !command.text.empty() && command.pixelSize >= 1 && command.box.w > 0 &&
-                  command.box.h > 0;
+        visible = visible && !command.text.empty() && command.pixelSize >= 1 && command.box.w > 0 && command.box.h > 0;
         PixelRect reach = command.box;
         if (!command.wrap) {
             reach.x -= reach.w * 4;

@@ -115,8 +115,8 @@ public:
     void AddImage(const std::string& picture, PixelRect box, Rgba color, int sortingOrder,
                   DrawSpace space = DrawSpace::Screen);
     void AddRect(PixelRect box, Rgba color, int sortingOrder, DrawSpace space = DrawSpace::Screen);
-    void AddText(const std::string& utf8, float pixelSize, Rgba color, PixelRect box, HorizontalAlign align,
-                 bool wrap, int sortingOrder, VerticalAlign verticalAlign = VerticalAlign::Middle,
+    void AddText(const std::string& utf8, float pixelSize, Rgba color, PixelRect box, HorizontalAlign align, bool wrap,
+                 int sortingOrder, VerticalAlign verticalAlign = VerticalAlign::Middle,
                  DrawSpace space = DrawSpace::Screen);
     // Adds a command as it is (still culled).
     void Add(DrawCommand command);

@@ -30,13 +30,13 @@ public:
 
     Sprite* sprite = nullptr;
     int count = 14;
-    float lifetime = 0.55f;          // seconds; each particle varies by ±lifetimeVariation
+    float lifetime = 0.55f;  // seconds; each particle varies by ±lifetimeVariation
     float lifetimeVariation = 0.15f;
-    float minimumSpeed = 1.5f;       // world units per second at emission
+    float minimumSpeed = 1.5f;  // world units per second at emission
     float maximumSpeed = 3.5f;
-    float drag = 3.0f;               // share of the speed lost per second
-    float gravity = 0.0f;            // world units per second², pulling toward -y
-    float startSize = 0.18f;         // world units
+    float drag = 3.0f;        // share of the speed lost per second
+    float gravity = 0.0f;     // world units per second², pulling toward -y
+    float startSize = 0.18f;  // world units
     float endSize = 0.02f;
     Rgba startColor{1.0f, 0.92f, 0.55f, 1.0f};
     Rgba endColor{1.0f, 1.0f, 1.0f, 0.0f};

@@ -57,7 +57,8 @@ struct OffscreenRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
     bool Make(int width, int height, std::string& error) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) {
             error = std::string("Cannot make an offscreen surface: ") + SDL_GetError();
             return false;
@@ -301,8 +302,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     const char* askedFor = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(askedFor && std::strcmp(askedFor, driver) == 0)) {
-        error = std::string("SDL video cannot start: no display answered (SDL fell back to its ") + driver +
-                " driver)";
+        error = std::string("SDL video cannot start: no display answered (SDL fell back to its ") + driver + " driver)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return nullptr;
     }

@@ -46,10 +46,10 @@ private:
 
 struct WindowOptions {
     std::string title = "Dominoes";
-    int width = 540;   // window points
+    int width = 540;  // window points
     int height = 960;
     bool vsync = true;
-    int fpsCap = 60;   // also when vsync is on but not honoured; 0: none
+    int fpsCap = 60;  // also when vsync is on but not honoured; 0: none
     // Once this many frames in a row drew nothing new, frames come at
     // `idleFps` only, each woken at once by input or a window event; the
     // first frame that draws again brings back the full rate. Needs fpsCap.

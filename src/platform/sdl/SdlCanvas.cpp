@@ -33,9 +33,18 @@ art::Image Oriented(const art::Image& in, int quarters, bool flipX, bool flipY) 
             const int sx = flipX ? w - 1 - x : x, sy = flipY ? h - 1 - y : y;
             int dx = x, dy = y;
             switch (quarters) {
-                case 1: dx = h - 1 - y; dy = x; break;
-                case 2: dx = w - 1 - x; dy = h - 1 - y; break;
-                case 3: dx = y; dy = w - 1 - x; break;
+                case 1:
+                    dx = h - 1 - y;
+                    dy = x;
+                    break;
+                case 2:
+                    dx = w - 1 - x;
+                    dy = h - 1 - y;
+                    break;
+                case 3:
+                    dx = y;
+                    dy = w - 1 - x;
+                    break;
                 default: break;
             }
             const size_t from = (static_cast<size_t>(sy) * w + sx) * 4;
@@ -57,12 +66,12 @@ bool IsOpaque(const art::Image& image) {
 // no conversion per pixel.
 SDL_Texture* Upload(SDL_Renderer* renderer, const art::Image& image) {
     if (image.Width() <= 0 || image.Height() <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width(),
-                                       image.Height());
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
     if (!t) return nullptr;
     std::vector<uint8_t> native(image.Pixels().size());
-    SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
-                      image.Width() * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.Width() * 4);
+    SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), image.Width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), image.Width() * 4);
     SDL_UpdateTexture(t, nullptr, native.data(), image.Width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -106,9 +115,8 @@ void Canvas::Draw(const engine::DrawList& list) {
     surfaceHeight_ = list.Height();
     // The felt usually covers the whole surface; then clearing is wasted.
     const auto& commands = list.Commands();
-    const bool covered = !commands.empty() && commands.front().picture == "felt" &&
-                         commands.front().color.a >= 1 && commands.front().rotationDegrees == 0 &&
-                         commands.front().Bounds().Contains(list.Surface());
+    const bool covered = !commands.empty() && commands.front().picture == "felt" && commands.front().color.a >= 1 &&
+                         commands.front().rotationDegrees == 0 && commands.front().Bounds().Contains(list.Surface());
     if (!covered) {
         const engine::Rgba bg = list.ClearColor();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -130,8 +138,7 @@ void Canvas::DrawPicture(const engine::DrawCommand& c) {
     const bool sprite = c.kind == engine::DrawCommand::Kind::Sprite;
     const float w = sprite ? c.size.x : c.box.w;
     const float h = sprite ? c.size.y : c.box.h;
-    const engine::Vec2 center =
-        sprite ? c.center : engine::Vec2{c.box.x + 0.5f * c.box.w, c.box.y + 0.5f * c.box.h};
+    const engine::Vec2 center = sprite ? c.center : engine::Vec2{c.box.x + 0.5f * c.box.w, c.box.y + 0.5f * c.box.h};
     const double angle = sprite ? std::remainder(static_cast<double>(c.rotationDegrees), 360.0) : 0.0;
     const long quarterTurns = std::lround(angle / 90.0);
     const bool square = std::fabs(angle - 90.0 * static_cast<double>(quarterTurns)) < 0.05;
@@ -221,8 +228,7 @@ void Canvas::DrawText(const engine::DrawCommand& c) {
     SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
 }
 
-Canvas::Cached* Canvas::Picture(const std::string& name, int width, int height, int quarters, bool flipX,
-                                bool flipY) {
+Canvas::Cached* Canvas::Picture(const std::string& name, int width, int height, int quarters, bool flipX, bool flipY) {
     std::string family = name;
     family += '/';
     family += std::to_string(quarters);

@@ -118,7 +118,9 @@ void Tweener::Advance(float seconds) {
                 case TweenSequence::Kind::LocalPosition:
                     o->SetLocalPosition(done ? t.to : t.from + (t.to - t.from) * share);
                     break;
-                case TweenSequence::Kind::Scale: o->SetLocalScale(done ? t.to : t.from + (t.to - t.from) * share); break;
+                case TweenSequence::Kind::Scale:
+                    o->SetLocalScale(done ? t.to : t.from + (t.to - t.from) * share);
+                    break;
                 case TweenSequence::Kind::Rotation: o->SetRotation(t.fromDegrees + t.byDegrees * share); break;
             }
         }

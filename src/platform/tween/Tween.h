@@ -43,7 +43,7 @@ private:
     struct Tween {
         Kind kind;
         ObjectRef target;
-        Vec3 from{}, to{};     // position or scale
+        Vec3 from{}, to{};      // position or scale
         float fromDegrees = 0;  // rotation: start and the signed way to go
         float byDegrees = 0;
     };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/World.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"

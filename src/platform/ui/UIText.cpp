@@ -20,10 +20,10 @@ struct AlignmentName {
 using H = TextAlignment::Horizontal;
 using V = TextAlignment::Vertical;
 constexpr AlignmentName kAlignments[] = {
-    {"upperLeft", {H::Left, V::Upper}},     {"upperCenter", {H::Center, V::Upper}},
-    {"upperRight", {H::Right, V::Upper}},   {"middleLeft", {H::Left, V::Middle}},
+    {"upperLeft", {H::Left, V::Upper}},       {"upperCenter", {H::Center, V::Upper}},
+    {"upperRight", {H::Right, V::Upper}},     {"middleLeft", {H::Left, V::Middle}},
     {"middleCenter", {H::Center, V::Middle}}, {"middleRight", {H::Right, V::Middle}},
-    {"lowerLeft", {H::Left, V::Lower}},     {"lowerCenter", {H::Center, V::Lower}},
+    {"lowerLeft", {H::Left, V::Lower}},       {"lowerCenter", {H::Center, V::Lower}},
     {"lowerRight", {H::Right, V::Lower}},
 };
 
@@ -87,9 +87,7 @@ Setter TextAlignment::ParseFrom(const Json& v, LoadContext& c, const std::string
     return nullptr;
 }
 
-float UIText::PixelSize() const {
-    return fontSize * PixelsPerPoint(GetWorld()) * std::abs(Owner().LossyScale().y);
-}
+float UIText::PixelSize() const { return fontSize * PixelsPerPoint(GetWorld()) * std::abs(Owner().LossyScale().y); }
 
 float UIText::PixelSizeOn(float surfaceWidth, float surfaceHeight) const {
     return fontSize * PixelsPerPoint(surfaceWidth, surfaceHeight) * std::abs(Owner().LossyScale().y);

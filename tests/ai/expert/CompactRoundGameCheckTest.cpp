@@ -28,7 +28,10 @@ const char* BonusName(Bonus b) {
     return b == Bonus::OpeningPass ? "opening_pass" : b == Bonus::AllPass ? "all_pass" : "capicua";
 }
 const char* EndName(RoundEnd e) {
-    return e == RoundEnd::Normal ? "normal" : e == RoundEnd::Capicua ? "capicua" : e == RoundEnd::Locked ? "locked" : "none";
+    return e == RoundEnd::Normal    ? "normal"
+           : e == RoundEnd::Capicua ? "capicua"
+           : e == RoundEnd::Locked  ? "locked"
+                                    : "none";
 }
 
 // Follows one table's events and replays them in a CompactRound, noting
@@ -54,7 +57,9 @@ public:
     // Rounds by end kind (normal, capicua, locked) and bonuses by kind, all checked.
     std::array<int, 6> Seen() const { return {ends_[1], ends_[2], ends_[3], bonuses_[0], bonuses_[1], bonuses_[2]}; }
 
-    void Granted(Bonus kind, int team, int points) override { modelBonuses_.push_back({BonusName(kind), team * 1000 + points}); }
+    void Granted(Bonus kind, int team, int points) override {
+        modelBonuses_.push_back({BonusName(kind), team * 1000 + points});
+    }
 
 private:
     void Fault(const MatchEvent& e, const std::string& what) {
@@ -73,78 +78,84 @@ private:
 
     void CheckRoundClosed(const char* when) {
         if (!open_) return;
-        if (!modelBonuses_.empty()) faults_.push_back(std::string("the model granted a bonus the game did not, by ") + when);
+        if (!modelBonuses_.empty())
+            faults_.push_back(std::string("the model granted a bonus the game did not, by ") + when);
         open_ = false;
     }
 
     void See(const MatchEvent& e) {
         using Kind = MatchEvent::Kind;
         switch (e.kind) {
-        case Kind::Deal: {
-            CheckRoundClosed("the next deal");
-            if (lastRoundScores_ && e.scores != *lastRoundScores_)
-                Fault(e, "scores at the deal differ from the model's after the last round");
-            std::array<expert::TileMask, 4> dealt{};
-            for (int s = 0; s < 4; ++s)
-                for (const DominoTileValues* t : hands_[s]->items)
-                    dealt[s] |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
-            const bool first = e.round == 1;
-            const int opener = first ? CompactRound::DoubleSixHolder(dealt) : lastWinner_;
-            model_ = CompactRound::Start(dealt, opener, first, {int16_t(e.scores[0]), int16_t(e.scores[1])});
-            modelBonuses_.clear();
-            open_ = true;
-            ++rounds_;
-            break;
-        }
-        case Kind::Turn: {
-            ++turns_;
-            if (model_.Over()) Fault(e, "a turn after the model's round end");
-            if (e.seat != model_.seat) Fault(e, "seat " + std::to_string(e.seat) + " moves, the model has seat " + std::to_string(model_.seat));
-            Move moves[14];
-            const int n = model_.LegalMoves(moves);
-            std::set<std::pair<int, int>> mine;
-            for (int i = 0; i < n; ++i) mine.insert({moves[i].tile, moves[i].end});
-            if (mine != GameLegalMoves(e.seat)) Fault(e, "legal moves differ at turn " + std::to_string(turns_));
-            break;
-        }
-        case Kind::Play:
-            model_.Play(Move{int8_t(expert::TileIndex(e.tile.firstValue, e.tile.secondValue)), int8_t(e.end)}, rules_, this);
-            if (e.ends[0] != model_.ends[0] || e.ends[1] != model_.ends[1]) Fault(e, "ends differ after a play");
-            break;
-        case Kind::Pass:
-            if (model_.Playable()) Fault(e, "the game passed where the model can play");
-            model_.Pass(rules_, this);
-            break;
-        case Kind::TurnEnd:
-            break;
-        case Kind::Bonus:
-            if (modelBonuses_.empty()) {
-                Fault(e, "the game granted " + e.what + ", the model did not");
-            } else {
-                if (modelBonuses_.front() != std::make_pair(e.what, e.team * 1000 + e.points))
-                    Fault(e, "the game granted " + e.what + ", the model " + modelBonuses_.front().first);
-                modelBonuses_.pop_front();
-                ++bonuses_[e.what == "opening_pass" ? 0 : e.what == "all_pass" ? 1 : 2];
-            }
-            break;
-        case Kind::RoundEnd: {
-            if (!model_.Over()) {
-                Fault(e, "the game ended the round (" + e.what + "), the model goes on");
+            case Kind::Deal: {
+                CheckRoundClosed("the next deal");
+                if (lastRoundScores_ && e.scores != *lastRoundScores_)
+                    Fault(e, "scores at the deal differ from the model's after the last round");
+                std::array<expert::TileMask, 4> dealt{};
+                for (int s = 0; s < 4; ++s)
+                    for (const DominoTileValues* t : hands_[s]->items)
+                        dealt[s] |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
+                const bool first = e.round == 1;
+                const int opener = first ? CompactRound::DoubleSixHolder(dealt) : lastWinner_;
+                model_ = CompactRound::Start(dealt, opener, first, {int16_t(e.scores[0]), int16_t(e.scores[1])});
+                modelBonuses_.clear();
+                open_ = true;
+                ++rounds_;
                 break;
             }
-            if (e.what != EndName(model_.end)) Fault(e, std::string("round end ") + e.what + ", the model's " + EndName(model_.end));
-            if (e.seat != model_.winner) Fault(e, "winner seat differs");
-            if (e.team != expert::TeamOf(model_.winner)) Fault(e, "winning team differs");
-            if (e.points != model_.points) Fault(e, "round points " + std::to_string(e.points) + ", the model's " + std::to_string(model_.points));
-            lastWinner_ = e.seat;
-            lastRoundScores_ = std::array<int, 2>{model_.scores[0], model_.scores[1]};
-            ++ends_[static_cast<size_t>(model_.end)];
-            break;
-        }
-        case Kind::MatchEnd:
-            if (!model_.matchWon) Fault(e, "the match ended, the model's winner has not reached the target");
-            if (e.scores[0] != model_.scores[0] || e.scores[1] != model_.scores[1]) Fault(e, "final scores differ");
-            break;
+            case Kind::Turn: {
+                ++turns_;
+                if (model_.Over()) Fault(e, "a turn after the model's round end");
+                if (e.seat != model_.seat)
+                    Fault(e, "seat " + std::to_string(e.seat) + " moves, the model has seat " +
+                                 std::to_string(model_.seat));
+                Move moves[14];
+                const int n = model_.LegalMoves(moves);
+                std::set<std::pair<int, int>> mine;
+                for (int i = 0; i < n; ++i) mine.insert({moves[i].tile, moves[i].end});
+                if (mine != GameLegalMoves(e.seat)) Fault(e, "legal moves differ at turn " + std::to_string(turns_));
+                break;
+            }
+            case Kind::Play:
+                model_.Play(Move{int8_t(expert::TileIndex(e.tile.firstValue, e.tile.secondValue)), int8_t(e.end)},
+                            rules_, this);
+                if (e.ends[0] != model_.ends[0] || e.ends[1] != model_.ends[1]) Fault(e, "ends differ after a play");
+                break;
+            case Kind::Pass:
+                if (model_.Playable()) Fault(e, "the game passed where the model can play");
+                model_.Pass(rules_, this);
+                break;
+            case Kind::TurnEnd: break;
+            case Kind::Bonus:
+                if (modelBonuses_.empty()) {
+                    Fault(e, "the game granted " + e.what + ", the model did not");
+                } else {
+                    if (modelBonuses_.front() != std::make_pair(e.what, e.team * 1000 + e.points))
+                        Fault(e, "the game granted " + e.what + ", the model " + modelBonuses_.front().first);
+                    modelBonuses_.pop_front();
+                    ++bonuses_[e.what == "opening_pass" ? 0 : e.what == "all_pass" ? 1 : 2];
+                }
+                break;
+            case Kind::RoundEnd: {
+                if (!model_.Over()) {
+                    Fault(e, "the game ended the round (" + e.what + "), the model goes on");
+                    break;
+                }
+                if (e.what != EndName(model_.end))
+                    Fault(e, std::string("round end ") + e.what + ", the model's " + EndName(model_.end));
+                if (e.seat != model_.winner) Fault(e, "winner seat differs");
+                if (e.team != expert::TeamOf(model_.winner)) Fault(e, "winning team differs");
+                if (e.points != model_.points)
+                    Fault(e, "round points " + std::to_string(e.points) + ", the model's " +
+                                 std::to_string(model_.points));
+                lastWinner_ = e.seat;
+                lastRoundScores_ = std::array<int, 2>{model_.scores[0], model_.scores[1]};
+                ++ends_[static_cast<size_t>(model_.end)];
+                break;
+            }
+            case Kind::MatchEnd:
+                if (!model_.matchWon) Fault(e, "the match ended, the model's winner has not reached the target");
+                if (e.scores[0] != model_.scores[0] || e.scores[1] != model_.scores[1]) Fault(e, "final scores differ");
+                break;
         }
     }
 

@@ -57,7 +57,8 @@ TEST(ExpertTurnPlayStrategySO, DecidesTheSameWhateverTheHiddenHandsHold) {
         seats[i] = world.Asset<PlayerSeatEnumSO>("seat" + std::to_string(i));
         ASSERT_TRUE(hands[i] && seats[i]);
     }
-    const std::vector<TableSideEnumSO*> sides = {world.Asset<TableSideEnumSO>("side0"), world.Asset<TableSideEnumSO>("side1")};
+    const std::vector<TableSideEnumSO*> sides = {world.Asset<TableSideEnumSO>("side0"),
+                                                 world.Asset<TableSideEnumSO>("side1")};
     int compared = 0, redealt = 0;
     std::vector<std::string> faults;
     expert::SearchRandom redeal(99);
@@ -84,9 +85,11 @@ TEST(ExpertTurnPlayStrategySO, DecidesTheSameWhateverTheHiddenHandsHold) {
             pool.insert(pool.end(), hands[s]->items.begin(), hands[s]->items.end());
         }
         expert::TileMask hidden = 0;
-        for (const DominoTileValues* t : pool) hidden |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
+        for (const DominoTileValues* t : pool)
+            hidden |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
         expert::DealSampler sampler;
-        if (!sampler.Prepare(hidden, others, counts, lacks)) return faults.push_back("the real hands break the constraints");
+        if (!sampler.Prepare(hidden, others, counts, lacks))
+            return faults.push_back("the real hands break the constraints");
         std::array<expert::TileMask, 4> deal{};
         sampler.Sample(redeal, deal);
         std::array<std::vector<DominoTileValues*>, 4> saved;
@@ -94,7 +97,8 @@ TEST(ExpertTurnPlayStrategySO, DecidesTheSameWhateverTheHiddenHandsHold) {
             saved[static_cast<size_t>(s)] = hands[s]->items;
             std::vector<DominoTileValues*> moved;
             for (DominoTileValues* t : pool)
-                if (deal[static_cast<size_t>(s)] & expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
+                if (deal[static_cast<size_t>(s)] &
+                    expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
                     moved.push_back(t);
             redealt += moved != hands[s]->items;
             hands[s]->items = moved;

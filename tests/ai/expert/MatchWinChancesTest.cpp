@@ -10,6 +10,7 @@ TEST(MatchWinChances, EvenAtTheStartAndDecidedAtTheTarget) {
     EXPECT_EQ(chances.Chance(150, 230), 0.0);
     // More points never hurt, and near the end they count for more.
     for (int own = 0; own < 199; own += 7)
-        for (int other = 0; other < 200; other += 13) EXPECT_LE(chances.Chance(own, other), chances.Chance(own + 1, other));
+        for (int other = 0; other < 200; other += 13)
+            EXPECT_LE(chances.Chance(own, other), chances.Chance(own + 1, other));
     EXPECT_GT(chances.Chance(190, 100) - chances.Chance(150, 100), chances.Chance(50, 100) - chances.Chance(10, 100));
 }

@@ -14,7 +14,8 @@ RoundObservation Sample() {
     o.seat = 0;
     o.hand = expert::Bit(TileIndex(3, 3)) | expert::Bit(TileIndex(1, 0)) | expert::Bit(TileIndex(5, 2)) |
              expert::Bit(TileIndex(4, 4)) | expert::Bit(TileIndex(2, 0)) | expert::Bit(TileIndex(5, 5));
-    o.turns = {{0, int8_t(TileIndex(6, 6)), 0}, {1, int8_t(TileIndex(6, 3)), 0}, {2, -1, 0}, {3, int8_t(TileIndex(6, 1)), 1}};
+    o.turns = {
+        {0, int8_t(TileIndex(6, 6)), 0}, {1, int8_t(TileIndex(6, 3)), 0}, {2, -1, 0}, {3, int8_t(TileIndex(6, 1)), 1}};
     o.ends = {3, 1};
     o.counts = {6, 6, 7, 6};
     o.scores = {10, 30};
@@ -48,8 +49,14 @@ TEST(ReplayPublicRound, RefusesMovesThatDoNotAddUp) {
         {"a tile that does not fit its end", [](RoundObservation& o) { o.turns[3].tile = int8_t(TileIndex(5, 4)); }},
         {"a seat out of turn", [](RoundObservation& o) { o.turns[2].seat = 3; }},
         {"a hand size the moves do not give", [](RoundObservation& o) { o.counts[2] = 6; }},
-        {"ends the moves do not give", [](RoundObservation& o) { o.ends = {3, 6}; }},
-        {"a pass before the first play", [](RoundObservation& o) { o.turns.insert(o.turns.begin(), ObservedTurn{3, -1, 0}); }},
+        {"ends the moves do not give",
+         [](RoundObservation& o) {
+             o.ends = {3, 6};
+         }},
+        {"a pass before the first play",
+         [](RoundObservation& o) {
+             o.turns.insert(o.turns.begin(), ObservedTurn{3, -1, 0});
+         }},
         {"a tile index out of the set", [](RoundObservation& o) { o.turns[1].tile = 40; }},
     };
     for (const Case& c : cases) {

@@ -87,8 +87,9 @@ TEST(TileArt, ClassicPipLayoutsAreSymmetricAboutTheCentre) {
 // or the felt shows through.
 TEST(TileArt, TilesAreOpaqueInsideWithTransparentCorners) {
     const int w = 80, h = 160;
-    const std::vector<std::pair<std::string, Image>> tiles{
-        {"face", art::DrawTileFace(6, 6, w)}, {"blank face", art::DrawTileFace(0, 0, w)}, {"back", art::DrawTileBack(w)}};
+    const std::vector<std::pair<std::string, Image>> tiles{{"face", art::DrawTileFace(6, 6, w)},
+                                                           {"blank face", art::DrawTileFace(0, 0, w)},
+                                                           {"back", art::DrawTileBack(w)}};
     for (const auto& [name, tile] : tiles) {
         ASSERT_EQ(tile.Width(), w) << name;
         ASSERT_EQ(tile.Height(), h) << name;

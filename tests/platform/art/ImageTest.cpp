@@ -72,11 +72,25 @@ TEST(Image, ShapesCoverTheirGeometricArea) {
         double area;
     };
     const Case cases[] = {
-        {"circle", [](Image& i) { i.FillCircle(40.3f, 39.7f, 21.5f, {1, 1, 1, 1}); }, kPi * 21.5 * 21.5},
-        {"rounded rect", [](Image& i) { i.FillRoundedRect(10.5f, 12, 70, 61.25f, 9, {1, 1, 1, 1}); },
+        {"circle",
+         [](Image& i) {
+             i.FillCircle(40.3f, 39.7f, 21.5f, {1, 1, 1, 1});
+         },
+         kPi * 21.5 * 21.5},
+        {"rounded rect",
+         [](Image& i) {
+             i.FillRoundedRect(10.5f, 12, 70, 61.25f, 9, {1, 1, 1, 1});
+         },
          59.5 * 49.25 - (4 - kPi) * 81},
-        {"ring", [](Image& i) { i.StrokeCircle(40, 40, 25, 6, {1, 1, 1, 1}); }, kPi * (28 * 28 - 22 * 22)},
-        {"line", [](Image& i) { i.DrawLine(10, 20, 60, 50, 4, {1, 1, 1, 1}); },
+        {"ring",
+         [](Image& i) {
+             i.StrokeCircle(40, 40, 25, 6, {1, 1, 1, 1});
+         },
+         kPi * (28 * 28 - 22 * 22)},
+        {"line",
+         [](Image& i) {
+             i.DrawLine(10, 20, 60, 50, 4, {1, 1, 1, 1});
+         },
          std::hypot(50.0, 30.0) * 4 + kPi * 4},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ TEST(AudioSource, MuteSilencesWithoutStoppingAndVolumeStaysInRange) {
 }
 
 TEST(AudioClip, UnknownSoundNamesAreConfigurationErrors) {
-    const auto errors = ConfigErrorsOf({R"({"format": 1, "assets": [{"id": "x", "type": "AudioClip", "synth": "violin"}]})"});
+    const auto errors =
+        ConfigErrorsOf({R"({"format": 1, "assets": [{"id": "x", "type": "AudioClip", "synth": "violin"}]})"});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/assets/0/synth: expected one of \"marimbaLead\""), std::string::npos) << errors[0];
 }

@@ -64,7 +64,8 @@ int Peak(const PcmClip& clip) {
 double Rms(const PcmClip& clip, size_t firstFrame, size_t endFrame) {
     double sum = 0;
     const auto channels = static_cast<size_t>(clip.channels);
-    for (size_t i = firstFrame * channels; i < endFrame * channels; ++i) sum += double(clip.samples[i]) * clip.samples[i];
+    for (size_t i = firstFrame * channels; i < endFrame * channels; ++i)
+        sum += double(clip.samples[i]) * clip.samples[i];
     return std::sqrt(sum / static_cast<double>((endFrame - firstFrame) * channels)) / kFullScale;
 }
 

@@ -12,13 +12,11 @@ namespace {
 
 TEST(DeviceLanguage, LanguagePartOfALocaleName) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"es_ES.UTF-8", "es"}, {"pt-BR", "pt"},   {"FR", "fr"},       {"fr_CA@euro", "fr"},
-        {"en", "en"},          {"ast_ES", "ast"}, {"sr@latin", "sr"}, {"C", ""},
-        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},           {"e", ""},
-        {"engl_US", ""},       {"e1_US", ""},     {"_ES", ""},
+        {"es_ES.UTF-8", "es"}, {"pt-BR", "pt"}, {"FR", "fr"},    {"fr_CA@euro", "fr"}, {"en", "en"}, {"ast_ES", "ast"},
+        {"sr@latin", "sr"},    {"C", ""},       {"C.UTF-8", ""}, {"POSIX", ""},        {"", ""},     {"e", ""},
+        {"engl_US", ""},       {"e1_US", ""},   {"_ES", ""},
     };
-    for (const auto& [locale, code] : cases)
-        EXPECT_EQ(DeviceLanguage::FromLocaleName(locale), code) << locale;
+    for (const auto& [locale, code] : cases) EXPECT_EQ(DeviceLanguage::FromLocaleName(locale), code) << locale;
 }
 
 struct ChooseCase {

@@ -72,8 +72,8 @@ TEST_F(FileReplacerTest, RemovesOnlyTheTemporariesOfKilledWriters) {
         std::ofstream(folder / other) << "kept";
 
     EXPECT_EQ(FileReplacer::RemoveAbandonedTemporaries(path), 1);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"other.png.tmp-aB3dE9", "shot.png.damaged",
-                                                   "shot.png.tmp-Zz0000", "shot.png.tmp-short"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"other.png.tmp-aB3dE9", "shot.png.damaged", "shot.png.tmp-Zz0000",
+                                                   "shot.png.tmp-short"}));
     ::close(live);
     EXPECT_EQ(FileReplacer::RemoveAbandonedTemporaries(path), 1);
 }

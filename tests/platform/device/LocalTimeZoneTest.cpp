@@ -18,9 +18,7 @@ struct ZoneCase {
     bool observesDaylightSaving;
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* os) {
-    *os << "TZ=" << c.tz;
-}
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << "TZ=" << c.tz; }
 
 class LocalTimeZoneReads : public testing::TestWithParam<ZoneCase> {};
 

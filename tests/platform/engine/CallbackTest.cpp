@@ -19,9 +19,7 @@ template <size_t Padding>
 struct Counted {
     std::shared_ptr<int> calls;
     std::array<char, Padding> padding{};
-    void operator()(const void* argument) const {
-        *calls += argument ? *static_cast<const int*>(argument) : 1;
-    }
+    void operator()(const void* argument) const { *calls += argument ? *static_cast<const int*>(argument) : 1; }
 };
 
 template <class T>

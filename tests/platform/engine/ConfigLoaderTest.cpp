@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameWorld.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/SceneGlue.h"
 #include "model/Variables.h"
-#include "game/GameWorld.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
 
@@ -64,9 +64,7 @@ TEST(ConfigLoader, ListsEveryConnectionWithWhereItIsWritten) {
     RegisterGameTypes(world.Registry());
     std::vector<engine::ConfigConnection> wiring;
     const auto errors = engine::ConfigLoader::LoadDocuments(
-        world,
-        {{"a.json", kAssets},
-         {"b.json", R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [
+        world, {{"a.json", kAssets}, {"b.json", R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [
             {"type": "SceneStartEvent", "onSceneStarted": ["@changed.Raise", {"call": "@count.SetValue", "arg": 4}]}]}]}]})"}},
         &wiring);
     ASSERT_TRUE(errors.empty());
@@ -119,49 +117,58 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"presentation flag not a boolean", R"({"format": 1, "presentation": "yes"})", "/presentation",
                    "expected true or false"},
         BrokenCase{"unknown section", R"({"format": 1, "asets": []})", "/asets", "unknown section \"asets\""},
-        BrokenCase{"unknown type", R"({"format": 1, "assets": [{"id": "x", "type": "NoSuchSO"}]})",
-                   "/assets/0/type", "unknown data asset type \"NoSuchSO\""},
-        BrokenCase{"abstract type",
-                   R"({"format": 1, "assets": [{"id": "x", "type": "DominoesShufflingAlgorithmSO"}]})",
+        BrokenCase{"unknown type", R"({"format": 1, "assets": [{"id": "x", "type": "NoSuchSO"}]})", "/assets/0/type",
+                   "unknown data asset type \"NoSuchSO\""},
+        BrokenCase{"abstract type", R"({"format": 1, "assets": [{"id": "x", "type": "DominoesShufflingAlgorithmSO"}]})",
                    "/assets/0/type", "is abstract"},
         BrokenCase{"duplicate id", R"({"format": 1, "assets": [{"id": "flag", "type": "BoolVariableSO"}]})",
                    "/assets/0/id", "duplicate asset id \"@flag\""},
-        BrokenCase{"unknown field",
-                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "valu": 1}]})",
+        BrokenCase{"unknown field", R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "valu": 1}]})",
                    "/assets/0/valu", "unknown field \"valu\" of IntVariableSO"},
-        BrokenCase{"wrong value type",
-                   R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": "three"}]})",
-                   "/assets/0/value", "expected a whole number from -2147483648 to 2147483647, found the string \"three\""},
-        BrokenCase{"dangling asset",
-                   R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@nope"}]})",
-                   "/assets/0/referenceDominoesHand", "unknown asset \"@nope\""},
-        BrokenCase{"asset of wrong type",
-                   R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@flag"}]})",
-                   "/assets/0/referenceDominoesHand", "\"@flag\" is a BoolVariableSO, expected DominoesRuntimeSetSO"},
-        BrokenCase{"reference to wrong variable",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "AllSeatsReadyChecker", "numberOfSeatsToCheck": "@flag"}]}]}]})",
-                   "/scenes/0/objects/0/components/0/numberOfSeatsToCheck", "expected IntVariableSO"},
-        BrokenCase{"unknown operation",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@hand.Shuffle"]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "unknown operation \"Shuffle\" of DominoesRuntimeSetSO"},
-        BrokenCase{"dangling scene id",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["#ghost.Go"]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "unknown component id \"#ghost\""},
-        BrokenCase{"argument that does not fit",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@count.SetValue", "arg": "x"}]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "expected a whole number"},
-        BrokenCase{"missing argument",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@count.SetValue"]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted/0", "takes int but this list passes nothing"},
-        BrokenCase{"argument to an operation without one",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@changed.Raise", "arg": 1}]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "takes no argument"},
-        BrokenCase{"asset calling a scene component",
-                   R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": ["#x.Go"]}]})",
-                   "/assets/0/onTurnPlayDecided/0", "cannot call the scene component"},
-        BrokenCase{"component of wrong type",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "id": "start"}, {"type": "GameEventListener", "gameEvent": "#start"}]}]}]})",
-                   "/scenes/0/objects/0/components/1/gameEvent", "expected \"@id\" of GameEventSO"},
+        BrokenCase{
+            "wrong value type", R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": "three"}]})",
+            "/assets/0/value", "expected a whole number from -2147483648 to 2147483647, found the string \"three\""},
+        BrokenCase{
+            "dangling asset",
+            R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@nope"}]})",
+            "/assets/0/referenceDominoesHand", "unknown asset \"@nope\""},
+        BrokenCase{
+            "asset of wrong type",
+            R"({"format": 1, "assets": [{"id": "s", "type": "PlayerSeatEnumSO", "referenceDominoesHand": "@flag"}]})",
+            "/assets/0/referenceDominoesHand", "\"@flag\" is a BoolVariableSO, expected DominoesRuntimeSetSO"},
+        BrokenCase{
+            "reference to wrong variable",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "AllSeatsReadyChecker", "numberOfSeatsToCheck": "@flag"}]}]}]})",
+            "/scenes/0/objects/0/components/0/numberOfSeatsToCheck", "expected IntVariableSO"},
+        BrokenCase{
+            "unknown operation",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@hand.Shuffle"]}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted/0",
+            "unknown operation \"Shuffle\" of DominoesRuntimeSetSO"},
+        BrokenCase{
+            "dangling scene id",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["#ghost.Go"]}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted/0", "unknown component id \"#ghost\""},
+        BrokenCase{
+            "argument that does not fit",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@count.SetValue", "arg": "x"}]}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "expected a whole number"},
+        BrokenCase{
+            "missing argument",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": ["@count.SetValue"]}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted/0", "takes int but this list passes nothing"},
+        BrokenCase{
+            "argument to an operation without one",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": [{"call": "@changed.Raise", "arg": 1}]}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted/0/arg", "takes no argument"},
+        BrokenCase{
+            "asset calling a scene component",
+            R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": ["#x.Go"]}]})",
+            "/assets/0/onTurnPlayDecided/0", "cannot call the scene component"},
+        BrokenCase{
+            "component of wrong type",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "id": "start"}, {"type": "GameEventListener", "gameEvent": "#start"}]}]}]})",
+            "/scenes/0/objects/0/components/1/gameEvent", "expected \"@id\" of GameEventSO"},
         BrokenCase{"unknown component type",
                    R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "Nope"}]}]}]})",
                    "/scenes/0/objects/0/components/0/type", "unknown component type \"Nope\""},
@@ -185,25 +192,32 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"vector element beyond a float",
                    R"({"format": 1, "scenes": [{"name": "S", "objects": [{"position": [0, 1e39]}]}]})",
                    "/scenes/0/objects/0/position", "expected [x, y] or [x, y, z]"},
-        BrokenCase{"asset's callback list given as null",
-                   R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": null}]})",
-                   "/assets/0/onTurnPlayDecided", "expected an array of connections, found null"},
-        BrokenCase{"component's callback list given as a number",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": 7}]}]}]})",
-                   "/scenes/0/objects/0/components/0/onSceneStarted", "expected an array of connections, found the integer 7"},
-        BrokenCase{"list with an element in error",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": ["@hand", 3]}]}]}]})",
-                   "/scenes/0/objects/0/components/0/playerHandSets/1", "expected \"@id\" of DominoesRuntimeSetSO"},
-        BrokenCase{"list given as an object",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": {}}]}]}]})",
-                   "/scenes/0/objects/0/components/0/playerHandSets", "expected an array, found an object"},
+        BrokenCase{
+            "asset's callback list given as null",
+            R"({"format": 1, "assets": [{"id": "h", "type": "HumanTurnPlayStrategySO", "onTurnPlayDecided": null}]})",
+            "/assets/0/onTurnPlayDecided", "expected an array of connections, found null"},
+        BrokenCase{
+            "component's callback list given as a number",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "SceneStartEvent", "onSceneStarted": 7}]}]}]})",
+            "/scenes/0/objects/0/components/0/onSceneStarted", "expected an array of connections, found the integer 7"},
+        BrokenCase{
+            "list with an element in error",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": ["@hand", 3]}]}]}]})",
+            "/scenes/0/objects/0/components/0/playerHandSets/1", "expected \"@id\" of DominoesRuntimeSetSO"},
+        BrokenCase{
+            "list given as an object",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoesToHandDistributor", "playerHandSets": {}}]}]}]})",
+            "/scenes/0/objects/0/components/0/playerHandSets", "expected an array, found an object"},
         // A reference the class uses unchecked must be given.
-        BrokenCase{"required reference left out",
-                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "TableTurnsPlaysObserver", "turnRecords": "@nope"}]}]}]})",
-                   "/scenes/0/objects/0/components/0/playerMemory", "TableTurnsPlaysObserver needs \"playerMemory\" (missing)"},
-        BrokenCase{"required reference given as null",
-                   R"({"format": 1, "assets": [{"id": "f", "type": "FirstTurnPlayDesignatorSO", "roundEndInformationContainer": null}]})",
-                   "/assets/0/roundEndInformationContainer", "needs \"roundEndInformationContainer\" (null)"},
+        BrokenCase{
+            "required reference left out",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "TableTurnsPlaysObserver", "turnRecords": "@nope"}]}]}]})",
+            "/scenes/0/objects/0/components/0/playerMemory",
+            "TableTurnsPlaysObserver needs \"playerMemory\" (missing)"},
+        BrokenCase{
+            "required reference given as null",
+            R"({"format": 1, "assets": [{"id": "f", "type": "FirstTurnPlayDesignatorSO", "roundEndInformationContainer": null}]})",
+            "/assets/0/roundEndInformationContainer", "needs \"roundEndInformationContainer\" (null)"},
         BrokenCase{"key written twice",
                    R"({"format": 1, "assets": [{"id": "x", "type": "IntVariableSO", "value": 1, "value": 2}]})",
                    "/assets/0/value", "duplicate key \"value\""}),
@@ -292,7 +306,8 @@ TEST(ConfigLoader, IsPresentationReadsOnlyATrueMarker) {
                           {R"({"format": 1, "presentation": "true"})", false},
                           {R"({"format": 1, "presentation": tr)", false},
                           {"[1, 2]", false}};
-    for (const Case& c : cases) EXPECT_EQ(engine::ConfigLoader::IsPresentation({"f.json", c.text}), c.presentation) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::ConfigLoader::IsPresentation({"f.json", c.text}), c.presentation) << c.text;
 }
 
 TEST(ConfigLoader, RealConfigurationLoadsWithoutErrors) {

@@ -55,8 +55,7 @@ TEST(RoutineScheduler, WaitsForGameTimeFramesAndPhysicsSteps) {
     t->StartRoutine(t->WaitSeconds(0, "zero"));
     t->StartRoutine(t->WaitPhysics("physics"));
     for (int i = 0; i < 4; ++i) world.Step(kDt);
-    EXPECT_EQ(t->journal,
-              (std::vector<std::string>{"physics@step1", "zero@1", "frames@2", "seconds@3"}));
+    EXPECT_EQ(t->journal, (std::vector<std::string>{"physics@step1", "zero@1", "frames@2", "seconds@3"}));
 }
 
 TEST(RoutineScheduler, ClockWaitsStandStillWhileTheClockIsPaused) {

@@ -117,8 +117,7 @@ TEST(World, HierarchyStateFollowsActiveFlagsAndParentsThroughTheWholeSubtree) {
     root->SetActive(false);
     EXPECT_FALSE(middle->ActiveInHierarchy());
     EXPECT_FALSE(leaf->ActiveInHierarchy());
-    EXPECT_EQ(watcher->seen, std::vector<bool>{false})
-        << "the leaf already reads inactive in the middle's OnDisable";
+    EXPECT_EQ(watcher->seen, std::vector<bool>{false}) << "the leaf already reads inactive in the middle's OnDisable";
 
     leaf->SetActive(false);
     root->SetActive(true);

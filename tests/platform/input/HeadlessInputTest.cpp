@@ -74,8 +74,8 @@ TEST(HeadlessInput, EventsGivenOutOfOrderArriveByFrameThenInTheOrderGiven) {
     auto input = std::make_shared<engine::HeadlessInput>();
     engine::Input::Install(world, input);
     using Kind = engine::PointerEvent::Kind;
-    ASSERT_TRUE(input->LoadScript("3 touch-down 3 0 finger 2\n1 touch-down 1 0 finger 1\n3 touch-move 4 0 finger 2\n")
-                    .empty());
+    ASSERT_TRUE(
+        input->LoadScript("3 touch-down 3 0 finger 2\n1 touch-down 1 0 finger 1\n3 touch-move 4 0 finger 2\n").empty());
     input->Schedule(2, {Kind::TouchMove, {2, 0}, 1});
     input->Schedule(3, {Kind::TouchMove, {5, 0}, 1});
     world.Step(1.0f / 60);

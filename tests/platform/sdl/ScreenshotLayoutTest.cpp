@@ -78,7 +78,8 @@ protected:
         const auto* r = o.GetComponent<engine::SpriteRenderer>();
         const engine::Camera* camera = engine::Camera::Main(*world);
         const engine::Vec3 scale = o.LossyScale();
-        const float hw = 0.5f * r->sprite->size.x * std::fabs(scale.x), hh = 0.5f * r->sprite->size.y * std::fabs(scale.y);
+        const float hw = 0.5f * r->sprite->size.x * std::fabs(scale.x),
+                    hh = 0.5f * r->sprite->size.y * std::fabs(scale.y);
         std::array<engine::Vec2, 4> quad;
         const engine::Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
         for (int i = 0; i < 4; ++i) {
@@ -153,16 +154,17 @@ TEST_P(ScreenshotLayout, NoHandsTilesOverlap) {
                     return std::array<float, 4>{x0, y0, x1, y1};
                 };
                 const auto a = box(hand->items[i]), b = box(hand->items[j]);
-                const bool overlap = a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
+                const bool overlap =
+                    a[0] < b[2] - 0.5f && b[0] < a[2] - 0.5f && a[1] < b[3] - 0.5f && b[1] < a[3] - 0.5f;
                 EXPECT_FALSE(overlap) << "hand " << h << ": tiles " << i << " and " << j;
             }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotLayout,
-                         testing::Values(Shape{"standard", 540, 960}, Shape{"tall", 540, 1260},
-                                         Shape{"wide", 720, 960}, Shape{"hidpi", 1080, 1920},
-                                         Shape{"veryTall", 360, 1400}, Shape{"landscape", 1000, 560}),
+                         testing::Values(Shape{"standard", 540, 960}, Shape{"tall", 540, 1260}, Shape{"wide", 720, 960},
+                                         Shape{"hidpi", 1080, 1920}, Shape{"veryTall", 360, 1400},
+                                         Shape{"landscape", 1000, 560}),
                          [](const testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
 
 }  // namespace

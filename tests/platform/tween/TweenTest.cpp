@@ -40,7 +40,8 @@ TEST(Tweener, MovesTurnsAndScalesTogetherOverOneDurationThenCompletesOnce) {
     f.world.Step(kQuarter);
     f.world.Step(kQuarter);
     EXPECT_EQ(f.object->LocalPosition(), (engine::Vec3{2, -4, 0}));
-    EXPECT_TRUE(engine::SameZRotation(engine::Quat::FromZDegrees(f.object->Rotation()), engine::Quat::FromZDegrees(10)));
+    EXPECT_TRUE(
+        engine::SameZRotation(engine::Quat::FromZDegrees(f.object->Rotation()), engine::Quat::FromZDegrees(10)));
     EXPECT_EQ(f.object->LocalScale(), (engine::Vec3{0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(f.tweener.PlayingCount(), 0u);
@@ -59,8 +60,8 @@ TEST(Tweener, TurnsTheShortestWayRound) {
     struct Case {
         float from, to, turn;
     };
-    for (const Case c : {Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 90, 90}, Case{-90, 180, -90},
-                         Case{720, 45, 45}, Case{0, 180, -180}}) {
+    for (const Case c : {Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 90, 90}, Case{-90, 180, -90}, Case{720, 45, 45},
+                         Case{0, 180, -180}}) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         EXPECT_NEAR(engine::ShortestTurnDegrees(c.from, c.to), c.turn, 1e-4f);
     }
@@ -69,7 +70,8 @@ TEST(Tweener, TurnsTheShortestWayRound) {
 TEST(Tweener, ZeroDurationEndsAtTheNextFrame) {
     Fixture f;
     bool done = false;
-    f.tweener.Play(engine::TweenSequence().LocalMove(*f.object, {1, 1, 0}).Duration(0).OnComplete([&] { done = true; }));
+    f.tweener.Play(
+        engine::TweenSequence().LocalMove(*f.object, {1, 1, 0}).Duration(0).OnComplete([&] { done = true; }));
     EXPECT_FALSE(done);
     f.world.Step(1.0f / 60);
     EXPECT_TRUE(done);
@@ -80,11 +82,10 @@ TEST(Tweener, SequenceWhoseTargetDiesIsDroppedWithoutCompleting) {
     Fixture f;
     engine::SceneObject* other = f.world.CreateObject("Other");
     bool done = false;
-    f.tweener.Play(engine::TweenSequence()
-                       .LocalMove(*f.object, {1, 0, 0})
-                       .ScaleTo(*other, 2)
-                       .Duration(0.5f)
-                       .OnComplete([&] { done = true; }));
+    f.tweener.Play(
+        engine::TweenSequence().LocalMove(*f.object, {1, 0, 0}).ScaleTo(*other, 2).Duration(0.5f).OnComplete([&] {
+            done = true;
+        }));
     f.world.Step(0.1f);
     f.world.Destroy(other);
     f.world.Step(0.1f);
@@ -98,9 +99,8 @@ TEST(Tweener, CompletionMayStartTheNextSequenceAndKillStopsOne) {
     int legs = 0;
     f.tweener.Play(engine::TweenSequence().LocalMove(*f.object, {1, 0, 0}).Duration(0.1f).OnComplete([&] {
         ++legs;
-        f.tweener.Play(engine::TweenSequence().LocalMove(*f.object, {1, 1, 0}).Duration(0.1f).OnComplete([&] {
-            ++legs;
-        }));
+        f.tweener.Play(
+            engine::TweenSequence().LocalMove(*f.object, {1, 1, 0}).Duration(0.1f).OnComplete([&] { ++legs; }));
     }));
     for (int i = 0; i < 5; ++i) f.world.Step(0.1f);
     EXPECT_EQ(legs, 2);

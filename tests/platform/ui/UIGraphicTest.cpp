@@ -27,7 +27,7 @@ TEST(UIGraphic, AnchorsInReferencePointsScaledToTheScreen) {
     const Case cases[] = {
         {540, 960, {20, 890, 100, 40}, {70, 910, 20, 20}},
         {1080, 1920, {40, 1780, 200, 80}, {140, 1820, 40, 40}},
-        {1080, 960, {20, 890, 100, 40}, {70, 910, 20, 20}},   // wide: points stay, anchored to the corner
+        {1080, 960, {20, 890, 100, 40}, {70, 910, 20, 20}},    // wide: points stay, anchored to the corner
         {540, 1920, {20, 1850, 100, 40}, {70, 1870, 20, 20}},  // tall
     };
     for (const Case& c : cases) {

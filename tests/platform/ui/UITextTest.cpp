@@ -116,8 +116,7 @@ TEST(UIText, IsMeasuredAgainOnlyWhenItsTextSizeWidthOrFontChange) {
 
 TEST(UIText, HeadlessMetricsKeepWrappedLinesWithinTheWidth) {
     auto world = TextWorld(R"(, "text": "Dominoes for four players in two teams, with a double-six set.")");
-    for (const auto& line : TextOf(*world).LayOutLines())
-        EXPECT_LE(line.box.width, 200.0f) << line.text;
+    for (const auto& line : TextOf(*world).LayOutLines()) EXPECT_LE(line.box.width, 200.0f) << line.text;
     EXPECT_GT(TextOf(*world).LayOutLines().size(), 1u);
 }
 
