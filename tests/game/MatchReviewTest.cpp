@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "ai/expert/DealSampler.h"
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
 #include "game/MatchArchive.h"
@@ -18,6 +17,7 @@
 #include "game/MatchTraceSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "support/HiddenHands.h"
 
 namespace {
 
@@ -185,37 +185,13 @@ TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
         if (!judge.Weigh(0, *trace.hands[0], before) || !before.HasChoice()) return;
         expert::PublicRound known;
         ASSERT_TRUE(expert::ReplayPublicRound(before.seen, known));
-        std::array<int, 3> others{1, 2, 3}, counts{};
-        std::array<uint8_t, 3> lacks{};
-        std::vector<DominoTileValues*> pool;
-        expert::TileMask hidden = 0;
-        for (int i = 0; i < 3; ++i) {
-            DominoesRuntimeSetSO* hand = trace.hands[static_cast<size_t>(others[i])];
-            counts[i] = hand->ItemsCount();
-            lacks[i] = known.lacks[static_cast<size_t>(others[i])];
-            for (DominoTileValues* t : hand->items) {
-                pool.push_back(t);
-                hidden |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
-            }
+        {
+            const HiddenHandsRedeal redealing({trace.hands[0], trace.hands[1], trace.hands[2], trace.hands[3]}, 0,
+                                              known, redeal);
+            ASSERT_TRUE(redealing.Ok());
+            changed += redealing.Changed();
+            ASSERT_TRUE(judge.Weigh(0, *trace.hands[0], after));
         }
-        expert::DealSampler sampler;
-        ASSERT_TRUE(sampler.Prepare(hidden, others, counts, lacks));
-        std::array<expert::TileMask, 4> deal{};
-        sampler.Sample(redeal, deal);
-        std::array<std::vector<DominoTileValues*>, 4> saved;
-        for (int s : others) {
-            DominoesRuntimeSetSO* hand = trace.hands[static_cast<size_t>(s)];
-            saved[static_cast<size_t>(s)] = hand->items;
-            std::vector<DominoTileValues*> moved;
-            for (DominoTileValues* t : pool)
-                if (deal[static_cast<size_t>(s)] &
-                    expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
-                    moved.push_back(t);
-            changed += moved != hand->items;
-            hand->items = moved;
-        }
-        ASSERT_TRUE(judge.Weigh(0, *trace.hands[0], after));
-        for (int s : others) trace.hands[static_cast<size_t>(s)]->items = saved[static_cast<size_t>(s)];
         ++compared;
         ASSERT_EQ(after.report.candidates, before.report.candidates);
         for (int c = 0; c < before.report.candidates; ++c) {

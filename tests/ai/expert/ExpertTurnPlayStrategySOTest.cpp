@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ai/expert/DealSampler.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "support/HiddenHands.h"
 
 namespace {
 
@@ -73,38 +73,14 @@ TEST(ExpertTurnPlayStrategySO, DecidesTheSameWhateverTheHiddenHandsHold) {
         const std::optional<TurnPlayDecision> before = player->SuggestTurnPlay(hands[seat], seats[seat]);
         if (!before) return;  // a pass
 
-        // Another deal of the same hidden tiles that agrees with the table.
-        std::array<int, 3> others{}, counts{};
-        std::array<uint8_t, 3> lacks{};
-        std::vector<DominoTileValues*> pool;
-        for (int i = 0; i < 3; ++i) {
-            const int s = (seat + 1 + i) % 4;
-            others[i] = s;
-            counts[i] = hands[s]->ItemsCount();
-            lacks[i] = known.lacks[static_cast<size_t>(s)];
-            pool.insert(pool.end(), hands[s]->items.begin(), hands[s]->items.end());
+        std::optional<TurnPlayDecision> after;
+        {
+            // Another deal of the same hidden tiles that agrees with the table.
+            const HiddenHandsRedeal redealing({hands[0], hands[1], hands[2], hands[3]}, seat, known, redeal);
+            if (!redealing.Ok()) return faults.push_back("the real hands break the constraints");
+            redealt += redealing.Changed();
+            after = player->SuggestTurnPlay(hands[seat], seats[seat]);
         }
-        expert::TileMask hidden = 0;
-        for (const DominoTileValues* t : pool)
-            hidden |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
-        expert::DealSampler sampler;
-        if (!sampler.Prepare(hidden, others, counts, lacks))
-            return faults.push_back("the real hands break the constraints");
-        std::array<expert::TileMask, 4> deal{};
-        sampler.Sample(redeal, deal);
-        std::array<std::vector<DominoTileValues*>, 4> saved;
-        for (int s : others) {
-            saved[static_cast<size_t>(s)] = hands[s]->items;
-            std::vector<DominoTileValues*> moved;
-            for (DominoTileValues* t : pool)
-                if (deal[static_cast<size_t>(s)] &
-                    expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value())))
-                    moved.push_back(t);
-            redealt += moved != hands[s]->items;
-            hands[s]->items = moved;
-        }
-        const std::optional<TurnPlayDecision> after = player->SuggestTurnPlay(hands[seat], seats[seat]);
-        for (int s : others) hands[s]->items = saved[static_cast<size_t>(s)];
         ++compared;
         if (Describe(before, sides) != Describe(after, sides))
             faults.push_back("round " + std::to_string(e.round) + " seat " + std::to_string(seat) + ": " +
