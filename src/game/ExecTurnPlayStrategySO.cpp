@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/ComputerTurn.h"
+#include "ai/expert/PublicRoundRecordSO.h"
 #include "game/MatchTraceSO.h"
 #include "game/OutsideSeats.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -62,7 +63,22 @@ void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Se
         nlohmann::ordered_json counts = nlohmann::ordered_json::array();
         for (DominoesRuntimeSetSO* h : matchTrace->hands) counts.push_back(h->items.size());
         question["counts"] = std::move(counts);
-        question["plays"] = seats_->RoundPlays();
+        // This round's moves in order, from the public record every seat sees.
+        nlohmann::ordered_json plays = nlohmann::ordered_json::array();
+        if (roundRecord)
+            for (const expert::ObservedTurn& turn : roundRecord->Turns()) {
+                nlohmann::ordered_json move;
+                move["seat"] = turn.seat;
+                if (turn.IsPass()) {
+                    move["pass"] = true;
+                } else {
+                    const expert::TilePips pips = expert::kTilePips[static_cast<size_t>(turn.tile)];
+                    move["tile"] = DominoValues(pips.hi, pips.lo).ToString();
+                    move["end"] = turn.end;
+                }
+                plays.push_back(std::move(move));
+            }
+        question["plays"] = std::move(plays);
         question["scores"] = {{"A", scores[0]}, {"B", scores[1]}};
         question["target"] = winningScore ? winningScore->Value() : 0;
         question["round"] = matchTrace->Round();
@@ -95,5 +111,6 @@ void ExecTurnPlayStrategySO::Register(engine::TypeRegistry& registry) {
         .Base<TableSidesTurnPlayStrategySO>()
         .Field("seat", &Self::seat)
         .Field("matchTrace", &Self::matchTrace)
-        .Field("winningScore", &Self::winningScore);
+        .Field("winningScore", &Self::winningScore)
+        .Field("roundRecord", &Self::roundRecord);
 }

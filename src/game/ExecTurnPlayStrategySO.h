@@ -6,6 +6,7 @@ class IntVariableSO;
 class MatchTraceSO;
 class OutsideSeats;
 class PlayerSeatEnumSO;
+class PublicRoundRecordSO;
 
 // A seat played by a program outside the game: asks it through the seat's
 // OutsidePlayer at every decision with a legal move. Without a program (none
@@ -15,6 +16,7 @@ public:
     PlayerSeatEnumSO* seat = nullptr;
     MatchTraceSO* matchTrace = nullptr;
     IntVariableSO* winningScore = nullptr;
+    PublicRoundRecordSO* roundRecord = nullptr;  // the round's moves, as every seat saw them
 
     void handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* playerMemory,
                         GameEventSO* turnEndEvent) override;

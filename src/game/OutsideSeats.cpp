@@ -44,20 +44,7 @@ std::unique_ptr<OutsideSeats> OutsideSeats::Create(engine::World& world, const s
         if (strategy) strategy->Attach(seats.get());
     OutsideSeats* self = seats.get();
     seats->listener_ = seats->trace_->AddListener([self](const MatchEvent& e) {
-        nlohmann::ordered_json move;
         switch (e.kind) {
-            case MatchEvent::Kind::Deal: self->plays_ = nlohmann::ordered_json::array(); return;
-            case MatchEvent::Kind::Play:
-                move["seat"] = e.seat;
-                move["tile"] = e.tile.ToString();
-                move["end"] = e.end;
-                self->plays_.push_back(std::move(move));
-                return;
-            case MatchEvent::Kind::Pass:
-                move["seat"] = e.seat;
-                move["pass"] = true;
-                self->plays_.push_back(std::move(move));
-                return;
             case MatchEvent::Kind::RoundEnd:
             case MatchEvent::Kind::MatchEnd: {
                 // The trace's own line, with the protocol's type in front.

@@ -17,8 +17,7 @@ class MatchTraceSO;
 class TurnPlayStrategySO;
 
 // The seats of one world that programs outside the game play: one process
-// per seat (partners share nothing), the round's moves as they see them, and
-// the informational lines they get. Programs start on the first Start and
+// per seat (partners share nothing), and the informational lines they get. Programs start on the first Start and
 // run until this object goes.
 class OutsideSeats {
 public:
@@ -39,8 +38,6 @@ public:
     // The first program that exited or stopped reading, described; empty if none.
     std::string Failure() const;
     OutsideFaultCounts Faults() const;
-    // This round's moves in the order made, as the protocol lists them.
-    const nlohmann::ordered_json& RoundPlays() const { return plays_; }
 
 private:
     OutsideSeats() = default;
@@ -49,5 +46,4 @@ private:
     int listener_ = 0;
     std::array<std::unique_ptr<OutsidePlayer>, 4> players_;
     std::array<ExecTurnPlayStrategySO*, 4> strategies_{};
-    nlohmann::ordered_json plays_ = nlohmann::ordered_json::array();
 };
