@@ -13,16 +13,10 @@
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
+#include "support/ShippedDocuments.h"
 
 namespace {
 const char* kPlayers[] = {"easy", "normal", "hard", "expert", "random", "heaviest"};
-
-std::vector<engine::ConfigDocument> Documents() {
-    std::vector<engine::ConfigError> errors;
-    auto docs = ReadWorldDocuments(DOMINOES_CONFIG_DIR, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-    return docs;
-}
 
 MatchRunOptions Seed(uint64_t seed, bool untilRound = false) {
     MatchRunOptions options;
@@ -33,7 +27,7 @@ MatchRunOptions Seed(uint64_t seed, bool untilRound = false) {
 
 std::unique_ptr<MatchTable> Table(const std::string& a, const std::string& b) {
     std::vector<std::string> errors;
-    auto table = MatchTable::Create(Documents(), {a, b, true}, errors);
+    auto table = MatchTable::Create(ShippedDocuments(), {a, b, true}, errors);
     for (const auto& e : errors) ADD_FAILURE() << e;
     if (table) table->World().GetLog().SetEcho(false);
     return table;

@@ -18,15 +18,9 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "support/HiddenHands.h"
+#include "support/ShippedDocuments.h"
 
 namespace {
-
-std::vector<engine::ConfigDocument> Documents() {
-    std::vector<engine::ConfigError> errors;
-    auto documents = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-    return documents;
-}
 
 // A match as the game would keep it, its human moves chosen by `choose`
 // from the legal ones. The match is played again from its seed with the
@@ -35,7 +29,7 @@ std::vector<engine::ConfigDocument> Documents() {
 using Chooser = std::function<size_t(MatchTable&, const std::vector<ScriptedMove>& legal)>;
 ReviewedMatch ScriptedMatch(uint64_t seed, const Chooser& choose) {
     std::vector<std::string> errors;
-    auto table = MatchTable::Create(Documents(), {"hard", "hard", true}, errors);
+    auto table = MatchTable::Create(ShippedLogicOnlyDocuments(), {"hard", "hard", true}, errors);
     EXPECT_TRUE(table) << (errors.empty() ? "" : errors[0]);
     ReviewedMatch match;
     match.seed = seed;
@@ -81,7 +75,7 @@ ReviewedMatch PlayedMatch(uint64_t seed) {
 
 TEST(MatchReview, JudgesEveryHumanDecisionWithAChoiceTheSameEveryTime) {
     const ReviewedMatch match = PlayedMatch(11);
-    const MatchReview first = ReviewMatch(Documents(), match, {});
+    const MatchReview first = ReviewMatch(ShippedLogicOnlyDocuments(), match, {});
     ASSERT_TRUE(first.error.empty()) << first.error;
     EXPECT_TRUE(first.finished);
     ASSERT_GT(first.decisions.size(), 8u);
@@ -111,7 +105,7 @@ TEST(MatchReview, JudgesEveryHumanDecisionWithAChoiceTheSameEveryTime) {
         EXPECT_GE(first.decisions[static_cast<size_t>(first.match.costliest[i - 1])].loss,
                   first.decisions[static_cast<size_t>(first.match.costliest[i])].loss);
 
-    EXPECT_EQ(ReviewJson(ReviewMatch(Documents(), match, {})), ReviewJson(first));
+    EXPECT_EQ(ReviewJson(ReviewMatch(ShippedLogicOnlyDocuments(), match, {})), ReviewJson(first));
     const nlohmann::json json = nlohmann::json::parse(ReviewJson(first));
     for (const char* key : {"seat", "tile", "end", "best_tile", "best_end", "loss", "mark"})
         EXPECT_TRUE(json["decisions"][0].contains(key)) << key;
@@ -136,18 +130,18 @@ TEST(MatchReview, AHumanWhoPlaysTheBestMoveEveryTimeGivesNothingAway) {
         ADD_FAILURE() << "no legal move is the judge's best";
         return size_t{0};
     });
-    const MatchReview best = ReviewMatch(Documents(), match, options);
+    const MatchReview best = ReviewMatch(ShippedLogicOnlyDocuments(), match, options);
     ASSERT_TRUE(best.error.empty()) << best.error;
     ASSERT_GT(best.match.decisions, 5);
     EXPECT_EQ(best.match.given, 0);
     EXPECT_EQ(best.match.accuracy, 100);
-    EXPECT_LT(ReviewMatch(Documents(), PlayedMatch(12), options).match.accuracy, 100);
+    EXPECT_LT(ReviewMatch(ShippedLogicOnlyDocuments(), PlayedMatch(12), options).match.accuracy, 100);
 }
 
 TEST(MatchReview, OtherSeatsAreJudgedOnRequest) {
     ReviewOptions all;
     all.seats = {true, true, true, true};
-    const MatchReview review = ReviewMatch(Documents(), PlayedMatch(13), all);
+    const MatchReview review = ReviewMatch(ShippedLogicOnlyDocuments(), PlayedMatch(13), all);
     ASSERT_TRUE(review.error.empty()) << review.error;
     std::array<int, 4> bySeat{};
     for (const JudgedDecision& d : review.decisions) ++bySeat[static_cast<size_t>(d.seat)];
@@ -159,9 +153,10 @@ TEST(MatchReview, ARecordThatDoesNotReplayIsRefused) {
     ASSERT_GT(match.plays.size(), 10u);
     ReviewedMatch otherSeed = match;
     otherSeed.seed = 15;
-    EXPECT_NE(ReviewMatch(Documents(), otherSeed, {}).error, "");
+    EXPECT_NE(ReviewMatch(ShippedLogicOnlyDocuments(), otherSeed, {}).error, "");
     match.plays[3].tile = match.plays[3].tile == DominoValues(0, 0) ? DominoValues(1, 1) : DominoValues(0, 0);
-    EXPECT_NE(ReviewMatch(Documents(), match, {}).error.find("does not replay as it was kept"), std::string::npos);
+    EXPECT_NE(ReviewMatch(ShippedLogicOnlyDocuments(), match, {}).error.find("does not replay as it was kept"),
+              std::string::npos);
 }
 
 // At every judged turn, the tiles the seat cannot see are dealt again among
@@ -169,7 +164,7 @@ TEST(MatchReview, ARecordThatDoesNotReplayIsRefused) {
 // seat's candidates must not change by a hair.
 TEST(MatchReview, VerdictsNeverReadAHiddenHand) {
     std::vector<std::string> errors;
-    auto table = MatchTable::Create(Documents(), {"random", "hard", true}, errors);
+    auto table = MatchTable::Create(ShippedLogicOnlyDocuments(), {"random", "hard", true}, errors);
     ASSERT_TRUE(table);
     engine::World& world = table->World();
     world.GetLog().SetEcho(false);

@@ -18,15 +18,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "settings/Sound.h"
+#include "support/ShippedDocuments.h"
 
 namespace {
-
-std::vector<engine::ConfigDocument> GameDocuments() {
-    std::vector<engine::ConfigError> errors;
-    auto documents = ReadWorldDocuments(DOMINOES_CONFIG_DIR, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-    return documents;
-}
 
 std::unique_ptr<MatchTable> MakeTable(const std::vector<engine::ConfigDocument>& documents, MatchSetup setup = {}) {
     std::vector<std::string> errors;
@@ -209,7 +203,7 @@ private:
 }  // namespace
 
 TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
-    const auto documents = GameDocuments();
+    const auto documents = ShippedDocuments();
     auto probe = MakeTable(documents);
     ASSERT_TRUE(probe);
     const std::vector<std::string> players = ComputerPlayerNames(probe->World());
@@ -250,7 +244,7 @@ TEST(MatchTable, ManyMatchesKeepEveryRuleAfterEveryTurn) {
 }
 
 TEST(MatchTable, AMatchDependsOnlyOnItsSeed) {
-    const auto documents = GameDocuments();
+    const auto documents = ShippedDocuments();
     auto reused = MakeTable(documents);
     ASSERT_TRUE(reused);
     // A match left after its first round leaves nothing behind either.
@@ -273,7 +267,7 @@ TEST(MatchTable, AMatchDependsOnlyOnItsSeed) {
 }
 
 TEST(MatchTable, UnknownPlayersAndMissingPiecesAreReported) {
-    const auto documents = GameDocuments();
+    const auto documents = ShippedDocuments();
     MatchSetup setup;
     setup.teamA = "humanPlayer";
     setup.teamB = "nobody";
@@ -294,7 +288,7 @@ TEST(MatchTable, UnknownPlayersAndMissingPiecesAreReported) {
 TEST(MatchTable, TheMusicPlaysOnFromRoundToRound) {
     MatchSetup setup;
     setup.zeroDelays = false;  // rounds as long as a player's, the fade-in long over
-    auto table = MakeTable(GameDocuments(), setup);
+    auto table = MakeTable(ShippedDocuments(), setup);
     ASSERT_TRUE(table);
     engine::World& world = table->World();
     world.SetService<audio::AudioBackend>(std::make_shared<audio::SilentAudioBackend>(world.GetTime()));

@@ -15,19 +15,13 @@
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
 #include "support/HiddenHands.h"
+#include "support/ShippedDocuments.h"
 
 namespace {
 
-std::vector<engine::ConfigDocument> Documents() {
-    std::vector<engine::ConfigError> errors;
-    auto documents = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-    return documents;
-}
-
 std::unique_ptr<MatchTable> Table(const std::string& a, const std::string& b) {
     std::vector<std::string> errors;
-    auto table = MatchTable::Create(Documents(), {a, b, true}, errors);
+    auto table = MatchTable::Create(ShippedLogicOnlyDocuments(), {a, b, true}, errors);
     for (const auto& e : errors) ADD_FAILURE() << e;
     if (table) table->World().GetLog().SetEcho(false);
     return table;
