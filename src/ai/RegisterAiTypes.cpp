@@ -8,7 +8,7 @@
 #include "ai/GameLeadStateDecisionSO.h"
 #include "ai/OpeningPlayActions.h"
 #include "ai/PlayerStateSO.h"
-#include "ai/PriorityNumberActions.h"
+#include "ai/PriorityNumberPlayActionSO.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
 #include "ai/SimplePlayActions.h"
@@ -48,24 +48,7 @@ void RegisterAiTypes(engine::TypeRegistry& registry) {
     PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(registry);
     PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(registry);
 
-    PlayTopNumberOnSuggestedSideActionSO::Register(registry);
-    PlayTopNumberOnDiscouragedSideActionSO::Register(registry);
-    PlaySecondNumberOnSuggestedSideActionSO::Register(registry);
-    PlaySecondNumberOnDiscouragedSideActionSO::Register(registry);
-    PlayThirdNumberOnSuggestedSideActionSO::Register(registry);
-    PlayThirdNumberOnDiscouragedSideActionSO::Register(registry);
-    PlayPartnerTopNumberOnSuggestedSideActionSO::Register(registry);
-    PlayPartnerTopNumberOnDiscouragedSideActionSO::Register(registry);
-    PlayPartnerSecondNumberOnSuggestedSideActionSO::Register(registry);
-    PlayPartnerSecondNumberOnDiscouragedSideActionSO::Register(registry);
-    PlayPartnerThirdNumberOnSuggestedSideActionSO::Register(registry);
-    PlayPartnerThirdNumberOnDiscouragedSideActionSO::Register(registry);
-    PlayPartnerTopNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
-    PlayPartnerTopNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
-    PlayPartnerSecondNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
-    PlayPartnerSecondNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
-    PlayPartnerThirdNumberOnSuggestedSideKeepingUniquesActionSO::Register(registry);
-    PlayPartnerThirdNumberOnDiscouragedSideKeepingUniquesActionSO::Register(registry);
+    PriorityNumberPlayActionSO::Register(registry);
 
     PlayDoubleBeforeGettingItKilledActionSO::Register(registry);
     PlayDoubleKeepingUniquesActionSO::Register(registry);

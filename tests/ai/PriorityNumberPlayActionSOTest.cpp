@@ -1,4 +1,4 @@
-#include "ai/PriorityNumberActions.h"
+#include "ai/PriorityNumberPlayActionSO.h"
 
 #include <gtest/gtest.h>
 
