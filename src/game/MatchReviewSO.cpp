@@ -22,6 +22,18 @@ MatchReview ReviewFromConfig(const std::filesystem::path& configDirectory, const
     return ReviewMatch(documents, match, ReviewOptions{});
 }
 
+// The same match: the same deal and every play the same.
+bool SameMatch(const ReviewedMatch& a, const ReviewedMatch& b) {
+    if (a.seed != b.seed || a.teamA != b.teamA || a.teamB != b.teamB || a.target != b.target ||
+        a.plays.size() != b.plays.size() || a.humanMoves.moves.size() != b.humanMoves.moves.size())
+        return false;
+    for (size_t i = 0; i < a.plays.size(); ++i)
+        if (a.plays[i].seat != b.plays[i].seat || !(a.plays[i].tile == b.plays[i].tile) ||
+            a.plays[i].end != b.plays[i].end)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 MatchReviewSO::~MatchReviewSO() {
@@ -31,18 +43,49 @@ MatchReviewSO::~MatchReviewSO() {
 void MatchReviewSO::ReviewLastMatch() {
     if (!matchJournal) return;
     const MatchJournal& journal = matchJournal->Journal();
-    if (state_ != State::Idle && journal.seed == reviewedSeed_ && journal.moves.size() == reviewedMoves_) return;
-    if (pending_.valid()) pending_.wait();  // a review of an older match, about done
-    const auto* config = GetWorld().Service<GameConfigFolder>();
-    reviewedSeed_ = journal.seed;
-    reviewedMoves_ = journal.moves.size();
-    current_ = 0;
-    review_ = MatchReview{};
-    if (!config || journal.moves.empty()) {
-        review_.error = !config ? "the game does not know its configuration folder" : "the match has no moves";
-        state_ = State::Failed;
+    if (journal.moves.empty()) {
+        match_ = ReviewedMatch{};
+        match_.seed = journal.seed;
+        Fail("the match has no moves");
         return;
     }
+    Start(match_archive::ToReviewedMatch(journal));
+}
+
+void MatchReviewSO::ReviewArchivedMatch(const std::string& recordPath) {
+    ReviewedMatch match;
+    std::string error;
+    if (!match_archive::Read(recordPath, match, error)) {
+        match_ = ReviewedMatch{};
+        GetWorld().GetLog().Error("The match cannot be reviewed: " + error);
+        Fail(error);
+        return;
+    }
+    Start(std::move(match));
+}
+
+void MatchReviewSO::ReviewMatchRecord(const ReviewedMatch& match) { Start(match); }
+
+void MatchReviewSO::Fail(std::string why) {
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
+    current_ = 0;
+    review_ = MatchReview{};
+    review_.error = std::move(why);
+    state_ = State::Failed;
+}
+
+void MatchReviewSO::Start(ReviewedMatch match) {
+    if ((state_ == State::Working || state_ == State::Ready) && SameMatch(match, match_)) return;
+    if (pending_.valid()) pending_.wait();  // a review of another match, about done
+    match_ = std::move(match);
+    const auto* config = GetWorld().Service<GameConfigFolder>();
+    if (!config) {
+        Fail("the game does not know its configuration folder");
+        return;
+    }
+    current_ = 0;
+    review_ = MatchReview{};
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // The WebAssembly build has no threads: the review is made when first
     // polled, in that frame.
@@ -50,12 +93,11 @@ void MatchReviewSO::ReviewLastMatch() {
 #else
     constexpr std::launch kPolicy = std::launch::async;
 #endif
-    ReviewedMatch match = match_archive::ToReviewedMatch(journal);
     try {
-        pending_ = std::async(kPolicy, ReviewFromConfig, config->path, match);
+        pending_ = std::async(kPolicy, ReviewFromConfig, config->path, match_);
     } catch (const std::system_error&) {
         // No thread to be had: made when polled, as where there are none.
-        pending_ = std::async(std::launch::deferred, ReviewFromConfig, config->path, std::move(match));
+        pending_ = std::async(std::launch::deferred, ReviewFromConfig, config->path, match_);
     }
     state_ = State::Working;
 }
@@ -87,6 +129,7 @@ void MatchReviewSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<Self>("MatchReviewSO")
         .Field("matchJournal", &Self::matchJournal)
         .Operation("ReviewLastMatch", &Self::ReviewLastMatch)
+        .Operation("ReviewArchivedMatch", &Self::ReviewArchivedMatch)
         .Operation("Next", &Self::Next)
         .Operation("Previous", &Self::Previous)
         .Operation("ShowCostliest", &Self::ShowCostliest);

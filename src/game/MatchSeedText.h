@@ -9,14 +9,17 @@ class TypeRegistry;
 }
 class LocalizationManagerSO;
 class MatchJournalSO;
+class MatchReviewSO;
 
 // Shows the seed of the match being played or just finished on the UI text
 // of its object, after the localized label `key` ("Deal: 1234"), so that a
 // player can note a deal and start it again (--seed). Follows the journal
-// every frame while shown.
+// every frame while shown; with `matchReview` set, the match under review
+// (which may be a kept one) instead.
 class MatchSeedText : public engine::Component {
 public:
     MatchJournalSO* matchJournal = nullptr;
+    MatchReviewSO* matchReview = nullptr;
     LocalizationManagerSO* localizationManager = nullptr;
     std::string key = "match.seed";
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "flow/PlayerTurnPlayProcessorSO.h"
@@ -114,4 +116,37 @@ TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
             }
         }
     }
+}
+
+TEST(ReviewScreen, OpensTheReviewOfAKeptMatchByItsRecord) {
+    GameTable t("review-kept");
+    std::filesystem::create_directories(t.data);  // the window's journal, kept in the data folder
+    t.Asset<MatchJournalSO>("matchJournal")->SetFile((t.data / match_journal::kFileName).string());
+    PlayToMatchEnd(t);
+    const std::vector<std::filesystem::path> kept = match_archive::List(t.data);
+    ASSERT_EQ(kept.size(), 1u) << "the finished match is kept";
+    auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
+
+    const std::filesystem::path damaged = t.data / "damaged.json";
+    std::ofstream(damaged) << "{\"format\": 1, \"seed\": ";
+    review->ReviewArchivedMatch(damaged.string());
+    EXPECT_EQ(review->Poll(), MatchReviewSO::State::Failed);
+    EXPECT_NE(review->Review().error.find("damaged.json"), std::string::npos) << review->Review().error;
+    t.Tap("MatchEndScreen/ReviewButton");  // opens the screen on the last match again
+    t.Asset<MatchReviewSO>("lastMatchReview")->ReviewArchivedMatch(damaged.string());
+    t.Frames(1);
+    EXPECT_EQ(t.Text("ReviewScreen/Summary"), "This match cannot be reviewed");
+
+    review->ReviewArchivedMatch(kept[0].string());
+    for (int i = 0; i < 600 && review->Poll() == MatchReviewSO::State::Working; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(review->Poll(), MatchReviewSO::State::Ready) << review->Review().error;
+    ReviewedMatch match;
+    std::string error;
+    ASSERT_TRUE(match_archive::Read(kept[0], match, error)) << error;
+    std::vector<engine::ConfigError> errors;
+    EXPECT_EQ(ReviewJson(review->Review()),
+              ReviewJson(ReviewMatch(LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors), match, {})));
+    t.Frames(1);
+    EXPECT_EQ(t.Text("ReviewScreen/Seed"), "Deal: " + std::to_string(match.seed));
 }
