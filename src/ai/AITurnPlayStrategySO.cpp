@@ -28,12 +28,8 @@ void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Seat
         decision = strategyAITurnProcessor ? FirstPlayableTile(*playerHand, strategyAITurnProcessor->TableSides())
                                            : std::nullopt;
         if (!decision) {
-            // Only reached when called against the contract (nothing fits) or
-            // without ends configured; end the turn rather than hang the round.
-            GetWorld().GetLog().Error("AITurnPlayStrategySO \"" + Id() +
-                                      "\": no playable tile in the hand; the turn ends without a play.");
-            if (turnEndEvent) turnEndEvent->Raise();
-            return;
+            // Also reached without ends configured.
+            return EndTurnWithoutPlay(GetWorld(), "AITurnPlayStrategySO \"" + Id() + "\"", turnEndEvent);
         }
     }
     CompleteComputerTurn(onTurnPlayDecided, *decision, playerHand, turnEndEvent);

@@ -16,6 +16,11 @@ bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeS
     return tile->hasValue(end->tableSideValue.Value());
 }
 
+void EndTurnWithoutPlay(engine::World& world, const std::string& who, GameEventSO* turnEndEvent) {
+    world.GetLog().Error(who + ": no playable tile in the hand; the turn ends without a play.");
+    if (turnEndEvent) turnEndEvent->Raise();
+}
+
 void CompleteComputerTurn(const TurnPlayDecisionEvent& onTurnPlayDecided, const TurnPlayDecision& decision,
                           DominoesRuntimeSetSO* playerHand, GameEventSO* turnEndEvent) {
     if (DecisionClock* clock = playerHand->GetWorld().Service<DecisionClock>()) clock->End();

@@ -35,6 +35,16 @@ PlayableTiles PlayableTiles::OnEnds(const HandNumbers& hand, const std::vector<T
     return out;
 }
 
+PlayableTiles PlayableTiles::DoublesOnEnds(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& ends) {
+    PlayableTiles doubles;
+    for (const TableSideEnumSO* end : ends) {
+        const int number = EndNumber(end);
+        for (const HandNumbers::Tile& t : hand.Doubles())
+            if (DominoTileValues::Fits(t.first, t.second, number)) doubles.Add(t.tile);
+    }
+    return doubles;
+}
+
 void PlayableTiles::RemoveUniques(const HandNumbers& hand) {
     RemoveIf([&hand](const DominoTileValues* tile) { return hand.IsLastOfANumber(tile); });
 }
@@ -49,5 +59,13 @@ std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& ha
                                                   const std::vector<TableSideEnumSO*>& ends) {
     for (DominoTileValues* tile : hand.items)
         if (TableSideEnumSO* end = FirstEndThatFits(tile, ends)) return TurnPlayDecision(tile, end);
+    return std::nullopt;
+}
+
+std::optional<TurnPlayDecision> FirstOnEnd(const HandNumbers& hand, TableSideEnumSO* end, bool unique) {
+    const int number = EndNumber(end);
+    for (const HandNumbers::Tile& t : hand.Tiles())
+        if (DominoTileValues::Fits(t.first, t.second, number) && hand.IsLastOfANumber(t) == unique)
+            return TurnPlayDecision(t.tile, end);
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ public:
     // End by end: a tile that fits both ends is listed twice.
     static PlayableTiles OnEnds(const DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& ends);
     static PlayableTiles OnEnds(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& ends);
+    // The doubles among them, listed as OnEnds lists them.
+    static PlayableTiles DoublesOnEnds(const HandNumbers& hand, const std::vector<TableSideEnumSO*>& ends);
 
     // Ignores tiles beyond the capacity (more than a full set twice over).
     void Add(DominoTileValues* tile) {
@@ -63,3 +65,6 @@ TableSideEnumSO* FirstEndThatFits(const DominoTileValues* tile, const std::vecto
 // The first tile of the hand that fits some end, on the first end it fits.
 std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& hand,
                                                   const std::vector<TableSideEnumSO*>& ends);
+// The first tile of the hand that fits `end` and is unique (the last carrier
+// of one of its numbers in the hand) or not, as `unique` asks.
+std::optional<TurnPlayDecision> FirstOnEnd(const HandNumbers& hand, TableSideEnumSO* end, bool unique);

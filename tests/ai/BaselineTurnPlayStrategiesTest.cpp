@@ -1,10 +1,11 @@
-#include "ai/BaselineTurnPlayStrategies.h"
+#include "ai/RandomTurnPlayStrategySO.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "ai/AiFixture.h"
+#include "ai/HeaviestTurnPlayStrategySO.h"
 
 namespace {
 struct BaselineTable : AiTable {

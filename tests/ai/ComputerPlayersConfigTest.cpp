@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ai/AITurnPlayStrategySO.h"
+#include "ai/PlayFirstThingActionSO.h"
 #include "ai/PlayerStateSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/SimplePlayActions.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
 #include "platform/engine/ConfigLoader.h"

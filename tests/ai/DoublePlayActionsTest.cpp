@@ -1,4 +1,4 @@
-#include "ai/DoublePlayActions.h"
+#include "ai/PlayDoubleBeforeGettingItKilledActionSO.h"
 
 #include <gtest/gtest.h>
 

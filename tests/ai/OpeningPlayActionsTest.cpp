@@ -1,4 +1,4 @@
-#include "ai/OpeningPlayActions.h"
+#include "ai/PlayFirstTurnOfTheRoundActionSO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ai/SimplePlayActions.h"
+#include "ai/PlayFirstThingActionSO.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,6 @@
 
 #include "ai/StateActionSO.h"
 
-// Actions that get rid of a double while it can still be played.
-
 // A playable double whose number is running out: at least 3 tiles of it on
 // the table, at most 2 in the hand, and not every other carrier accounted for
 // (5 on the table with 2 in the hand means nobody else can take it).
@@ -17,13 +15,4 @@ public:
 
 private:
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
-};
-
-// A playable double when the hand holds exactly one other tile of its number.
-class PlayDoubleKeepingUniquesActionSO : public StateActionSO {
-public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
-    static void Register(engine::TypeRegistry& registry);
 };

@@ -1,20 +1,9 @@
-#include "ai/OpeningPlayActions.h"
+#include "ai/PlayFirstTurnOfTheRoundActionSO.h"
 
-#include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
 #include "model/DominoesRuntimeSetSO.h"
-#include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                     const std::vector<TableSideEnumSO*>& tableSides,
-                                                                     SeatedPlayerMemorySO*) {
-    if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
-    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
-    if (playable.Empty()) return std::nullopt;
-    return TurnPlayDecision(playable[0], tableSides[0]);
-}
 
 std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRuntimeSetSO* playerHand,
                                                                      const std::vector<TableSideEnumSO*>& tableSides,
@@ -47,13 +36,6 @@ std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRun
         return playComplementary();
     }
     return hand.SetContainsDoubleForNumber(top) ? playDouble(top) : playComplementary();
-}
-
-void PlayFirstTurnOfTheMatchActionSO::Register(engine::TypeRegistry& registry) {
-    using Self = PlayFirstTurnOfTheMatchActionSO;
-    registry.Asset<Self>("PlayFirstTurnOfTheMatchActionSO")
-        .Base<StateActionSO>()
-        .Field("FirsTurnOfMatchIndicator", &Self::FirsTurnOfMatchIndicator);
 }
 
 void PlayFirstTurnOfTheRoundActionSO::Register(engine::TypeRegistry& registry) {

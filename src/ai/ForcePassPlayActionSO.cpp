@@ -1,4 +1,4 @@
-#include "ai/ForcePassPlayActions.h"
+#include "ai/ForcePassPlayActionSO.h"
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"

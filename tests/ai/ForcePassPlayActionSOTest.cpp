@@ -1,4 +1,4 @@
-#include "ai/ForcePassPlayActions.h"
+#include "ai/ForcePassPlayActionSO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ai/StateActionSO.h"
+
+// The first unique tile (the last carrier of one of its numbers in the hand)
+// playable on the suggested end.
+class PlayFromTilesWithLastNumberOnSuggestedSideActionSO : public AnalyserStateActionSO {
+public:
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
+                                        SeatedPlayerMemorySO* playerData) override;
+    static void Register(engine::TypeRegistry& registry);
+};
