@@ -7,6 +7,7 @@
 #include "model/DominoTileValues.h"
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
+#include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -14,6 +15,7 @@
 
 void TurnHintSO::ShowHint() {
     if (!adviser || !humanPlayer || !humanPlayer->TurnPending()) return;
+    if (tableCover && tableCover->IsCovered()) return;
     const std::optional<TurnPlayDecision> move = adviser->SuggestTurnPlay(humanPlayer->StandByPlayerHand(), humanSeat);
     if (!move || !move->DominoTile()) return;
     DominoTileValues* tile = move->DominoTile();
@@ -34,9 +36,11 @@ void TurnHintSO::ShowHint() {
     restingPosition_ = object.LocalPosition();
     object.SetLocalPosition({restingPosition_.x, restingPosition_.y + liftHeight, restingPosition_.z});
     lifted_ = engine::MakeComponentRef(tile);
+    onHintShown.Invoke(*move);
 }
 
 void TurnHintSO::ClearHint() {
+    const bool shown = lifted_.Get() != nullptr;
     if (DominoTileValues* tile = lifted_.Get()) {
         engine::SceneObject& object = tile->Owner();
         // Only where the hint left it: a tile that was played has moved on.
@@ -45,6 +49,7 @@ void TurnHintSO::ClearHint() {
             object.SetLocalPosition(restingPosition_);
     }
     lifted_ = {};
+    if (shown) onHintCleared.Invoke();
 }
 
 void TurnHintSO::Register(engine::TypeRegistry& registry) {
@@ -55,6 +60,9 @@ void TurnHintSO::Register(engine::TypeRegistry& registry) {
         .Field("humanSeat", &Self::humanSeat)
         .Field("tableSides", &Self::tableSides)
         .Field("liftHeight", &Self::liftHeight)
+        .Field("tableCover", &Self::tableCover)
         .Operation("ShowHint", &Self::ShowHint)
-        .Operation("ClearHint", &Self::ClearHint);
+        .Operation("ClearHint", &Self::ClearHint)
+        .Event("onHintShown", &Self::onHintShown)
+        .Event("onHintCleared", &Self::onHintCleared);
 }

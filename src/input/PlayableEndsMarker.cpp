@@ -11,8 +11,7 @@
 
 void PlayableEndsMarker::MarkPlayableEnds() {
     ClearMarks();
-    if (!placementCalculator || !markTemplate || !playerHand) return;
-    const float scale = dominoTableScale.Value();
+    if (!playerHand) return;
     for (TableSideEnumSO* side : tableSides) {
         if (!side) continue;
         const DominoTileValues* fitting = nullptr;
@@ -21,17 +20,26 @@ void PlayableEndsMarker::MarkPlayableEnds() {
                 fitting = tile;
                 break;
             }
-        if (!fitting) continue;
-        const DominoTileValues* center = side->centerDominoReference.Get();
         // Before the first play both ends are the centre: one mark is enough.
-        if (!center && !marks.empty()) continue;
-        const engine::Vec2 spot =
-            center ? placementCalculator->GetLocalPositionForNextTile(center, side, fitting->isDouble(), false)
-                   : placementCalculator->GetLocalPositionForCenterDomino();
-        if (engine::SpriteRenderer* mark =
-                markTemplate.Instantiate(GetWorld(), {spot.x * scale, spot.y * scale, 0}, 0, marksHolder.Get()))
-            marks.push_back(mark->Owner().Ref());
+        if (fitting && (side->centerDominoReference.Get() || marks.empty())) Mark(*fitting, *side);
     }
+}
+
+void PlayableEndsMarker::MarkPlay(TurnPlayDecision play) {
+    ClearMarks();
+    if (play.DominoTile() && play.TableSide()) Mark(*play.DominoTile(), *play.TableSide());
+}
+
+void PlayableEndsMarker::Mark(const DominoTileValues& tile, TableSideEnumSO& side) {
+    if (!placementCalculator || !markTemplate) return;
+    const float scale = dominoTableScale.Value();
+    const DominoTileValues* center = side.centerDominoReference.Get();
+    const engine::Vec2 spot =
+        center ? placementCalculator->GetLocalPositionForNextTile(center, &side, tile.isDouble(), false)
+               : placementCalculator->GetLocalPositionForCenterDomino();
+    if (engine::SpriteRenderer* mark =
+            markTemplate.Instantiate(GetWorld(), {spot.x * scale, spot.y * scale, 0}, 0, marksHolder.Get()))
+        marks.push_back(mark->Owner().Ref());
 }
 
 void PlayableEndsMarker::ClearMarks() {
@@ -50,5 +58,6 @@ void PlayableEndsMarker::Register(engine::TypeRegistry& registry) {
         .Field("tableSides", &Self::tableSides)
         .Field("playerHand", &Self::playerHand)
         .Operation("MarkPlayableEnds", &Self::MarkPlayableEnds)
+        .Operation("MarkPlay", &Self::MarkPlay)
         .Operation("ClearMarks", &Self::ClearMarks);
 }

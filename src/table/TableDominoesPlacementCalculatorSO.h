@@ -24,7 +24,8 @@ public:
     virtual engine::Quat GetRotationForCenterDomino(const DominoTileValues* rotatingDomino) const = 0;
     // With nextTileIsBeingPlaced the tile really goes on the table: the side's
     // corner count may advance and the calculator's events are raised. Without
-    // it the answer is a preview that changes nothing.
+    // it the answer is a preview that changes nothing (at a corner it still
+    // answers where the placed tile would go).
     virtual engine::Vec2 GetLocalPositionForNextTile(const DominoTileValues* centerDomino, TableSideEnumSO* tableSide,
                                                      bool nextTileBeingPlayedIsDouble, bool nextTileIsBeingPlaced) = 0;
     // Call after the placing position call for the same tile and before the

@@ -70,8 +70,11 @@ engine::Vec2 VerticalTablePlacementCalculatorSO::CalculateNextLocalPositionForPl
 
     const bool turn = CheckForNeedOfCornerTurnReposition(position, distance, tableSide, nextTileBeingPlayedIsDouble,
                                                          nextTileIsBeingPlaced);
-    const engine::Vec2 offset = GetAbsoluteLocalPositionOffSetForNewPosition(distance, turn, previous->isDouble(),
-                                                                             tableSide->numberOfTurnsPerformed);
+    // A placed tile that turns has counted its corner; a preview has not, and
+    // must still run in the new direction.
+    const int turnsAfter = tableSide->numberOfTurnsPerformed + (turn && !nextTileIsBeingPlaced ? 1 : 0);
+    const engine::Vec2 offset =
+        GetAbsoluteLocalPositionOffSetForNewPosition(distance, turn, previous->isDouble(), turnsAfter);
     const engine::Vec2 next = position + offset;
     return mirrored ? next * -1.0f : next;
 }

@@ -2,13 +2,31 @@
 // person's turn.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
 #include "flow/HumanTurnPlayStrategySO.h"
+#include "flow/PlayerTurnPlayProcessorSO.h"
+#include "game/MatchResumer.h"
 #include "model/DominoTileValues.h"
+#include "model/DominoesRuntimeSetSO.h"
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
+#include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/Variables.h"
 #include "support/GameTable.h"
+
+namespace {
+
+std::vector<engine::SceneObject*> Glows(GameTable& t) {
+    std::vector<engine::SceneObject*> glows;
+    for (engine::SceneObject* o : t.world->AllObjects())
+        if (o->Name() == "HintedEndGlow" && !o->Destroyed()) glows.push_back(o);
+    return glows;
+}
+
+}  // namespace
 
 TEST(TurnHint, TheStrongestPlayersMoveLiftsItsTileAndIsTracedWithoutChangingTheGame) {
     GameTable t("hint");
@@ -51,4 +69,64 @@ TEST(TurnHint, OutsideThePersonsTurnThereIsNoHint) {
     t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "H");
     t.Frames(2);
     for (const std::string& l : trace->Lines()) EXPECT_EQ(l.find("\"hint\""), std::string::npos) << l;
+}
+
+// Over a few deals (the first play of a round and later ones, doubles and
+// not): the glow lies where the hinted tile goes when the person plays it,
+// and goes with the move.
+TEST(TurnHint, TheHintedEndGlowsWhereTheTileWillLieUntilTheMoveIsMade) {
+    for (uint64_t seed : {7u, 11u, 23u}) {
+        SCOPED_TRACE(seed);
+        GameTable t("hint-glow", "en", 540, 960, seed);
+        auto trace = std::make_shared<GameTrace>();
+        trace->KeepLines(true);
+        t.world->SetService(trace);
+        auto* human = t.Asset<HumanTurnPlayStrategySO>("humanPlayer");
+        auto* animating = t.Asset<BoolVariableSO>("tableIsAnimatingPlay");
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int i = 0; i < 5000 && !human->TurnPending(); ++i) t.Frames(1);
+            ASSERT_TRUE(human->TurnPending());
+            EXPECT_TRUE(Glows(t).empty());
+            t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "H");
+            t.Frames(2);
+            const std::vector<engine::SceneObject*> glows = Glows(t);
+            ASSERT_EQ(glows.size(), 1u);
+            const engine::Vec3 glowAt = glows[0]->Position();
+            const float scaleBefore = t.Asset<FloatVariableSO>("tableScale")->value;
+            // The hinted move, as the trace has it.
+            std::string hint;
+            for (const std::string& l : trace->Lines())
+                if (l.find("\"event\":\"hint\"") != std::string::npos) hint = l;
+            const auto json = nlohmann::json::parse(hint);
+            const DominoTileValues* played = nullptr;
+            for (DominoTileValues* tile : human->StandByPlayerHand()->items)
+                if (tile->tileValues().ToString() == json["tile"].get<std::string>()) played = tile;
+            ASSERT_NE(played, nullptr) << hint;
+            const int end = json["end"].get<int>();
+            std::string error;
+            ASSERT_TRUE(PlayHumanMove(*human, *t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor"),
+                                      played->tileValues(), end, error))
+                << error;
+            t.Frames(1);
+            EXPECT_TRUE(Glows(t).empty()) << "the glow outlives the move";
+            for (int i = 0; i < 600 && animating->SOValue(); ++i) t.Frames(1);
+            t.Frames(5);
+            // In the table's own units: the table may shrink once the tile is down.
+            EXPECT_NEAR(played->Owner().LocalPosition().x, glowAt.x / scaleBefore, 0.01f);
+            EXPECT_NEAR(played->Owner().LocalPosition().y, glowAt.y / scaleBefore, 0.01f);
+        }
+    }
+}
+
+TEST(TurnHint, NoHintWhileAScreenCoversTheTable) {
+    GameTable t("hint-covered");
+    auto* human = t.Asset<HumanTurnPlayStrategySO>("humanPlayer");
+    for (int i = 0; i < 5000 && !human->TurnPending(); ++i) t.Frames(1);
+    ASSERT_TRUE(human->TurnPending());
+    t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "Escape");
+    t.Frames(2);
+    ASSERT_TRUE(t.Asset<TableCoverSO>("tableCover")->IsCovered());
+    t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "H");
+    t.Frames(2);
+    EXPECT_TRUE(Glows(t).empty());
 }

@@ -46,15 +46,22 @@ struct Table {
     struct Placed {
         Vec2 position;
         float angle = 0;
+        // What a preview answered just before (the drag's playable areas).
+        Vec2 preview;
     };
 
     Placed Play(int firstValue, int secondValue, TableSideEnumSO* side) {
         DominoTileValues* tile = MakeTile(*world, firstValue, secondValue);
+        const int turnsBefore = side->numberOfTurnsPerformed;
+        const int eventsBefore = beyondLimitEvents + willCalculateEvents;
+        const Vec2 preview = calculator->GetLocalPositionForNextTile(center, side, tile->isDouble(), false);
+        EXPECT_EQ(side->numberOfTurnsPerformed, turnsBefore) << "a preview changed the side";
+        EXPECT_EQ(beyondLimitEvents + willCalculateEvents, eventsBefore) << "a preview raised an event";
         const Vec2 position = calculator->GetLocalPositionForNextTile(center, side, tile->isDouble(), true);
         const engine::Quat rotation = calculator->GetRotationForTile(tile, center, side);
         tile->Owner().SetLocalPosition({position.x, position.y, 0});
         side->sidePlayedDominoes->Add(tile);
-        return {position, rotation.ZDegrees()};
+        return {position, rotation.ZDegrees(), preview};
     }
 };
 
@@ -77,6 +84,9 @@ void ExpectSequence(Table& table, TableSideEnumSO* side, const std::vector<Step>
         const Table::Placed placed = table.Play(step.firstValue, step.secondValue, side);
         EXPECT_NEAR(placed.position.x, step.position.x, 1e-5f);
         EXPECT_NEAR(placed.position.y, step.position.y, 1e-5f);
+        // The preview shows where the tile goes, at a corner too.
+        EXPECT_NEAR(placed.preview.x, step.position.x, 1e-5f);
+        EXPECT_NEAR(placed.preview.y, step.position.y, 1e-5f);
         EXPECT_TRUE(SameAngle(placed.angle, step.angle)) << placed.angle << " vs " << step.angle;
         EXPECT_EQ(side->numberOfTurnsPerformed, step.turnsAfter);
         EXPECT_EQ(table.beyondLimitEvents, step.beyondLimitEvents);
@@ -250,17 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
                        .next = {3, 3},
                        .horizontal = 0.5f,
                        .expected = {.at = {0.75f, 0}, .angle = 0, .turnsAfter = 3, .beyondLimitEvents = 1}},
-        // A preview changes nothing and raises nothing; at a corner it keeps
-        // the old direction with the turn's shorter distance and shift.
+        // A preview changes nothing and raises nothing; at a corner it shows
+        // where the placed tile goes, round the corner (the angle, read
+        // before placing, is still the old run's).
         SingleStepCase{.name = "PreviewAtTheFirstCorner",
                        .centreAt = {0, 2},
                        .move = Move::Preview,
-                       .expected = {.at = {0, 2.75f}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
+                       .expected = {.at = {0.75f, 2.25f}, .angle = 180, .turnsAfter = 0, .beyondLimitEvents = 0}},
         SingleStepCase{.name = "PreviewAtTheSecondCorner",
                        .turnsBefore = 1,
                        .centreAt = {0.75f, 2.25f},
                        .move = Move::Preview,
-                       .expected = {.at = {1.5f, 2.5f}, .angle = 90, .turnsAfter = 1, .beyondLimitEvents = 0}},
+                       .expected = {.at = {1, 1.5f}, .angle = 90, .turnsAfter = 1, .beyondLimitEvents = 0}},
         SingleStepCase{.name = "PreviewOnTheSecondRightRunRaisesNothing",
                        .turnsBefore = 3,
                        .move = Move::Preview,
