@@ -15,6 +15,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/KeyboardButtonFocus.h"
 
 void KeyboardHandPlay::Focus(DominoTileValues* tile) {
     if (DominoTileValues* old = focused_.Get()) {
@@ -39,8 +40,9 @@ void KeyboardHandPlay::Play(DominoTileValues* tile, int end) {
 
 void KeyboardHandPlay::Update() {
     if (!humanPlayer || !humanTurnProcessor) return;
-    const bool open =
-        humanPlayer->TurnPending() && humanPlayer->StandByPlayerHand() && !(tableCover && tableCover->IsCovered());
+    // A screen over the table (the round's end, a question) has the keys.
+    const bool open = humanPlayer->TurnPending() && humanPlayer->StandByPlayerHand() &&
+                      !(tableCover && tableCover->IsCovered()) && !engine::KeyboardButtonFocus::AnyShown(GetWorld());
     if (!open) {
         if (focused_.Get() && !humanPlayer->TurnPending()) Focus(nullptr);
         return;

@@ -18,7 +18,7 @@ class TableCoverSO;
 // on its only end. When it fits both ends (showing different numbers) the
 // first press asks which: Left or 1 names the first end, Right or 2 the
 // second, and Return plays it. Keys do nothing while a screen covers the
-// table.
+// table or a screen's buttons have the keyboard focus.
 class KeyboardHandPlay : public engine::Component {
 public:
     HumanTurnPlayStrategySO* humanPlayer = nullptr;

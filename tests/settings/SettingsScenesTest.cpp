@@ -16,6 +16,7 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/device/PersistentDataFolder.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "settings/PlayerDataFile.h"
@@ -211,7 +212,11 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     EXPECT_FALSE(TakesTap("GearButton"));
     EXPECT_TRUE(secondRound) << "the round waits while the advert is shown";
 
-    Tap("CloseButton");
+    // Closed from the keyboard: the advert's focus is on its Close button.
+    auto input = std::make_shared<engine::HeadlessInput>();
+    engine::Input::Install(*world, input);
+    input->ScheduleKey(world->GetTime().FrameCount() + 1, "Return");
+    Frames(1);
     EXPECT_FALSE(Shown("Interstitial"));
     Frames(2);  // the closed notification arrives with the next frame, then the scene changes
     EXPECT_FALSE(secondRound);

@@ -1,31 +1,73 @@
 #include "platform/ui/KeyboardButtonFocus.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
 
 namespace engine {
 
 namespace {
 
-// The shown screens with a keyboard focus, in the order they opened: only
-// the last (the one on top) takes the keys.
-struct OpenFocusScreens {
+// The enabled screens with a keyboard focus, in the order they were enabled,
+// and which of them takes the keys in the current frame.
+struct FocusScreens {
     std::vector<const KeyboardButtonFocus*> open;
+    uint64_t topFrame = ~uint64_t{0};
+    const KeyboardButtonFocus* top = nullptr;
+    // The frame a screen last acted on a key in: one key, one screen.
+    uint64_t keysTakenFrame = ~uint64_t{0};
 };
 
-OpenFocusScreens& Screens(World& world) {
-    if (auto* screens = world.Service<OpenFocusScreens>()) return *screens;
-    world.SetService(std::make_shared<OpenFocusScreens>());
-    return *world.Service<OpenFocusScreens>();
+FocusScreens& Screens(World& world) {
+    if (auto* screens = world.Service<FocusScreens>()) return *screens;
+    world.SetService(std::make_shared<FocusScreens>());
+    return *world.Service<FocusScreens>();
+}
+
+bool IsFocusKey(const std::string& key) {
+    return key == "Tab" || key == "Down" || key == "Right" || key == "Up" || key == "Left" || key == "Return" ||
+           key == "Space";
 }
 
 }  // namespace
+
+UIButton* KeyboardButtonFocus::PressableButton(int index) const {
+    if (index < 0 || index >= static_cast<int>(buttons.size())) return nullptr;
+    SceneObject* entry = buttons[static_cast<size_t>(index)].Get();
+    if (!entry) return nullptr;
+    if (auto* own = entry->GetComponent<UIButton>(); own && own->IsPressable()) return own;
+    for (SceneObject* child : entry->Children())
+        if (auto* button = child->GetComponent<UIButton>(); button && button->IsPressable()) return button;
+    return nullptr;
+}
+
+bool KeyboardButtonFocus::Shown() const {
+    if (!IsActiveAndEnabled()) return false;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (PressableButton(i)) return true;
+    return false;
+}
+
+int KeyboardButtonFocus::DrawnOrder() const {
+    int order = std::numeric_limits<int>::min();
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (const UIButton* button = PressableButton(i)) order = std::max(order, button->targetGraphic->sortingOrder);
+    return order;
+}
+
+bool KeyboardButtonFocus::AnyShown(World& world) {
+    FocusScreens& screens = Screens(world);
+    if (screens.keysTakenFrame == world.GetTime().FrameCount()) return true;
+    return std::any_of(screens.open.begin(), screens.open.end(), [](const auto* s) { return s->Shown(); });
+}
 
 void KeyboardButtonFocus::SetFocus(int index) {
     const int count = static_cast<int>(buttons.size());
@@ -37,28 +79,64 @@ void KeyboardButtonFocus::SetFocus(int index) {
     focus_ = index;
 }
 
+int KeyboardButtonFocus::Step(int direction) const {
+    const int count = static_cast<int>(buttons.size());
+    const int from = focus_ >= 0 ? focus_ : (direction > 0 ? -1 : count);
+    for (int i = 1; i <= count; ++i) {
+        const int index = ((from + direction * i) % count + count) % count;
+        if (PressableButton(index)) return index;
+    }
+    return -1;
+}
+
 void KeyboardButtonFocus::OnEnable() {
-    SetFocus(buttons.empty() ? -1 : 0);
     Screens(GetWorld()).open.push_back(this);
+    shown_ = false;
 }
 
 void KeyboardButtonFocus::OnDisable() {
     SetFocus(-1);
+    shown_ = false;
     std::erase(Screens(GetWorld()).open, this);
 }
 
 void KeyboardButtonFocus::Update() {
-    const int count = static_cast<int>(buttons.size());
-    const auto& open = Screens(GetWorld()).open;
-    if (count == 0 || open.empty() || open.back() != this) return;
-    for (const std::string& key : Input::Of(GetWorld()).KeysDown()) {
-        if (key == "Tab" || key == "Down" || key == "Right") SetFocus((focus_ + 1) % count);
-        if (key == "Up" || key == "Left") SetFocus((focus_ + count - 1) % count);
-        if ((key == "Return" || key == "Space") && focus_ >= 0) {
-            SceneObject* o = buttons[static_cast<size_t>(focus_)].Get();
-            UIButton* button = o ? o->GetComponent<UIButton>() : nullptr;
+    if (buttons.empty()) return;
+    const bool shown = Shown();
+    if (shown != shown_) {
+        shown_ = shown;
+        SetFocus(-1);
+        if (shown && startFocused) SetFocus(Step(1));
+    }
+    if (!shown) return;
+    // A focused button that stops taking taps hands the focus on.
+    if (focus_ >= 0 && !PressableButton(focus_)) SetFocus(Step(1));
+
+    World& world = GetWorld();
+    FocusScreens& screens = Screens(world);
+    const uint64_t frame = world.GetTime().FrameCount();
+    if (screens.topFrame != frame) {
+        // Drawn on top: the highest drawing order; of equals, the one enabled last.
+        screens.topFrame = frame;
+        screens.top = nullptr;
+        int topOrder = 0;
+        for (const KeyboardButtonFocus* screen : screens.open) {
+            if (!screen->Shown()) continue;
+            const int order = screen->DrawnOrder();
+            if (!screens.top || order >= topOrder) screens.top = screen, topOrder = order;
+        }
+    }
+    if (screens.top != this || screens.keysTakenFrame == frame) return;
+
+    const auto& keys = Input::Of(world).KeysDown();
+    if (std::none_of(keys.begin(), keys.end(), IsFocusKey)) return;
+    screens.keysTakenFrame = frame;
+    for (const std::string& key : keys) {
+        if (key == "Tab" || key == "Down" || key == "Right") SetFocus(Step(1));
+        if (key == "Up" || key == "Left") SetFocus(Step(-1));
+        if (key == "Return" || key == "Space") {
             // A press may hide this screen and show another: one key, one press.
-            if (button && button->interactable && o->ActiveInHierarchy()) button->onClick.Invoke();
+            if (UIButton* button = PressableButton(focus_)) button->onClick.Invoke();
             return;
         }
     }
@@ -67,7 +145,8 @@ void KeyboardButtonFocus::Update() {
 void KeyboardButtonFocus::Register(TypeRegistry& registry) {
     registry.Component<KeyboardButtonFocus>("KeyboardButtonFocus")
         .Field("buttons", &KeyboardButtonFocus::buttons)
-        .Field("focusScale", &KeyboardButtonFocus::focusScale);
+        .Field("focusScale", &KeyboardButtonFocus::focusScale)
+        .Field("startFocused", &KeyboardButtonFocus::startFocused);
 }
 
 }  // namespace engine

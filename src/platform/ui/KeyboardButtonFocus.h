@@ -8,20 +8,31 @@
 namespace engine {
 
 class TypeRegistry;
+class UIButton;
+class World;
 
-// Keyboard focus over a screen's buttons, put on the screen's root: while
-// the screen is shown, Tab, Down and Right move the focus to the next button,
-// Up and Left to the one before, and Return or Space presses the focused
-// one. The focus starts on the first listed button (the screen's main
-// action) each time the screen opens; the focused button is drawn a little
-// larger.
+// Keyboard focus over a screen's buttons, put on the screen's root. The
+// screen counts as shown while one of its buttons takes taps (so a root that
+// stays active and fades its buttons in and out works too); of the shown
+// screens only the one drawn on top takes the keys: Tab, Down and Right
+// move the focus to the next button that takes taps, Up and Left to the one
+// before, and Return or Space presses the focused one. The focus starts on
+// the first listed button (the screen's main action) each time the screen
+// shows, or, with startFocused false, on none until an arrow or Tab picks
+// one. Buttons that take no taps are passed over, and a focused one that
+// stops taking them hands the focus on to the next. The focused button is
+// drawn a little larger. A key is taken by one screen only.
 class KeyboardButtonFocus : public Component {
 public:
-    // Objects carrying a UIButton, in focus order.
+    // In focus order: objects carrying a UIButton, or holding buttons of
+    // which one shows at a time (a switch that shows what a press would do).
     std::vector<ObjectRef> buttons;
     float focusScale = 1.08f;
+    bool startFocused = true;
 
     int FocusIndex() const { return focus_; }
+    // Whether some screen with a focus is shown (the table's own keys wait).
+    static bool AnyShown(World& world);
 
     static void Register(TypeRegistry& registry);
 
@@ -31,9 +42,18 @@ protected:
     void Update() override;
 
 private:
+    // The entry's button that takes taps now, if any.
+    UIButton* PressableButton(int index) const;
+    bool Shown() const;
+    // The highest drawing order of the shown buttons: which screen is on top.
+    int DrawnOrder() const;
     void SetFocus(int index);
+    // The next entry from the focus that takes taps, stepping by +1 or -1
+    // (the focus itself last); -1 when none does.
+    int Step(int direction) const;
 
     int focus_ = -1;
+    bool shown_ = false;
 };
 
 }  // namespace engine

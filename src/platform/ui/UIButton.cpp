@@ -12,11 +12,12 @@ void UIButton::Start() {
     if (!targetGraphic) targetGraphic = Owner().GetComponent<UIGraphic>();
 }
 
-bool UIButton::IsTappableAt(Vec2 point) const {
+bool UIButton::IsPressable() const {
     if (!interactable || !IsActiveAndEnabled() || !targetGraphic || !targetGraphic->IsActiveAndEnabled()) return false;
-    if (targetGraphic->GetColor().a < kMinimumAlphaForTaps) return false;
-    return targetGraphic->ScreenRect().Contains(point);
+    return targetGraphic->GetColor().a >= kMinimumAlphaForTaps;
 }
+
+bool UIButton::IsTappableAt(Vec2 point) const { return IsPressable() && targetGraphic->ScreenRect().Contains(point); }
 
 bool UIButton::TakesPressAt(Vec2 point) const {
     if (!IsTappableAt(point)) return false;

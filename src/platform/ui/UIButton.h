@@ -27,6 +27,8 @@ public:
     // it is tappable there and no tappable button drawn above it is.
     bool TakesPressAt(Vec2 point) const;
     bool IsTappableAt(Vec2 point) const;
+    // Whether it takes taps anywhere: interactable, active, its graphic shown.
+    bool IsPressable() const;
 
     static void Register(TypeRegistry& registry);
 
