@@ -29,10 +29,11 @@ int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& c
     std::vector<engine::ConfigError> errors;
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     std::vector<engine::ConfigConnection> connections;
+    std::vector<engine::ConfigDocument> placed;
     engine::World world;
     world.GetLog().SetEcho(false);
     RegisterGameTypes(world.Registry());
-    if (errors.empty()) errors = engine::ConfigLoader::LoadDocuments(world, docs, &connections);
+    if (errors.empty()) errors = engine::ConfigLoader::LoadDocuments(world, docs, &connections, &placed);
     if (!errors.empty()) {
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
         return 2;
@@ -41,7 +42,7 @@ int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& c
         std::fprintf(stderr, "The configuration has no scene named \"%s\"\n", wiring.scene.c_str());
         return 2;
     }
-    const WiringMap map(docs, connections);
+    const WiringMap map(placed, connections);
     const WiringMap::Filter filter{wiring.from, wiring.to, wiring.channel};
     for (const WiringMap::Line& line : map.Lines()) {
         // A scene's own connections are those whose source is written under

@@ -75,7 +75,7 @@ struct Connection {
 // owner and the scope its "#id" calls resolve in.
 Connection Resolve(const Json& doc, const engine::ConfigConnection& c, const OwnerIndex& index) {
     Connection out;
-    out.where = {c.file, c.path};
+    out.where = {c.file, c.where.empty() ? c.path : c.where};
     out.arg = c.arg;
 
     std::vector<std::string> tokens;

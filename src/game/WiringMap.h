@@ -39,7 +39,8 @@ public:
         std::string channel;
     };
 
-    // `documents` are the texts the connections were loaded from.
+    // `documents` are the texts the connections were loaded from, with their
+    // template instances placed (ConfigLoader::LoadDocuments gives them).
     WiringMap(const std::vector<engine::ConfigDocument>& documents,
               const std::vector<engine::ConfigConnection>& connections);
 

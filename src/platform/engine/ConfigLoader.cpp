@@ -4,10 +4,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/Blueprint.h"
 #include "platform/engine/ConfigCodecs.h"
 #include "platform/engine/ConfigText.h"
+#include "platform/engine/TemplateInstances.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -46,7 +48,7 @@ public:
     TypeRegistry& Registry() override { return world_.Registry(); }
     void Error(const std::string& path, const std::string& what) override {
         if (errors_.size() < kMaxErrors)
-            errors_.push_back({file_, path, what});
+            errors_.push_back({file_, instances_.Locate(file_, path), what});
         else
             ++unlisted_;
     }
@@ -66,6 +68,8 @@ public:
         std::vector<const ClassInfo*> out;
         auto it = templateObjects_.find(templateAsset);
         if (it == templateObjects_.end()) return out;
+        // Only a field that clones the template asks: it is built on its own.
+        cloned_.insert(templateAsset);
         const Json& obj = *it->second;
         if (obj.is_object() && obj.contains("components") && obj["components"].is_array())
             for (const Json& comp : obj["components"])
@@ -75,11 +79,11 @@ public:
     }
 
     void NoteConnection(const std::string& path, const std::string& call, const std::string& arg) override {
-        if (wiring_) wiring_->push_back({file_, path, call, arg});
+        if (wiring_) wiring_->push_back({file_, path, call, arg, instances_.Locate(file_, path)});
     }
     void Defer(std::function<void(LoadContext&)> check) override { deferred_.emplace_back(file_, std::move(check)); }
 
-    void Run(const std::vector<ConfigDocument>& documents);
+    void Run(const std::vector<ConfigDocument>& documents, std::vector<ConfigDocument>* placed);
     const std::string& CurrentFile() const { return file_; }
     size_t Unlisted() const { return unlisted_; }
 
@@ -107,6 +111,7 @@ private:
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
                        int& nextComponent);
     void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group);
+    void CompileTemplates();
 
     World& world_;
     std::vector<ConfigError>& errors_;
@@ -119,6 +124,8 @@ private:
     std::vector<PendingAsset> pendingAssets_;
     std::vector<std::pair<std::string, std::function<void(LoadContext&)>>> deferred_;
     std::vector<std::pair<const ParsedDocument*, ObjectTemplate*>> pendingTemplates_;
+    std::unordered_set<Object*> cloned_;
+    TemplateInstances instances_;
 };
 
 bool Loader::CheckDocument(ParsedDocument& doc) {
@@ -406,7 +413,7 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
     group.componentSlots = nextComponent;
 }
 
-void Loader::Run(const std::vector<ConfigDocument>& documents) {
+void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<ConfigDocument>* placed) {
     std::vector<std::unique_ptr<ParsedDocument>> docs;
     bool unreadable = false;
     for (const ConfigDocument& d : documents) {
@@ -422,17 +429,14 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
     // Without a file's ids every reference to them would be reported too:
     // the texts that cannot be read are the errors to show.
     if (unreadable) return;
+    for (auto& doc : docs) instances_.AddTemplates(doc->json, doc->file);
+    for (auto& doc : docs) {
+        file_ = doc->file;
+        instances_.PlaceInstances(doc->json, doc->file, *this);
+        if (placed) placed->push_back({doc->file, doc->json.dump()});
+    }
     for (auto& doc : docs) CreateAssets(*doc);
     for (auto& pending : pendingAssets_) SetAssetFields(pending);
-    for (auto& [doc, tmpl] : pendingTemplates_) {
-        file_ = doc->file;
-        const Json* obj = templateObjects_[tmpl];
-        std::string path;
-        const Json& list = doc->json["templates"];
-        for (size_t i = 0; i < list.size(); ++i)
-            if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
-        CompileGroup({{obj, path, doc->file}}, tmpl->group);
-    }
     // A scene is declared once with "name"; other files may add objects to it
     // with "extend", so each area of the game keeps its own file. Ids resolve
     // across all of a scene's files.
@@ -502,21 +506,46 @@ void Loader::Run(const std::vector<ConfigDocument>& documents) {
         CompileGroup(parts[name].roots, scene->group);
         world_.AddScene(std::move(scene));
     }
+    CompileTemplates();
     for (auto& [file, check] : deferred_) {
         file_ = file;
         check(*this);
     }
 }
 
+void Loader::CompileTemplates() {
+    // A template only placed in scenes was checked there, where its "#id"s
+    // resolve; one that a field clones, or that nothing places, is built on
+    // its own. A template may clone another, so this runs until no template
+    // is left to build.
+    std::unordered_set<ObjectTemplate*> built;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto& [doc, tmpl] : pendingTemplates_) {
+            if (built.count(tmpl) || (instances_.IsPlaced(tmpl->Id()) && !cloned_.count(tmpl))) continue;
+            built.insert(tmpl);
+            more = true;
+            file_ = doc->file;
+            const Json* obj = templateObjects_[tmpl];
+            std::string path;
+            const Json& list = doc->json["templates"];
+            for (size_t i = 0; i < list.size(); ++i)
+                if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
+            CompileGroup({{obj, path, doc->file}}, tmpl->group);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ConfigError> ConfigLoader::LoadDocuments(World& world, const std::vector<ConfigDocument>& documents,
-                                                     std::vector<ConfigConnection>* wiring) {
+                                                     std::vector<ConfigConnection>* wiring,
+                                                     std::vector<ConfigDocument>* placed) {
     std::vector<ConfigError> errors;
     if (!world.Registry().Find<ObjectTemplate>()) world.Registry().Asset<ObjectTemplate>("ObjectTemplate");
     Loader loader(world, errors, wiring);
     try {
-        loader.Run(documents);
+        loader.Run(documents, placed);
     } catch (const Json::exception& e) {
         // Every value is checked before it is converted; this only keeps a
         // check that was missed from ending the program.

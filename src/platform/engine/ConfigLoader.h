@@ -23,11 +23,14 @@ struct ConfigDocument {
 
 // One checked connection of a callback list: where it is written and what it
 // calls ("#dealer.DistributeTilesToHands"), with its fixed argument as JSON.
+// Inside a placed template `path` leads through the placed documents and
+// `where` says where a reader finds it (see TemplateInstances::Locate).
 struct ConfigConnection {
     std::string file;
     std::string path;
     std::string call;
     std::string arg;
+    std::string where;
 };
 
 // Reads the game's configuration into a world whose types are registered.
@@ -40,7 +43,11 @@ struct ConfigConnection {
 //                           computer-only tables leave it out)
 // An object is {"id", "name", "tag", "layer", "active", "persistent",
 // "position": [x, y, z], "rotation": degrees, "scale": s or [x, y, z],
-// "components": [{"type", "id", "enabled", <fields>}], "children": [...]}.
+// "components": [{"type", "id", "enabled", <fields>}], "children": [...]},
+// or a template placed with the values that differ:
+// {"instance": "@template", "overrides": {"/components/1/field": value}}
+// (see TemplateInstances). A field left out keeps the value its class is
+// made with.
 // Field values: plain JSON for numbers, strings, booleans and vectors;
 // "@id" names a data asset or template, "#id" an object or component of the
 // same scene or template; value references take a constant or "@variable";
@@ -51,9 +58,12 @@ struct ConfigConnection {
 // used. Assets are created but not enabled (World::EnableAssets does that).
 class ConfigLoader {
 public:
-    // `wiring`, when given, receives every connection in the order read.
+    // `wiring`, when given, receives every connection in the order read;
+    // `placed`, the documents with every template instance placed (as JSON
+    // text), where the connections' paths lead.
     static std::vector<ConfigError> LoadDocuments(World& world, const std::vector<ConfigDocument>& documents,
-                                                  std::vector<ConfigConnection>* wiring = nullptr);
+                                                  std::vector<ConfigConnection>* wiring = nullptr,
+                                                  std::vector<ConfigDocument>* placed = nullptr);
     // Every *.json under `directory`, recursively, in path order. Files under
     // a folder named in `skipFolders` (relative paths) are left out.
     static std::vector<ConfigError> LoadDirectory(World& world, const std::filesystem::path& directory,
