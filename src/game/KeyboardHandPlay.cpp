@@ -24,11 +24,25 @@ void KeyboardHandPlay::Focus(DominoTileValues* tile) {
         if (p.x == restingPosition_.x && p.y == restingPosition_.y + focusLift) o.SetLocalPosition(restingPosition_);
     }
     focused_ = tile ? engine::MakeComponentRef(tile) : engine::ComponentRef<DominoTileValues>{};
+    if (choosing_) onEndChoiceEnded.Invoke();
     choosing_ = false;
+    // The mark rides on the focused tile; back here, hidden, without one.
+    if (engine::SceneObject* mark = focusMark.Get()) {
+        mark->SetParent(tile ? &tile->Owner() : &Owner(), false);
+        mark->SetLocalPosition({0, 0, 0});
+        mark->SetActive(tile != nullptr);
+    }
     if (!tile) return;
     engine::SceneObject& o = tile->Owner();
     restingPosition_ = o.LocalPosition();
     o.SetLocalPosition({restingPosition_.x, restingPosition_.y + focusLift, restingPosition_.z});
+}
+
+void KeyboardHandPlay::AskForEnd(int end) {
+    const std::vector<TableSideEnumSO*>& ends = humanTurnProcessor->TableSides();
+    choosing_ = true;
+    chosenEnd_ = end;
+    if (static_cast<size_t>(end) < ends.size()) onEndChoiceShown.Invoke(TurnPlayDecision(focused_.Get(), ends[end]));
 }
 
 void KeyboardHandPlay::Play(DominoTileValues* tile, int end) {
@@ -75,8 +89,8 @@ void KeyboardHandPlay::Update() {
 
     for (const std::string& key : input.KeysDown()) {
         if (choosing_) {
-            if (key == "Left" || key == "1") chosenEnd_ = 0;
-            if (key == "Right" || key == "2") chosenEnd_ = 1;
+            if ((key == "Left" || key == "1") && chosenEnd_ != 0) AskForEnd(0);
+            if ((key == "Right" || key == "2") && chosenEnd_ != 1) AskForEnd(1);
             if (key == "Return" || key == "Space") {
                 Play(focused, chosenEnd_);
                 return;
@@ -91,8 +105,7 @@ void KeyboardHandPlay::Update() {
             const bool sameNumber =
                 ends.size() > 1 && ends[0]->tableSideValue.Value() == ends[1]->tableSideValue.Value();
             if (first && second && !sameNumber) {
-                choosing_ = true;
-                chosenEnd_ = 0;
+                AskForEnd(0);
             } else if (first || second) {
                 Play(focused, first ? 0 : 1);
                 return;
@@ -107,5 +120,8 @@ void KeyboardHandPlay::Register(engine::TypeRegistry& registry) {
         .Field("humanPlayer", &Self::humanPlayer)
         .Field("humanTurnProcessor", &Self::humanTurnProcessor)
         .Field("tableCover", &Self::tableCover)
-        .Field("focusLift", &Self::focusLift);
+        .Field("focusLift", &Self::focusLift)
+        .Field("focusMark", &Self::focusMark)
+        .Event("onEndChoiceShown", &Self::onEndChoiceShown)
+        .Event("onEndChoiceEnded", &Self::onEndChoiceEnded);
 }

@@ -84,3 +84,69 @@ TEST(KeyboardHandPlay, KeysDoNothingWhileTheMenuCoversTheTable) {
     EXPECT_TRUE(k.human->TurnPending());
     EXPECT_EQ(k.keys->FocusedTile(), nullptr);
 }
+
+namespace {
+
+std::vector<engine::SceneObject*> Named(GameTable& t, const char* name) {
+    std::vector<engine::SceneObject*> found;
+    for (engine::SceneObject* o : t.world->AllObjects())
+        if (o->Name() == name && !o->Destroyed() && o->ActiveInHierarchy()) found.push_back(o);
+    return found;
+}
+
+}  // namespace
+
+// Played by keys until a tile fits both ends: the focus mark lies under the
+// focused tile all along, and the end being asked about glows, moving with
+// Right and gone once Return plays there.
+TEST(KeyboardHandPlay, TheFocusIsMarkedAndTheEndAskedAboutGlows) {
+    KeyTable k("keys-ends", 7);
+    const auto* side0 = k.t.Asset<TableSideEnumSO>("side0");
+    const auto* side1 = k.t.Asset<TableSideEnumSO>("side1");
+    bool asked = false;
+    for (int turn = 0; turn < 12 && !asked; ++turn) {
+        k.WaitForTurn();
+        const int end0 = side0->tableSideValue.Value(), end1 = side1->tableSideValue.Value();
+        const std::vector<DominoTileValues*> hand = k.Hand();
+        // The tile to play: one that fits both ends if there is one, else one that fits.
+        int target = -1;
+        for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+            const bool both = end0 != end1 && hand[i]->hasValue(end0) && hand[i]->hasValue(end1);
+            const bool either = hand[i]->hasValue(end0) || hand[i]->hasValue(end1);
+            if (both || (target < 0 && either)) target = i;
+            if (both) asked = true;
+            if (both) break;
+        }
+        ASSERT_GE(target, 0);
+        k.Press("Left");  // shows the focus (and moves it once when it can)
+        auto at = [&] {
+            return static_cast<int>(std::find(hand.begin(), hand.end(), k.keys->FocusedTile()) - hand.begin());
+        };
+        while (at() < target) k.Press("Right");
+        while (at() > target) k.Press("Left");
+        const std::vector<engine::SceneObject*> marks = Named(k.t, "HandFocusMark");
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->Parent(), &hand[static_cast<size_t>(target)]->Owner()) << "the mark is not under the focus";
+        const std::string tile = hand[static_cast<size_t>(target)]->tileValues().ToString();
+        k.Press("Return");
+        if (!asked) continue;
+
+        ASSERT_EQ(k.keys->ChosenEnd(), 0);
+        std::vector<engine::SceneObject*> glows = Named(k.t, "ChosenEndGlow");
+        ASSERT_EQ(glows.size(), 1u);
+        const engine::Vec3 first = glows[0]->Position();
+        k.Press("Right");
+        EXPECT_EQ(k.keys->ChosenEnd(), 1);
+        glows = Named(k.t, "ChosenEndGlow");
+        ASSERT_EQ(glows.size(), 1u);
+        EXPECT_GT(std::abs(glows[0]->Position().y - first.y) + std::abs(glows[0]->Position().x - first.x), 0.5f);
+        if (const std::string shot = k.t.Screenshot("keyboard-end-choice"); !shot.empty())
+            std::printf("keyboard end choice: %s\n", shot.c_str());
+        k.Press("Return");
+        EXPECT_NE(k.LastPlayOfSeat0().find("\"tile\":\"" + tile + "\",\"end\":1"), std::string::npos)
+            << k.LastPlayOfSeat0();
+        EXPECT_TRUE(Named(k.t, "ChosenEndGlow").empty());
+        EXPECT_TRUE(Named(k.t, "HandFocusMark").empty());
+    }
+    EXPECT_TRUE(asked) << "no tile fitted both ends in the turns played";
+}
