@@ -1,5 +1,7 @@
 #include "game/MatchArchive.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -71,6 +73,30 @@ bool Read(const std::filesystem::path& path, ReviewedMatch& match, std::string& 
     }
     match = ToReviewedMatch(journal);
     return true;
+}
+
+std::vector<KeptMatch> ReadNewestFirst(const std::filesystem::path& dataFolder, std::vector<std::string>& skipped) {
+    const std::vector<std::filesystem::path> records = List(dataFolder);
+    std::vector<KeptMatch> kept;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        KeptMatch match;
+        match.path = *it;
+        bool found = false;
+        std::string error = match_journal::ReadFile(it->string(), match.journal, found);
+        if (error.empty() && !found) error = it->string() + ": no such file";
+        if (error.empty() && (!match.journal.human || !match.journal.finished))
+            error = it->string() + ": not a finished match a person played";
+        if (!error.empty()) {
+            skipped.push_back(std::move(error));
+            continue;
+        }
+        // The file's time, as the C library gives it on every platform the
+        // game runs on (the web page's file system keeps it too).
+        struct stat info {};
+        if (::stat(it->c_str(), &info) == 0) match.written = info.st_mtime;
+        kept.push_back(std::move(match));
+    }
+    return kept;
 }
 
 bool ReadLast(const std::filesystem::path& dataFolder, ReviewedMatch& match, std::string& error) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/MatchJournal.h"
 #include "game/MatchReview.h"
@@ -19,6 +21,17 @@ std::string Keep(const std::filesystem::path& dataFolder, const MatchJournal& jo
 
 // The kept records, oldest first (files the archive did not name are left out).
 std::vector<std::filesystem::path> List(const std::filesystem::path& dataFolder);
+
+// A kept record as the list of recent matches shows it.
+struct KeptMatch {
+    std::filesystem::path path;
+    MatchJournal journal;
+    std::time_t written = 0;  // when the record was written: the end of the match
+};
+
+// The kept records of a person's matches that read, newest first; each one
+// that does not is left out and adds a message naming it to `skipped`.
+std::vector<KeptMatch> ReadNewestFirst(const std::filesystem::path& dataFolder, std::vector<std::string>& skipped);
 
 // A journal as the review replays it: the human's moves and every play.
 ReviewedMatch ToReviewedMatch(const MatchJournal& journal);

@@ -99,6 +99,8 @@ void MatchJournalSO::StartDailyDeal() {
     StartFromSeed(daily_deal::TodaysSeed(), header);
 }
 
+void MatchJournalSO::StartSeededMatch(uint64_t seed) { StartFromSeed(seed, HeaderFromChoices()); }
+
 void MatchJournalSO::ReplayDeal() {
     if (mode_ == Mode::Idle) {
         StartNewMatch();

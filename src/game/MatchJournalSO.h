@@ -62,6 +62,9 @@ public:
     // The menu's daily deal: today's match (its seed made from the date, see
     // DailyDeal.h) with the current choices, counted apart in the statistics.
     void StartDailyDeal();
+    // A match from a seed the player typed (the menu's seed entry): the
+    // current choices and that seed, the same deal as --seed gives.
+    void StartSeededMatch(uint64_t seed);
     // The menu's Continue: asks the program to continue the saved match
     // offered at start (nothing when none is offered).
     void RequestContinue();

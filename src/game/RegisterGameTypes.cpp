@@ -14,6 +14,8 @@
 #include "game/MatchSeedText.h"
 #include "game/MatchTraceSO.h"
 #include "game/PlayerStatisticsSO.h"
+#include "game/RecentMatchesList.h"
+#include "game/SeedEntry.h"
 #include "game/StatisticsText.h"
 #include "game/TurnHintSO.h"
 #include "input/RegisterInputTypes.h"
@@ -48,6 +50,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     StatisticsText::Register(registry);
     MatchReviewSettingsSO::Register(registry);
     TurnHintSO::Register(registry);
+    RecentMatchesList::Register(registry);
+    SeedEntry::Register(registry);
     KeyboardHandPlay::Register(registry);
     ExecTurnPlayStrategySO::Register(registry);
 }

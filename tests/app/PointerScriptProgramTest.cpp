@@ -75,11 +75,11 @@ TEST(PointerScriptProgram, BadPointerScriptsAreReportedWithExitTwo) {
 
 TEST(PointerScriptProgram, NothingIsPlayedWhileTheSettingsCoverTheTable) {
     // Seed 5: seat 3 opens, after its 0.6 s turn delay. The gear (top right)
-    // is tapped within that delay, the menu's Settings (135 points below the
+    // is tapped within that delay, the menu's Settings (192 points below the
     // middle), and the settings' Back button 5 s later.
     const std::string taps =
         "10 press 496 916\n11 release 496 916\n"
-        "14 press 270 345\n15 release 270 345\n"
+        "14 press 270 288\n15 release 270 288\n"
         "311 press 270 310\n312 release 270 310\n";
     const std::string atOpen = TraceOfPointerScript("cover-open", taps, 12);
     const std::string atClose = TraceOfPointerScript("cover-close", taps, 312);
