@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/audio/Synth.h"
+#include "game/audio/Synth.h"
 #include "settings/PlayerDataFile.h"
 
 namespace {

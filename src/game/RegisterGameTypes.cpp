@@ -18,6 +18,7 @@
 #include "game/SeedEntry.h"
 #include "game/StatisticsText.h"
 #include "game/TurnHintSO.h"
+#include "game/audio/GameSounds.h"
 #include "input/RegisterInputTypes.h"
 #include "model/RegisterModelTypes.h"
 #include "platform/audio/RegisterAudioTypes.h"
@@ -30,7 +31,7 @@
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterPlatformTypes(registry);
     engine::RegisterPlatformUiTypes(registry);
-    audio::RegisterAudioTypes(registry);
+    audio::RegisterAudioTypes(registry, GameSounds::Instance());
     RegisterModelTypes(registry);
     RegisterFlowTypes(registry);
     RegisterAiTypes(registry);

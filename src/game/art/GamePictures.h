@@ -7,4 +7,6 @@
 class GamePictures : public art::PictureSource {
 public:
     std::optional<art::Image> Draw(std::string_view name, int width, int height) const override;
+    // The felt repeats.
+    int RepeatSide(std::string_view name) const override;
 };

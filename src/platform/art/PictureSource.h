@@ -15,6 +15,10 @@ public:
     virtual ~PictureSource() = default;
     // Nothing for a name the source does not know.
     virtual std::optional<Image> Draw(std::string_view name, int width, int height) const = 0;
+    // A background that repeats (opaque, seamless when repeated) is drawn at
+    // this side and repeated over the area it covers; 0: the picture is
+    // drawn once, at its size on screen.
+    virtual int RepeatSide(std::string_view /*name*/) const { return 0; }
 };
 
 }  // namespace art

@@ -19,7 +19,7 @@ namespace audio {
 class AudioClip;
 
 // Renders clips on a thread of its own, one at a time in the order asked, so
-// that synthesising a music loop (tens of milliseconds) never holds a frame.
+// that rendering a music loop (tens of milliseconds) never holds a frame.
 // The thread runs below the frames' priority and only once Start was called:
 // the window starts it after its first frame is shown.
 class ClipRenderWorker {

@@ -7,12 +7,16 @@
 
 namespace audio {
 
+// The format the audio output plays, in which sources render their clips.
+constexpr int kOutputSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+
 // A sound held in memory as signed 16-bit PCM. With two channels the samples
 // are interleaved left, right, left, right, ...; a frame is one sample per
 // channel.
 struct PcmClip {
-    int sampleRate = 44100;  // frames per second
-    int channels = 2;
+    int sampleRate = kOutputSampleRate;  // frames per second
+    int channels = kOutputChannels;
     std::vector<int16_t> samples;
 
     size_t FrameCount() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }

@@ -5,8 +5,8 @@
 
 namespace audio {
 
-void RegisterAudioTypes(engine::TypeRegistry& registry) {
-    AudioClip::Register(registry);
+void RegisterAudioTypes(engine::TypeRegistry& registry, const ClipSource& sounds) {
+    AudioClip::Register(registry, sounds);
     AudioSource::Register(registry);
 }
 

@@ -5,5 +5,8 @@ class TypeRegistry;
 }
 
 namespace audio {
-void RegisterAudioTypes(engine::TypeRegistry& registry);
-}
+class ClipSource;
+
+// The clips name the sounds of `sounds`, which outlives the registry.
+void RegisterAudioTypes(engine::TypeRegistry& registry, const ClipSource& sounds);
+}  // namespace audio

@@ -12,7 +12,6 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipRenderWorker.h"
-#include "platform/audio/Synth.h"
 #include "platform/engine/World.h"
 
 namespace sdl {
@@ -87,7 +86,7 @@ public:
     }
 
     // At the start of every frame: from the second on the worker may run
-    // (the first frame is drawn before any synthesis starts), and the
+    // (the first frame is drawn before any clip is rendered), and the
     // waiting voices start once all their clips are ready.
     void BeginFrame() {
         if (++frames_ == 2) renderer_->Start();
@@ -120,7 +119,7 @@ private:
     Mix_Chunk* ChunkOf(audio::AudioClip& clip) {
         if (auto it = chunks_.find(&clip); it != chunks_.end()) return it->second;
         const audio::PcmClip& pcm = clip.Pcm();
-        if (pcm.samples.empty() || pcm.sampleRate != audio::kSynthSampleRate || pcm.channels != audio::kSynthChannels)
+        if (pcm.samples.empty() || pcm.sampleRate != audio::kOutputSampleRate || pcm.channels != audio::kOutputChannels)
             return nullptr;
         auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data()));
         Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(int16_t)));
@@ -144,7 +143,7 @@ bool InstallSdlAudio(engine::World& world, std::string& why) {
     }
     // No format changes allowed: SDL converts to the device, and our
     // samples can be handed to the mixer as they are.
-    if (Mix_OpenAudioDevice(audio::kSynthSampleRate, AUDIO_S16SYS, audio::kSynthChannels, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(audio::kOutputSampleRate, AUDIO_S16SYS, audio::kOutputChannels, 1024, nullptr, 0) != 0) {
         why = std::string("no audio: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -18,8 +18,6 @@ constexpr uint64_t kSweepEveryFrames = 60;
 // New exact-size pictures drawn in one frame; beyond that a picture that
 // changes size every frame (a tween) reuses a near size, scaled.
 constexpr int kRasterBudgetPerFrame = 6;
-// The felt repeats in squares of this side (a multiple of its noise cells).
-constexpr int kFeltTile = 288;
 
 // The picture turned a quarter turn clockwise `quarters` times, mirrored first.
 art::Image Oriented(const art::Image& in, int quarters, bool flipX, bool flipY) {
@@ -113,10 +111,12 @@ void Canvas::Draw(const engine::DrawList& list) {
     rastersThisFrame_ = 0;
     surfaceWidth_ = list.Width();
     surfaceHeight_ = list.Height();
-    // The felt usually covers the whole surface; then clearing is wasted.
+    // A repeated background (the felt) usually covers the whole surface; then
+    // clearing is wasted.
     const auto& commands = list.Commands();
-    const bool covered = !commands.empty() && commands.front().picture == "felt" && commands.front().color.a >= 1 &&
-                         commands.front().rotationDegrees == 0 && commands.front().Bounds().Contains(list.Surface());
+    const bool covered = !commands.empty() && RepeatSide(commands.front().picture) > 0 &&
+                         commands.front().color.a >= 1 && commands.front().rotationDegrees == 0 &&
+                         commands.front().Bounds().Contains(list.Surface());
     if (!covered) {
         const engine::Rgba bg = list.ClearColor();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -156,8 +156,8 @@ void Canvas::DrawPicture(const engine::DrawCommand& c) {
     }
 
     const int quarters = static_cast<int>(((quarterTurns % 4) + 4) % 4);
-    if (c.picture == "felt" && quarters == 0 && !c.flipX && !c.flipY) {
-        DrawTiled(c.picture, {center.x - 0.5f * w, center.y - 0.5f * h, w, h}, c.color);
+    if (const int side = RepeatSide(c.picture); side > 0 && quarters == 0 && !c.flipX && !c.flipY) {
+        DrawTiled(c.picture, side, {center.x - 0.5f * w, center.y - 0.5f * h, w, h}, c.color);
         return;
     }
     // Quarter turns and mirrors are drawn into the picture, so the renderer
@@ -180,8 +180,10 @@ void Canvas::DrawPicture(const engine::DrawCommand& c) {
     }
 }
 
-void Canvas::DrawTiled(const std::string& name, engine::PixelRect box, engine::Rgba color) {
-    Cached* tile = Picture(name, kFeltTile, kFeltTile, 0, false, false);
+int Canvas::RepeatSide(const std::string& name) const { return pictureSource_ ? pictureSource_->RepeatSide(name) : 0; }
+
+void Canvas::DrawTiled(const std::string& name, int side, engine::PixelRect box, engine::Rgba color) {
+    Cached* tile = Picture(name, side, side, 0, false, false);
     if (!tile) return;
     Tint(tile->texture, color, tile->opaque);
     const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
@@ -259,7 +261,6 @@ Canvas::Cached* Canvas::Picture(const std::string& name, int width, int height, 
         }
     }
     ++rastersThisFrame_;
-    // Tiles are drawn by their width (their height follows), the felt at both.
     std::optional<art::Image> image = pictureSource_ ? pictureSource_->Draw(name, width, height) : std::nullopt;
     if (!image) {
         ReportOnce("picture:" + name, "No picture is called \"" + name + "\"; it is not drawn.");

@@ -26,8 +26,8 @@ namespace sdl {
 // on screen, quarter turns and mirrors included, and uploaded once, so that
 // a frame at rest only copies pixels (SDL's software renderer is slow at
 // scaling and turning). A few new sizes are drawn per frame; a picture that
-// changes size every frame in an animation reuses the nearest one. The felt
-// repeats as a square tile. Texts are
+// changes size every frame in an animation reuses the nearest one. A background
+// the source repeats (the felt) is drawn as one square, repeated. Texts are
 // rendered with DejaVu Sans through SDL_ttf and cached by string, size, wrap
 // width and alignment. Textures not used for a while are released.
 class Canvas {
@@ -58,7 +58,9 @@ private:
     // The picture at a whole pixel size, turned `quarters` quarter turns
     // clockwise after mirroring.
     Cached* Picture(const std::string& name, int width, int height, int quarters, bool flipX, bool flipY);
-    void DrawTiled(const std::string& name, engine::PixelRect box, engine::Rgba color);
+    // The picture's repeat side by its source; 0 for one drawn once.
+    int RepeatSide(const std::string& name) const;
+    void DrawTiled(const std::string& name, int side, engine::PixelRect box, engine::Rgba color);
     Cached* Text(const engine::DrawCommand& c);
     void ReleaseUnused();
     void ReportOnce(const std::string& key, const std::string& message);

@@ -1,4 +1,4 @@
-#include "platform/audio/Synth.h"
+#include "game/audio/Synth.h"
 
 #include <algorithm>
 #include <array>

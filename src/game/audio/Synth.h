@@ -17,8 +17,10 @@
 // Peaks stay low enough that a lead and a percussion loop summed do not clip.
 namespace audio {
 
-constexpr int kSynthSampleRate = 44100;
-constexpr int kSynthChannels = 2;
+// The audio output's format: the clips are played as they are rendered.
+constexpr int kSynthSampleRate = kOutputSampleRate;
+constexpr int kSynthChannels = kOutputChannels;
+static_assert(kSynthSampleRate == 44100 && kSynthChannels == 2, "the tunes are written for 44.1 kHz stereo");
 constexpr int kMusicTempoBpm = 100;
 constexpr int kMusicLoopBars = 8;  // of four beats
 constexpr int kTileClickVariants = 3;
