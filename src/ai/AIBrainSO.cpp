@@ -2,6 +2,7 @@
 
 #include "ai/PlayerStateSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -12,10 +13,8 @@ std::optional<TurnPlayDecision> AIBrainSO::ProcessTurnForPlayer(DominoesRuntimeS
     // The transitions may have moved the seat to another state.
     PlayerStateSO* state = playerMemory->stateMachineCurrentState;
     if (!state) return std::nullopt;
-    playerMemory->OpenTurnDecision();
-    std::optional<TurnPlayDecision> decision = state->Perform(playerHand, tableSides, playerMemory);
-    playerMemory->CloseTurnDecision();
-    return decision;
+    TurnDecisionContext turn(*playerHand, tableSides, *playerMemory, handNumbersRoom);
+    return state->Perform(turn);
 }
 
 void AIBrainSO::Register(engine::TypeRegistry& registry) {

@@ -1,12 +1,11 @@
 #include "ai/PlayFirstThingActionSO.h"
 
 #include "ai/PlayableTiles.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                            const std::vector<TableSideEnumSO*>& tableSides,
-                                                            SeatedPlayerMemorySO*) {
-    return FirstPlayableTile(*playerHand, tableSides);
+std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(TurnDecisionContext& turn) {
+    return FirstPlayableTile(turn.Hand(), turn.Ends());
 }
 
 void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {

@@ -1,15 +1,14 @@
 #include "ai/PlayFirstTurnOfTheMatchActionSO.h"
 
 #include "ai/PlayableTiles.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                     const std::vector<TableSideEnumSO*>& tableSides,
-                                                                     SeatedPlayerMemorySO*) {
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(TurnDecisionContext& turn) {
     if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
-    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
+    const PlayableTiles playable = PlayableTiles::OnEnds(turn.Hand(), turn.Ends());
     if (playable.Empty()) return std::nullopt;
-    return TurnPlayDecision(playable[0], tableSides[0]);
+    return TurnPlayDecision(playable[0], turn.Ends()[0]);
 }
 
 void PlayFirstTurnOfTheMatchActionSO::Register(engine::TypeRegistry& registry) {
