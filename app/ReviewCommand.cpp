@@ -52,9 +52,8 @@ int RunReviewCommand(const ReviewCommand& review, const std::filesystem::path& c
         return 2;
     }
     ReviewOptions options;
-    if (review.seats == "partner") options.seats = {true, false, true, false};
-    if (review.seats == "opponents") options.seats = {false, true, false, true};
-    if (review.seats == "all") options.seats = {true, true, true, true};
+    if (!review.seats.empty() && !ReviewSeatsNamed(review.seats, options.seats))
+        return Fail("--seats must be human, partner, opponents or all");
     const MatchReview result = ReviewMatch(documents, match, options);
     if (!result.error.empty()) return Fail(result.error);
     const std::string text = review.json ? ReviewJson(result) + "\n" : ReviewText(result);

@@ -10,6 +10,7 @@
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchReviewSettingsSO.h"
+#include "game/MatchReviewSteps.h"
 #include "game/MatchTraceSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/World.h"
@@ -77,6 +78,20 @@ nlohmann::ordered_json SummaryJson(const ReviewSummary& s) {
 }
 
 }  // namespace
+
+bool ReviewSeatsNamed(std::string_view group, std::array<bool, 4>& seats) {
+    if (group == "human")
+        seats = {true, false, false, false};
+    else if (group == "partner")
+        seats = {false, false, true, false};
+    else if (group == "opponents")
+        seats = {false, true, false, true};
+    else if (group == "all")
+        seats = {true, true, true, true};
+    else
+        return false;
+    return true;
+}
 
 const char* ReviewThresholds::Mark(double loss) const {
     if (loss >= blunder) return "blunder";
@@ -162,7 +177,9 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
     int turn = 0;
     size_t replayed = 0;
     std::string diverged;
+    MatchReviewSteps steps(trace);
     const int listener = trace.AddListener([&](const MatchEvent& e) {
+        steps.Observe(e);
         switch (e.kind) {
             case MatchEvent::Kind::Deal: turn = 0; return;
             case MatchEvent::Kind::Turn: {
@@ -194,6 +211,7 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
                 d.index = static_cast<int>(review.decisions.size());
                 d.round = pending.round;
                 d.turn = pending.turn;
+                d.step = static_cast<int>(steps.Steps().size()) - 1;
                 review.decisions.push_back(std::move(d));
                 return;
             }
@@ -220,6 +238,7 @@ MatchReview ReviewMatch(const std::vector<engine::ConfigDocument>& documents, co
     }
     review.finished = outcome.end == MatchOutcome::End::Match;
     review.scores = outcome.scores;
+    review.steps = std::move(steps.Steps());
 
     int rounds = 0;
     for (const JudgedDecision& d : review.decisions) rounds = std::max(rounds, d.round);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/expert/ExpertSearch.h"
@@ -48,6 +49,7 @@ struct CandidateValue {
 // One decision with a choice, judged with only what its seat knew then.
 struct JudgedDecision {
     int index = 0;  // in the match's list of judged decisions
+    int step = -1;  // in the match's list of steps (MatchReview::steps)
     int round = 0;
     int turn = 0;  // the round's turn, from 1 (passes count)
     int seat = 0;
@@ -68,8 +70,36 @@ struct ReviewSummary {
     std::vector<int> costliest;  // up to three decisions (indices), costliest first
 };
 
+// A tile of the line of play as it lies, read from end 0's tip to end 1's.
+struct LineTile {
+    int left = 0, right = 0;
+    bool operator==(const LineTile&) const = default;
+};
+
+// One step of a match as the review table shows it, face up: a seat's turn
+// (the position before its move, and the move) or the end of a round (the
+// tiles left and the points).
+struct ReviewStep {
+    enum class Kind { Play, Pass, RoundEnd };
+    Kind kind = Kind::Play;
+    int round = 0;
+    int turn = 0;                                    // the round's turn, from 1; the round's last turn at its end
+    int seat = -1;                                   // who moves; at a round's end its winner (-1: none)
+    DominoValues tile{0, 0};                         // Play
+    int end = 0;                                     // Play: the end it goes on
+    std::array<std::vector<DominoValues>, 4> hands;  // every hand, before the move
+    std::vector<LineTile> line;                      // the line of play, before the move
+    std::array<int, 2> scores{0, 0};                 // before the move; at a round's end, after its points
+    int team = -1;                                   // RoundEnd: the team that scored
+    int points = 0;                                  // RoundEnd: the pips it scored (bonuses come on top)
+    std::string what;                                // RoundEnd: "normal", "capicua" or "locked"
+};
+
 struct MatchReview {
     std::vector<JudgedDecision> decisions;
+    // The whole match, turn by turn, for the review table (not in the JSON:
+    // it shows every hand, which a verdict never reads).
+    std::vector<ReviewStep> steps;
     ReviewSummary match;
     std::vector<ReviewSummary> rounds;  // by round, from round 1
     std::array<int, 2> scores{0, 0};
@@ -103,6 +133,11 @@ private:
     expert::SearchSettings settings_;
     ReviewThresholds thresholds_;
 };
+
+// The seats of a named group whose decisions a review judges: "human"
+// (seat 0), "partner" (seat 2), "opponents" (seats 1 and 3) or "all"; false
+// for another name.
+bool ReviewSeatsNamed(std::string_view group, std::array<bool, 4>& seats);
 
 struct ReviewOptions {
     // Seats whose decisions are judged: the human's alone by default.

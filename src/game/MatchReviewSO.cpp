@@ -1,5 +1,6 @@
 #include "game/MatchReviewSO.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -11,7 +12,8 @@
 
 namespace {
 
-MatchReview ReviewFromConfig(const std::filesystem::path& configDirectory, const ReviewedMatch& match) {
+MatchReview ReviewFromConfig(const std::filesystem::path& configDirectory, const ReviewedMatch& match,
+                             const std::string& group) {
     std::vector<engine::ConfigError> errors;
     const std::vector<engine::ConfigDocument> documents = LogicOnlyWorldDocuments(configDirectory, errors);
     if (!errors.empty()) {
@@ -19,7 +21,9 @@ MatchReview ReviewFromConfig(const std::filesystem::path& configDirectory, const
         failed.error = "the configuration cannot be read: " + errors.front().ToString();
         return failed;
     }
-    return ReviewMatch(documents, match, ReviewOptions{});
+    ReviewOptions options;
+    ReviewSeatsNamed(group, options.seats);
+    return ReviewMatch(documents, match, options);
 }
 
 // The same match: the same deal and every play the same.
@@ -34,10 +38,16 @@ bool SameMatch(const ReviewedMatch& a, const ReviewedMatch& b) {
     return true;
 }
 
+bool Done(const std::future<MatchReview>& f) {
+    return f.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
 }  // namespace
 
 MatchReviewSO::~MatchReviewSO() {
-    if (pending_.valid()) pending_.wait();
+    for (Job& job : jobs_)
+        if (job.pending.valid()) job.pending.wait();
+    for (auto& f : retired_) f.wait();
 }
 
 void MatchReviewSO::ReviewLastMatch() {
@@ -66,26 +76,40 @@ void MatchReviewSO::ReviewArchivedMatch(const std::string& recordPath) {
 
 void MatchReviewSO::ReviewMatchRecord(const ReviewedMatch& match) { Start(match); }
 
+void MatchReviewSO::Retire() {
+    for (Job& job : jobs_) {
+        if (job.pending.valid()) retired_.push_back(std::move(job.pending));
+        job = Job{};
+    }
+    steps_.clear();
+    step_ = 0;
+}
+
 void MatchReviewSO::Fail(std::string why) {
-    if (pending_.valid()) pending_.wait();
-    pending_ = {};
-    current_ = 0;
-    review_ = MatchReview{};
-    review_.error = std::move(why);
-    state_ = State::Failed;
+    Retire();
+    chosen_ = 0;
+    group_ = kGroups[0];
+    jobs_[0].review.error = std::move(why);
+    jobs_[0].state = State::Failed;
 }
 
 void MatchReviewSO::Start(ReviewedMatch match) {
-    if ((state_ == State::Working || state_ == State::Ready) && SameMatch(match, match_)) return;
-    if (pending_.valid()) pending_.wait();  // a review of another match, about done
+    const State state = jobs_[0].state;
+    if ((state == State::Working || state == State::Ready) && SameMatch(match, match_)) return;
     match_ = std::move(match);
-    const auto* config = GetWorld().Service<GameConfigFolder>();
-    if (!config) {
+    if (!GetWorld().Service<GameConfigFolder>()) {
         Fail("the game does not know its configuration folder");
         return;
     }
-    current_ = 0;
-    review_ = MatchReview{};
+    Retire();
+    chosen_ = 0;
+    group_ = kGroups[0];
+    Launch(jobs_[0], group_);
+}
+
+void MatchReviewSO::Launch(Job& job, const std::string& group) {
+    const auto* config = GetWorld().Service<GameConfigFolder>();
+    if (!config) return;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // The WebAssembly build has no threads: the review is made when first
     // polled, in that frame.
@@ -94,34 +118,80 @@ void MatchReviewSO::Start(ReviewedMatch match) {
     constexpr std::launch kPolicy = std::launch::async;
 #endif
     try {
-        pending_ = std::async(kPolicy, ReviewFromConfig, config->path, match_);
+        job.pending = std::async(kPolicy, ReviewFromConfig, config->path, match_, group);
     } catch (const std::system_error&) {
         // No thread to be had: made when polled, as where there are none.
-        pending_ = std::async(std::launch::deferred, ReviewFromConfig, config->path, match_);
+        job.pending = std::async(std::launch::deferred, ReviewFromConfig, config->path, match_, group);
     }
-    state_ = State::Working;
+    job.state = State::Working;
+}
+
+void MatchReviewSO::JudgeSeats(const std::string& group) {
+    const auto it = std::find(kGroups.begin(), kGroups.end(), group);
+    if (it == kGroups.end() || jobs_[0].state == State::Idle) return;
+    chosen_ = static_cast<int>(it - kGroups.begin());
+    group_ = group;
+    Job& job = jobs_[static_cast<size_t>(chosen_)];
+    if (job.state == State::Idle) Launch(job, group_);
+}
+
+void MatchReviewSO::Take(Job& job) {
+    job.review = job.pending.get();
+    job.state = job.review.error.empty() ? State::Ready : State::Failed;
+    if (!job.review.error.empty()) GetWorld().GetLog().Error("The match cannot be reviewed: " + job.review.error);
+    // The steps do not depend on whose decisions were judged: the first
+    // review to finish gives them.
+    if (steps_.empty() && !job.review.steps.empty()) {
+        steps_ = std::move(job.review.steps);
+        step_ = 0;
+    }
+    job.review.steps.clear();
 }
 
 MatchReviewSO::State MatchReviewSO::Poll() {
-    if (state_ != State::Working || !pending_.valid()) return state_;
-    if (pending_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return state_;
-    review_ = pending_.get();
-    state_ = review_.error.empty() ? State::Ready : State::Failed;
-    if (!review_.error.empty()) GetWorld().GetLog().Error("The match cannot be reviewed: " + review_.error);
-    return state_;
+    std::erase_if(retired_, [](const std::future<MatchReview>& f) { return Done(f); });
+    for (size_t i = 0; i < jobs_.size(); ++i) {
+        Job& job = jobs_[i];
+        if (job.state != State::Working || !job.pending.valid()) continue;
+        // A deferred review (no threads) is made only when it is the one shown.
+        if (static_cast<int>(i) != chosen_ &&
+            job.pending.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+            continue;
+        if (Done(job.pending)) Take(job);
+    }
+    return Chosen().state;
 }
 
-void MatchReviewSO::Next() {
-    if (current_ + 1 < static_cast<int>(review_.decisions.size())) ++current_;
+int MatchReviewSO::Current() const {
+    for (const JudgedDecision& d : Review().decisions)
+        if (d.step == step_) return d.index;
+    return -1;
 }
 
-void MatchReviewSO::Previous() {
-    if (current_ > 0) --current_;
+void MatchReviewSO::ShowStep(int step) {
+    if (step >= 0 && step < static_cast<int>(steps_.size())) step_ = step;
+}
+
+void MatchReviewSO::Next() { ShowStep(step_ + 1); }
+
+void MatchReviewSO::Previous() { ShowStep(step_ - 1); }
+
+void MatchReviewSO::NextDecision() {
+    for (const JudgedDecision& d : Review().decisions)
+        if (d.step > step_) return ShowStep(d.step);
+}
+
+void MatchReviewSO::PreviousDecision() {
+    const std::vector<JudgedDecision>& decisions = Review().decisions;
+    for (auto it = decisions.rbegin(); it != decisions.rend(); ++it)
+        if (it->step < step_) return ShowStep(it->step);
 }
 
 void MatchReviewSO::ShowCostliest(int rank) {
-    const std::vector<int>& costliest = review_.match.costliest;
-    if (rank >= 0 && rank < static_cast<int>(costliest.size())) current_ = costliest[static_cast<size_t>(rank)];
+    const MatchReview& review = Review();
+    const std::vector<int>& costliest = review.match.costliest;
+    if (rank >= 0 && rank < static_cast<int>(costliest.size()))
+        ShowStep(review.decisions[static_cast<size_t>(costliest[static_cast<size_t>(rank)])].step);
 }
 
 void MatchReviewSO::Register(engine::TypeRegistry& registry) {
@@ -130,7 +200,10 @@ void MatchReviewSO::Register(engine::TypeRegistry& registry) {
         .Field("matchJournal", &Self::matchJournal)
         .Operation("ReviewLastMatch", &Self::ReviewLastMatch)
         .Operation("ReviewArchivedMatch", &Self::ReviewArchivedMatch)
+        .Operation("JudgeSeats", &Self::JudgeSeats)
         .Operation("Next", &Self::Next)
         .Operation("Previous", &Self::Previous)
+        .Operation("NextDecision", &Self::NextDecision)
+        .Operation("PreviousDecision", &Self::PreviousDecision)
         .Operation("ShowCostliest", &Self::ShowCostliest);
 }

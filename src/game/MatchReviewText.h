@@ -6,20 +6,29 @@
 
 namespace engine {
 class TypeRegistry;
-}
+class UIGraphic;
+}  // namespace engine
 class LocalizationManagerSO;
 class MatchReviewSO;
+struct ReviewStep;
 
 // Shows a part of the match review on the UI text of its object, localized:
-// "decision" (the judged decision shown: its round and turn, the move, the
-// best move, the points given away and the mark) or "summary" (accuracy,
-// points given away, the three costliest decisions). While the review is
-// being made it says so. Follows the review every frame while shown.
+// "step" (the round and turn shown, who moved and what, the scores),
+// "decision" (the verdict on the decision made at that step, when it is
+// judged: the move, the best move, the expected points of each candidate,
+// the points given away and the mark), "summary" (accuracy and points given
+// away over the match and over the round shown) or "costliest" (the label of
+// the match's costliest decision number `rank`, 0 to 2). While the review is
+// being made the summary says so. Follows the review every frame while shown.
 class MatchReviewText : public engine::Component {
 public:
     MatchReviewSO* matchReview = nullptr;
     LocalizationManagerSO* localizationManager = nullptr;
     std::string part = "decision";
+    int rank = 0;
+    // A graphic made invisible while the text is empty (and so untappable,
+    // for a button with nothing to jump to); opaque otherwise.
+    engine::UIGraphic* hiddenWhenEmpty = nullptr;
 
     std::string Text() const;
 
@@ -30,4 +39,10 @@ protected:
 
 private:
     std::string Localized(const std::string& key) const;
+    std::string SeatName(int seat) const;
+    std::string TeamName(int team) const;
+    std::string StepText(const ReviewStep& step) const;
+    std::string DecisionText() const;
+    std::string SummaryText() const;
+    std::string CostliestText() const;
 };

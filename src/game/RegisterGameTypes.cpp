@@ -8,7 +8,9 @@
 #include "game/MatchChoiceText.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
+#include "game/MatchReviewBoard.h"
 #include "game/MatchReviewSO.h"
+#include "game/MatchReviewSeatsMark.h"
 #include "game/MatchReviewSettingsSO.h"
 #include "game/MatchReviewText.h"
 #include "game/MatchSeedText.h"
@@ -46,6 +48,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     MatchSeedText::Register(registry);
     MatchReviewSO::Register(registry);
     MatchReviewText::Register(registry);
+    MatchReviewBoard::Register(registry);
+    MatchReviewSeatsMark::Register(registry);
     MatchJournalSO::Register(registry);
     PlayerStatisticsSO::Register(registry);
     StatisticsText::Register(registry);

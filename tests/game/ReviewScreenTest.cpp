@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "flow/PlayerTurnPlayProcessorSO.h"
@@ -39,9 +41,58 @@ void PlayToMatchEnd(GameTable& t) {
     ASSERT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f) << "the match-end screen did not come";
 }
 
+// Waits (the frames going on) until the review being shown is made.
+MatchReviewSO::State WaitForReview(GameTable& t, MatchReviewSO& review) {
+    for (int i = 0; i < 600 && review.Poll() == MatchReviewSO::State::Working; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        t.Frames(1);
+    }
+    t.Frames(1);
+    return review.Poll();
+}
+
+// The match as the headless command reviews it, judging `group`.
+MatchReview HeadlessReview(GameTable& t, const char* group) {
+    std::vector<engine::ConfigError> errors;
+    ReviewOptions options;
+    EXPECT_TRUE(ReviewSeatsNamed(group, options.seats));
+    MatchReview review =
+        ReviewMatch(LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors),
+                    match_archive::ToReviewedMatch(t.Asset<MatchJournalSO>("matchJournal")->Journal()), options);
+    EXPECT_TRUE(errors.empty());
+    return review;
+}
+
+// The tile pictures the review table draws this frame.
+std::multiset<std::string> BoardFaces(GameTable& t) {
+    std::multiset<std::string> faces;
+    const engine::DrawList list = engine::DrawList::Build(*t.world);
+    for (const engine::DrawCommand& c : list.Commands())
+        if (c.sortingOrder >= 374 && c.picture.rfind("face:", 0) == 0) faces.insert(c.picture);
+    return faces;
+}
+
+// A drag of the primary pointer across the review table, `dx` × `dy` points.
+void Drag(GameTable& t, float dx, float dy) {
+    const engine::UIRect r = t.Find("ReviewScreen/Board")->GetComponent<engine::UIGraphic>()->ScreenRect();
+    const float points = engine::UIGraphic::PixelsPerPoint(*t.world);
+    const engine::Vec2 from{r.x + r.width / 2 - dx * points / 2, r.y + r.height / 2 - dy * points / 2};
+    const engine::Vec2 to{from.x + dx * points, from.y + dy * points};
+    const uint64_t frame = t.world->GetTime().FrameCount() + 1;
+    t.input->Schedule(frame, {engine::PointerEvent::Kind::Press, from});
+    t.input->Schedule(frame + 1, {engine::PointerEvent::Kind::Move, {(from.x + to.x) / 2, (from.y + to.y) / 2}});
+    t.input->Schedule(frame + 2, {engine::PointerEvent::Kind::Release, to});
+    t.Frames(4);
+}
+
+void Press(GameTable& t, const char* key) {
+    t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, key);
+    t.Frames(2);
+}
+
 }  // namespace
 
-TEST(ReviewScreen, ReviewIsMadeOffTheMainThreadAndSteppedThroughByKeysAndButtons) {
+TEST(ReviewScreen, ReviewIsMadeOffTheMainThreadAndSteppedThroughTurnByTurn) {
     GameTable t("review-screen");
     PlayToMatchEnd(t);
     auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
@@ -50,51 +101,137 @@ TEST(ReviewScreen, ReviewIsMadeOffTheMainThreadAndSteppedThroughByKeysAndButtons
     // The frames went on while the expert weighs the decisions.
     EXPECT_EQ(review->Poll(), MatchReviewSO::State::Working);
     EXPECT_EQ(t.Text("ReviewScreen/Summary"), "Reviewing the match...");
-    for (int i = 0; i < 600 && review->Poll() == MatchReviewSO::State::Working; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        t.Frames(1);
-    }
-    ASSERT_EQ(review->Poll(), MatchReviewSO::State::Ready) << review->Review().error;
-    t.Frames(1);
+    ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
 
     // The same review as the headless command's.
-    std::vector<engine::ConfigError> errors;
-    const MatchReview expected =
-        ReviewMatch(LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors),
-                    match_archive::ToReviewedMatch(t.Asset<MatchJournalSO>("matchJournal")->Journal()), {});
-    ASSERT_TRUE(errors.empty());
+    const MatchReview expected = HeadlessReview(t, "human");
     EXPECT_EQ(ReviewJson(review->Review()), ReviewJson(expected));
-    const size_t n = expected.decisions.size();
-    ASSERT_GE(n, 2u) << "the seed gives too few decisions to step through";
+    ASSERT_GE(expected.decisions.size(), 2u) << "the seed gives too few decisions to step through";
     EXPECT_EQ(t.Text("ReviewScreen/Seed"),
               "Deal: " + std::to_string(t.Asset<MatchJournalSO>("matchJournal")->Journal().seed));
     const std::string summary = t.Text("ReviewScreen/Summary");
-    EXPECT_EQ(summary.rfind("Accuracy: ", 0), 0u) << summary;
-    EXPECT_NE(summary.find("Costliest: #"), std::string::npos) << summary;
+    EXPECT_EQ(summary.rfind("Match  ·  Accuracy: ", 0), 0u) << summary;
+    EXPECT_NE(summary.find("\nRound 1  ·  Accuracy: "), std::string::npos) << summary;
 
-    const auto press = [&t](const char* key) {
-        t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, key);
-        t.Frames(2);
+    // The match from its first turn, every hand face up: 28 tiles in all.
+    const std::vector<ReviewStep>& steps = review->Steps();
+    ASSERT_GT(steps.size(), expected.decisions.size());
+    EXPECT_EQ(review->Step(), 0);
+    EXPECT_EQ(BoardFaces(t).size(), 28u);
+    EXPECT_EQ(t.Text("ReviewScreen/Step").rfind("Round 1, turn 1  ·  ", 0), 0u) << t.Text("ReviewScreen/Step");
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        int step;
     };
-    const std::string first = "#1 / " + std::to_string(n);
-    EXPECT_EQ(t.Text("ReviewScreen/Decision").rfind(first, 0), 0u) << t.Text("ReviewScreen/Decision");
-    press("Left");  // nothing before the first
-    EXPECT_EQ(review->Current(), 0);
-    press("Right");
-    EXPECT_EQ(t.Text("ReviewScreen/Decision").rfind("#2 / ", 0), 0u) << t.Text("ReviewScreen/Decision");
-    t.Tap("ReviewScreen/PreviousButton");
-    EXPECT_EQ(review->Current(), 0);
-    t.Tap("ReviewScreen/NextButton");
-    EXPECT_EQ(review->Current(), 1);
-    const JudgedDecision& shown = expected.decisions[1];
-    const std::string decision = t.Text("ReviewScreen/Decision");
-    EXPECT_NE(decision.find("Played: " + shown.tile), std::string::npos) << decision;
-    EXPECT_NE(decision.find("Best: " + shown.bestTile), std::string::npos) << decision;
+    const Move moves[] = {
+        {"Left before the first turn", [&] { Press(t, "Left"); }, 0},
+        {"Right", [&] { Press(t, "Right"); }, 1},
+        {"the Next button", [&] { t.Tap("ReviewScreen/NextButton"); }, 2},
+        {"the Previous button", [&] { t.Tap("ReviewScreen/PreviousButton"); }, 1},
+        {"a swipe to the left", [&] { Drag(t, -200, 10); }, 2},
+        {"a swipe to the right", [&] { Drag(t, 200, -10); }, 1},
+        {"a drag up and down", [&] { Drag(t, 60, 200); }, 1},
+        {"a drag too short", [&] { Drag(t, -30, 0); }, 1},
+    };
+    for (const Move& m : moves) {
+        const std::multiset<std::string> before = BoardFaces(t);
+        m.act();
+        SCOPED_TRACE(m.what);
+        ASSERT_EQ(review->Step(), m.step);
+        const ReviewStep& step = steps[static_cast<size_t>(m.step)];
+        EXPECT_EQ(t.Text("ReviewScreen/Step").rfind("Round 1, turn " + std::to_string(step.turn) + "  ·  ", 0), 0u)
+            << t.Text("ReviewScreen/Step");
+        // The line of play grows as the turns go by; what is on the table is what the step holds.
+        std::multiset<std::string> faces;
+        for (const auto& hand : step.hands)
+            for (const DominoValues& tile : hand) faces.insert("face:" + tile.ToString());
+        for (const LineTile& tile : step.line) faces.insert("face:" + DominoValues(tile.left, tile.right).ToString());
+        EXPECT_EQ(BoardFaces(t), faces);
+    }
 
-    const std::string shot = t.Screenshot("review-en");
-    if (!shot.empty()) std::printf("review screen: %s\n", shot.c_str());
+    // Down: the next judged decision, with the expert's verdict beside it.
+    Press(t, "Down");
+    const JudgedDecision& first = expected.decisions[0];
+    EXPECT_EQ(review->Step(), first.step);
+    EXPECT_EQ(review->Current(), 0);
+    const std::string decision = t.Text("ReviewScreen/Decision");
+    EXPECT_EQ(decision.rfind("#1 / " + std::to_string(expected.decisions.size()) + "  You  ·  " + first.mark, 0), 0u)
+        << decision;
+    for (const std::string& part :
+         {"Played: " + first.tile, "Best: " + first.bestTile, std::string("Expected points: ")})
+        EXPECT_NE(decision.find(part), std::string::npos) << part << "\n" << decision;
+    Press(t, "Right");
+    EXPECT_EQ(review->Current(), first.step + 1 == expected.decisions[1].step ? 1 : -1);
+    Press(t, "Up");
+    EXPECT_EQ(review->Step(), first.step);
+
     t.Tap("ReviewScreen/ReviewBackButton");
     EXPECT_FALSE(t.Shown("ReviewScreen"));
+}
+
+TEST(ReviewScreen, AJumpLandsOnACostliestDecision) {
+    GameTable t("review-jump");
+    PlayToMatchEnd(t);
+    auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
+    t.Tap("MatchEndScreen/ReviewButton");
+    ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
+    const MatchReview& shown = review->Review();
+    const std::vector<int>& costliest = shown.match.costliest;
+    ASSERT_FALSE(costliest.empty()) << "the seed gives no costly decision";
+    for (size_t rank = 0; rank < 3; ++rank) {
+        SCOPED_TRACE(rank);
+        const std::string jump = "ReviewScreen/Costliest/Jump" + std::to_string(rank);
+        if (rank >= costliest.size()) {
+            EXPECT_EQ(t.Text(jump + "/Text"), "");
+            EXPECT_EQ(Alpha(t, jump), 0.0f) << "nothing to jump to: no button";
+            continue;
+        }
+        EXPECT_EQ(Alpha(t, jump), 1.0f);
+        const JudgedDecision& d = shown.decisions[static_cast<size_t>(costliest[rank])];
+        EXPECT_EQ(t.Text(jump + "/Text").rfind("#" + std::to_string(d.index + 1) + " ", 0), 0u);
+        Press(t, "Left");
+        t.Tap(jump);
+        EXPECT_EQ(review->Step(), d.step);
+        EXPECT_EQ(review->Current(), d.index);
+        EXPECT_EQ(t.Text("ReviewScreen/Decision").rfind("#" + std::to_string(d.index + 1) + " / ", 0), 0u);
+        EXPECT_NE(t.Text("ReviewScreen/Decision").find(d.mark), std::string::npos);
+    }
+}
+
+TEST(ReviewScreen, TheSeatToggleChangesWhoseDecisionsAreJudged) {
+    GameTable t("review-seats");
+    PlayToMatchEnd(t);
+    auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
+    t.Tap("MatchEndScreen/ReviewButton");
+    ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
+    Press(t, "Right");
+    const int step = review->Step();
+    struct Case {
+        const char* button;
+        const char* group;
+        std::array<bool, 4> seats;
+    };
+    const Case cases[] = {
+        {"PartnerButton", "partner", {false, false, true, false}},
+        {"OpponentsButton", "opponents", {false, true, false, true}},
+        {"HumanButton", "human", {true, false, false, false}},  // made already: shown at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        t.Tap(std::string("ReviewScreen/Seats/") + c.button);
+        EXPECT_EQ(review->Seats(), c.group);
+        ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
+        EXPECT_EQ(ReviewJson(review->Review()), ReviewJson(HeadlessReview(t, c.group)));
+        ASSERT_FALSE(review->Review().decisions.empty());
+        for (const JudgedDecision& d : review->Review().decisions) EXPECT_TRUE(c.seats[static_cast<size_t>(d.seat)]);
+        EXPECT_EQ(review->Step(), step) << "the turn shown stays";
+        // The chosen group's button is lit, the others not.
+        for (const char* other : {"HumanButton", "PartnerButton", "OpponentsButton", "AllButton"}) {
+            const auto* image = t.Find(std::string("ReviewScreen/Seats/") + other)->GetComponent<engine::UIGraphic>();
+            EXPECT_EQ(image->GetColor().r > 0.5f, std::string(other) == c.button) << other;
+        }
+    }
 }
 
 TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
@@ -106,14 +243,19 @@ TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
             EXPECT_GE(t.CheckTextsFit(300), 9);  // the match-end screen
             t.Tap("MatchEndScreen/ReviewButton");
             auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
-            for (int i = 0; i < 600 && review->Poll() == MatchReviewSO::State::Working; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            t.Frames(2);
-            EXPECT_GE(t.CheckTextsFit(370), 6);
-            if (std::string(shape.name) == "standard") {
-                const std::string shot = t.Screenshot(std::string("review-") + language);
-                if (!shot.empty()) std::printf("review screen: %s\n", shot.c_str());
-            }
+            ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready);
+            // At a judged decision, by the keyboard: every text of the screen
+            // is up. Then the round's end, with the line of play at its longest.
+            Press(t, "Down");
+            EXPECT_GE(t.CheckTextsFit(370), 20);
+            const std::string name = std::string("review-") + language + "-" + shape.name;
+            const bool shots = std::string(shape.name) == "standard" || std::string(shape.name) == "wide";
+            if (shots) std::printf("review screen: %s\n", t.Screenshot(name).c_str());
+            while (review->Step() + 1 < static_cast<int>(review->Steps().size()) &&
+                   review->Steps()[static_cast<size_t>(review->Step())].kind != ReviewStep::Kind::RoundEnd)
+                Press(t, "Right");
+            EXPECT_GE(t.CheckTextsFit(370), 15);
+            if (shots) std::printf("review screen: %s\n", t.Screenshot(name + "-round-end").c_str());
         }
     }
 }

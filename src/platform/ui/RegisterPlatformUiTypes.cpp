@@ -5,6 +5,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UISwipe.h"
 #include "platform/ui/UIText.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterPlatformUiTypes(TypeRegistry& registry) {
     UIImage::Register(registry);
     UIText::Register(registry);
     UIButton::Register(registry);
+    UISwipe::Register(registry);
     KeyShortcut::Register(registry);
     KeyboardButtonFocus::Register(registry);
 }
