@@ -11,7 +11,7 @@ namespace {
 
 // The design, in board points (origin bottom-left).
 constexpr float kWidth = 500, kHeight = 440;
-constexpr float kTile = 26, kPitch = 29;            // hand tiles: 26 × 52, 29 apart
+constexpr float kTile = 26, kPitch = 29;             // hand tiles: 26 × 52, 29 apart
 constexpr float kSideColumns = 4, kSideRowGap = 56;  // side hands: two rows of up to four
 constexpr float kLineTile = 22, kLineGap = 2;        // line tiles: 22 × 44
 constexpr float kLineLeft = 124, kLineBottom = 70, kLineRowPitch = 50;
@@ -56,9 +56,9 @@ void MatchReviewBoard::AddTile(engine::DrawList& list, const Frame& f, const std
 
 void MatchReviewBoard::DrawHands(engine::DrawList& list, const Frame& f, const ReviewStep& step, int judged) const {
     const MatchReview& review = matchReview->Review();
-    const JudgedDecision* decision =
-        judged >= 0 && judged < static_cast<int>(review.decisions.size()) ? &review.decisions[static_cast<size_t>(judged)]
-                                                                          : nullptr;
+    const JudgedDecision* decision = judged >= 0 && judged < static_cast<int>(review.decisions.size())
+                                         ? &review.decisions[static_cast<size_t>(judged)]
+                                         : nullptr;
     for (int seat = 0; seat < 4; ++seat) {
         const std::vector<DominoValues>& hand = step.hands[static_cast<size_t>(seat)];
         const int n = static_cast<int>(hand.size());
@@ -123,8 +123,7 @@ void MatchReviewBoard::DrawLine(engine::DrawList& list, const Frame& f, const Re
         used += length;
     }
     const float areaTop = kHeight - kLineBottom;
-    const float firstRow =
-        0.5f * (areaTop + kLineBottom) + 0.5f * static_cast<float>(rows.size() - 1) * kLineRowPitch;
+    const float firstRow = 0.5f * (areaTop + kLineBottom) + 0.5f * static_cast<float>(rows.size() - 1) * kLineRowPitch;
     const bool onEnd0 = step.kind == ReviewStep::Kind::Play && step.end == 0;
     const bool onEnd1 = step.kind == ReviewStep::Kind::Play && step.end == 1;
     for (size_t r = 0; r < rows.size(); ++r) {

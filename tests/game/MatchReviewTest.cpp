@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #include "ai/expert/ExpertTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
@@ -110,6 +112,58 @@ TEST(MatchReview, JudgesEveryHumanDecisionWithAChoiceTheSameEveryTime) {
     for (const char* key : {"seat", "tile", "end", "best_tile", "best_end", "loss", "mark"})
         EXPECT_TRUE(json["decisions"][0].contains(key)) << key;
     EXPECT_EQ(json["summary"]["rounds"].size(), first.rounds.size());
+}
+
+// The table the review shows, step by step: every tile in exactly one place,
+// the line a chain whose tips are where the next tile goes, and each move
+// found on the table at the next step.
+TEST(MatchReview, StepsShowTheTableAsItStoodBeforeEachMove) {
+    const MatchReview review = ReviewMatch(ShippedLogicOnlyDocuments(), PlayedMatch(12), {});
+    ASSERT_TRUE(review.error.empty()) << review.error;
+    ASSERT_FALSE(review.steps.empty());
+    int roundEnds = 0;
+    for (size_t i = 0; i < review.steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ReviewStep& step = review.steps[i];
+        std::set<std::string> tiles;
+        size_t count = step.line.size();
+        for (const LineTile& t : step.line) tiles.insert(DominoValues(t.left, t.right).ToString());
+        for (const auto& hand : step.hands) {
+            count += hand.size();
+            for (const DominoValues& t : hand) tiles.insert(t.ToString());
+        }
+        EXPECT_EQ(count, 28u);
+        EXPECT_EQ(tiles.size(), 28u);
+        for (size_t k = 1; k < step.line.size(); ++k) EXPECT_EQ(step.line[k - 1].right, step.line[k].left);
+        if (step.kind == ReviewStep::Kind::RoundEnd) {
+            ++roundEnds;
+            continue;
+        }
+        ASSERT_LT(i + 1, review.steps.size());
+        const ReviewStep& next = review.steps[i + 1];
+        if (step.kind == ReviewStep::Kind::Pass) {
+            EXPECT_EQ(next.line, step.line);
+            continue;
+        }
+        const auto& hand = step.hands[static_cast<size_t>(step.seat)];
+        EXPECT_NE(std::find(hand.begin(), hand.end(), step.tile), hand.end()) << "played from the hand";
+        ASSERT_EQ(next.line.size(), step.line.size() + 1);
+        const LineTile placed = step.line.empty() || step.end == 1 ? next.line.back() : next.line.front();
+        EXPECT_EQ(DominoValues(placed.left, placed.right), step.tile);
+        if (!step.line.empty()) {
+            const int open = step.end == 0 ? step.line.front().left : step.line.back().right;
+            EXPECT_EQ(step.end == 0 ? placed.right : placed.left, open) << "matches the end it went on";
+        }
+    }
+    EXPECT_EQ(roundEnds, static_cast<int>(review.rounds.size()));
+    for (const JudgedDecision& d : review.decisions) {
+        ASSERT_GE(d.step, 0);
+        const ReviewStep& at = review.steps[static_cast<size_t>(d.step)];
+        EXPECT_EQ(at.seat, d.seat);
+        EXPECT_EQ(at.tile.ToString(), d.tile);
+        EXPECT_EQ(at.round, d.round);
+        EXPECT_EQ(at.turn, d.turn);
+    }
 }
 
 TEST(MatchReview, AHumanWhoPlaysTheBestMoveEveryTimeGivesNothingAway) {

@@ -17,8 +17,8 @@ void UISwipe::Start() {
 void UISwipe::Update() {
     const Input& input = Input::Of(GetWorld());
     if (input.PrimaryButtonDown()) {
-        pressed_ = targetGraphic && targetGraphic->IsDrawn() &&
-                   targetGraphic->ScreenRect().Contains(input.PointerPosition());
+        pressed_ =
+            targetGraphic && targetGraphic->IsDrawn() && targetGraphic->ScreenRect().Contains(input.PointerPosition());
         from_ = input.PointerPosition();
     }
     if (!input.PrimaryButtonUp()) {
