@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,12 +12,16 @@
 
 namespace {
 
-// Reads at most `limit` bytes; returns errno or 0.
-int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
-    out.resize(limit);
+// Reads at most `limit` bytes; returns errno or 0. The buffer starts at
+// `expected` bytes and grows only if the file holds more: most files are far
+// below the limit, and filling a limit-sized buffer for each cost more than
+// reading it.
+int ReadUpTo(int fd, size_t limit, size_t expected, std::vector<uint8_t>& out) {
+    out.resize(std::min(limit, std::max<size_t>(expected, 1)));
     size_t total = 0;
     while (total < limit) {
-        const ssize_t got = ::read(fd, out.data() + total, limit - total);
+        if (total == out.size()) out.resize(std::min(limit, out.size() * 2));
+        const ssize_t got = ::read(fd, out.data() + total, out.size() - total);
         if (got < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -50,7 +55,9 @@ RegularFileReader::Result RegularFileReader::Read(const std::string& path, size_
                     std::to_string(maxBytes)};
     Result result{Status::Read, {}, {}};
     // One byte past the limit tells a file that grew since the size was taken.
-    if (const int error = ReadUpTo(file.Get(), maxBytes + 1, result.bytes)) return unreadable(std::strerror(error));
+    const size_t expected = static_cast<size_t>(info.st_size) + 1;
+    if (const int error = ReadUpTo(file.Get(), maxBytes + 1, expected, result.bytes))
+        return unreadable(std::strerror(error));
     if (result.bytes.size() > maxBytes)
         return {Status::TooLarge, {}, "the file grew past the limit of " + std::to_string(maxBytes) + " bytes"};
     return result;

@@ -33,7 +33,7 @@ public:
     bool number_integer(number_integer_t) override { return Value(); }
     bool number_unsigned(number_unsigned_t) override { return Value(); }
     bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t& s) override { return Length(s, "a string", Here(false)) && Value(); }
+    bool string(string_t& s) override { return (Fits(s) || TooLong(s, "a string", Here(false))) && Value(); }
     bool binary(binary_t&) override { return Value(); }
     bool start_object(std::size_t) override { return Open(false); }
     bool start_array(std::size_t) override { return Open(true); }
@@ -41,7 +41,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        if (!Length(name, "a key", Path())) return false;
+        if (!Fits(name) && !TooLong(name, "a key", Path())) return false;
         Container& object = open_.back();
         if (!object.keys.insert(name).second)
             Fail(Path() + "/" + PointerToken(name),
@@ -103,8 +103,9 @@ private:
         if (!open_.empty() && open_.back().isArray) ++open_.back().nextIndex;
         return true;
     }
-    bool Length(const std::string& s, const char* what, const std::string& path) {
-        if (s.size() <= ConfigLimits::kMaxStringBytes) return true;
+    // Every string is measured; the path for the message is built only for one too long.
+    static bool Fits(const std::string& s) { return s.size() <= ConfigLimits::kMaxStringBytes; }
+    bool TooLong(const std::string& s, const char* what, const std::string& path) {
         Fail(path, std::string(what) + " of " + std::to_string(s.size()) + " bytes, over the limit of " +
                        Bytes(ConfigLimits::kMaxStringBytes) + ": \"" + Excerpt(s) + "\"");
         return false;
