@@ -19,6 +19,7 @@
 #include "ui/UIInsetFollower.h"
 #include "ui/UILeftOverTilesRevealer.h"
 #include "ui/UITextColorSetter.h"
+#include "ui/UIWorldPointFollower.h"
 #include "ui/URLOpener.h"
 #include "ui/WinningTeamBasedEvents.h"
 
@@ -47,4 +48,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     CurrentTurnPlayerEvents::Register(registry);
     AboutPanelText::Register(registry);
     UIInsetFollower::Register(registry);
+    UIWorldPointFollower::Register(registry);
 }

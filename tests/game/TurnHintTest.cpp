@@ -15,6 +15,9 @@
 #include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/GameTable.h"
 
 namespace {
@@ -129,4 +132,35 @@ TEST(TurnHint, NoHintWhileAScreenCoversTheTable) {
     t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "H");
     t.Frames(2);
     EXPECT_TRUE(Glows(t).empty());
+}
+
+// The button belongs to the hand: just above its tiles, never over them, on
+// every window shape, its word fitting in every language.
+TEST(TurnHint, TheButtonSitsJustAboveTheHandOnEveryScreenShapeInEveryLanguage) {
+    for (const char* language : {"en", "es", "pt", "fr"}) {
+        for (const ScreenShape& shape : kScreenShapes) {
+            SCOPED_TRACE(std::string(language) + " " + shape.name);
+            GameTable t(std::string("hint-layout-") + language, language, shape.width, shape.height);
+            auto* human = t.Asset<HumanTurnPlayStrategySO>("humanPlayer");
+            for (int i = 0; i < 5000 && !human->TurnPending(); ++i) t.Frames(1);
+            ASSERT_TRUE(human->TurnPending());
+            // The top of the hand's tiles, in screen pixels (origin bottom-left).
+            const engine::Camera* camera = engine::Camera::Main(*t.world);
+            float handTop = -1e9f;
+            for (DominoTileValues* tile : human->StandByPlayerHand()->items) {
+                const auto* r = tile->Owner().GetComponent<engine::SpriteRenderer>();
+                const float half = 0.5f * r->sprite->size.y * tile->Owner().LossyScale().y;
+                handTop = std::max(handTop,
+                                   camera->WorldToScreenPoint(tile->Owner().Position() + engine::Vec3{0, half, 0}).y);
+            }
+            const engine::UIRect button = t.Find("HintButton")->GetComponent<engine::UIGraphic>()->ScreenRect();
+            const float point = engine::UIGraphic::PixelsPerPoint(*t.world);
+            EXPECT_GE(button.y, handTop - 1) << "over the hand";
+            EXPECT_LE(button.y, handTop + 60 * point) << "far from the hand";
+            EXPECT_GE(button.x, 0);
+            EXPECT_LE(button.Right(), static_cast<float>(shape.width));
+            EXPECT_LE(button.Top(), static_cast<float>(shape.height));
+            EXPECT_GE(t.CheckTextsFit(201), 1);  // the button's word among them
+        }
+    }
 }

@@ -147,4 +147,4 @@ struct ScreenShape {
     int width, height;
 };
 inline constexpr ScreenShape kScreenShapes[] = {
-    {"standard", 540, 960}, {"9x21", 540, 1260}, {"wide", 960, 720}, {"verytall", 400, 1300}};
+    {"standard", 540, 960}, {"9x21", 540, 1260}, {"wide", 1000, 560}, {"verytall", 360, 1400}};

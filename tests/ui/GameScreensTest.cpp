@@ -278,8 +278,9 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
 // number of tiles around the middle slot, an even one half a slot to the left.
 TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
     for (const char* language : {"en", "es", "pt", "fr"}) {
-        for (auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800},
-                                     std::pair{540, 1260}, std::pair{960, 720}, std::pair{400, 1300}}) {
+        for (auto [width, height] :
+             {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}, std::pair{540, 1260}, std::pair{960, 720},
+              std::pair{400, 1300}, std::pair{1000, 560}, std::pair{360, 1400}}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(width) + "x" + std::to_string(height));
             Screens s(language, width, height);
             const int left[4] = {1, 6, 3, 2};

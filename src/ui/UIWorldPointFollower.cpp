@@ -1,0 +1,35 @@
+#include "ui/UIWorldPointFollower.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIGraphic.h"
+
+void UIWorldPointFollower::Update() {
+    const engine::SceneObject* point = target.Get();
+    const auto* graphic = Owner().GetComponent<engine::UIGraphic>();
+    engine::Camera* camera = engine::Camera::Main(GetWorld());
+    if (!point || !graphic || !camera) return;
+    const engine::Vec3 at = point->Position() + engine::Vec3{worldOffset.x, worldOffset.y, 0};
+    const engine::Vec3 pixel = camera->WorldToScreenPoint(at);
+    const engine::Screen& screen = engine::Screen::Of(GetWorld());
+    const float perPoint = engine::UIGraphic::PixelsPerPoint(GetWorld());
+    if (perPoint <= 0) return;
+    engine::Vec3 p = Owner().Position();
+    if (followX) p.x = (pixel.x - graphic->anchor.x * static_cast<float>(screen.Width())) / perPoint + offsetInPoints.x;
+    if (followY)
+        p.y = (pixel.y - graphic->anchor.y * static_cast<float>(screen.Height())) / perPoint + offsetInPoints.y;
+    Owner().SetPosition(p);
+}
+
+void UIWorldPointFollower::Register(engine::TypeRegistry& registry) {
+    using Self = UIWorldPointFollower;
+    registry.Component<Self>("UIWorldPointFollower")
+        .Field("target", &Self::target)
+        .Field("worldOffset", &Self::worldOffset)
+        .Field("offsetInPoints", &Self::offsetInPoints)
+        .Field("followX", &Self::followX)
+        .Field("followY", &Self::followY);
+}

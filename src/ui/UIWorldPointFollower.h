@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Keeps a screen element beside a point of the table on every window shape:
+// each frame its object's position (the offset from its graphic's anchor, in
+// UI reference points) is set so that the point `worldOffset` from `target`,
+// as the main camera shows it, lies `offsetInPoints` away. Only the axes
+// asked for follow; the others keep what the scene set.
+class UIWorldPointFollower : public engine::Component {
+public:
+    engine::ObjectRef target;
+    engine::Vec2 worldOffset{0, 0};
+    engine::Vec2 offsetInPoints{0, 0};
+    bool followX = false;
+    bool followY = true;
+
+    static void Register(engine::TypeRegistry& registry);
+
+protected:
+    void Update() override;
+};
