@@ -255,7 +255,7 @@ std::string TemplateInstances::Locate(const std::string& file, const std::string
         out += "override " + (by->size() <= 160 ? *by : Excerpt(*by));
         if (rest.size() > by->size()) out += ", at " + rest.substr(by->size());
     } else {
-        out += in->from->file + ": " + in->from->path + rest;
+        out += (in->from->file == file ? "" : in->from->file + ": ") + in->from->path + rest;
     }
     return out + ")";
 }

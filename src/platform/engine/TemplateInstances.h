@@ -36,7 +36,7 @@ public:
 
     // A JSON pointer of `file` as its reader finds it: inside a placed
     // object, the instance's path and then the override, or the template's
-    // place, that the value came from:
+    // place (its file named when it is another), that the value came from:
     //   /scenes/0/objects/3 (instance of "seat", override /components/1/seat)
     //   /scenes/0/objects/3 (instance of "seat", templates.json: /templates/0/object/name)
     std::string Locate(const std::string& file, const std::string& path) const;
