@@ -74,8 +74,8 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
           R"("numberOfSeatsToCheck": 5)"},
          "/numberOfSeatsToCheck: expected a whole number from 1 to 4, found 5"},
         {{"a reference left out", "scenes/Game.ai.json", R"("turnRecords": "@turnOrder", )", ""},
-         "/turnRecords: TableTurnsPlaysObserver needs "
-         "\"turnRecords\" (missing)"},
+         "(instance of \"seatObserver\", /templates/0/object/components/0/turnRecords): TableTurnsPlaysObserver "
+         "needs \"turnRecords\" (missing)"},
         {{"a hand given as a number", "scenes/Game.json",
           R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},
