@@ -1,12 +1,9 @@
-#include "platform/engine/TypeRegistry.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
-namespace engine {
+#include "platform/engine/TypeRegistry.h"
+#include "platform/render/Sprite.h"
 
-void Sprite::Register(TypeRegistry& registry) {
-    registry.Asset<Sprite>("Sprite").Field("picture", &Sprite::picture).Field("size", &Sprite::size);
-}
+namespace engine {
 
 void SpriteRenderer::Register(TypeRegistry& registry) {
     registry.Component<SpriteRenderer>("SpriteRenderer")
