@@ -20,6 +20,7 @@
 #include "flow/HumanTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
 #include "input/PlayerPlayInputHandle.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/SceneObject.h"

@@ -18,6 +18,7 @@
 #include "game/GameWorld.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/SceneObject.h"

@@ -5,6 +5,7 @@
 #include "flow/HumanTurnPlayStrategySO.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"

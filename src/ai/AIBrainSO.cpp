@@ -2,7 +2,6 @@
 
 #include "ai/PlayerStateSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -13,8 +12,10 @@ std::optional<TurnPlayDecision> AIBrainSO::ProcessTurnForPlayer(DominoesRuntimeS
     // The transitions may have moved the seat to another state.
     PlayerStateSO* state = playerMemory->stateMachineCurrentState;
     if (!state) return std::nullopt;
-    TurnDecisionContext turn(*playerHand, tableSides, *playerMemory, handNumbersRoom);
-    return state->Perform(turn);
+    playerMemory->OpenTurnDecision();
+    std::optional<TurnPlayDecision> decision = state->Perform(playerHand, tableSides, playerMemory);
+    playerMemory->CloseTurnDecision();
+    return decision;
 }
 
 void AIBrainSO::Register(engine::TypeRegistry& registry) {

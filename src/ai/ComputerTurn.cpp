@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/DecisionClock.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"

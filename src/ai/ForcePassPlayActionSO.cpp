@@ -2,7 +2,7 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
@@ -15,16 +15,18 @@ uint8_t PassNumbersOf(SeatedPlayerMemorySO* memory, PlayerSeatEnumSO* seat) {
 }
 }  // namespace
 
-std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& turn) {
-    const uint8_t numbers = NumbersToLeaveOpen(&turn.Memory());
-    TableSideEnumSO* const first = turn.Ends()[0];
-    TableSideEnumSO* const second = turn.Ends()[1];
+std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                           const std::vector<TableSideEnumSO*>& tableSides,
+                                                           SeatedPlayerMemorySO* playerData) {
+    const uint8_t numbers = NumbersToLeaveOpen(playerData);
+    TableSideEnumSO* const first = tableSides[0];
+    TableSideEnumSO* const second = tableSides[1];
     const bool firstInSet = Contains(numbers, EndNumber(first));
     const bool secondInSet = Contains(numbers, EndNumber(second));
     if (!firstInSet && !secondInSet) return std::nullopt;
 
-    const HandNumbers& hand = turn.Numbers();
-    PlayableTiles candidates = PlayableTiles::OnEnds(hand, turn.Ends());
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
+    PlayableTiles candidates = PlayableTiles::OnEnds(hand, tableSides);
     if (candidates.Empty()) return std::nullopt;
     if (HoldsUniquesBack()) {
         candidates.RemoveUniques(hand);
@@ -38,13 +40,13 @@ std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& 
         // Both ends already show such numbers: any play that keeps it so.
         for (DominoTileValues* tile : candidates) {
             if (tile->isDouble()) return TurnPlayDecision(tile, tile->hasValue(EndNumber(first)) ? first : second);
-            for (TableSideEnumSO* end : turn.Ends())
+            for (TableSideEnumSO* end : tableSides)
                 if (leavesOpen(tile, end)) return TurnPlayDecision(tile, end);
         }
         return std::nullopt;
     }
     // Only the end already showing such a number is played on.
-    for (TableSideEnumSO* end : turn.Ends()) {
+    for (TableSideEnumSO* end : tableSides) {
         if (!Contains(numbers, EndNumber(end))) continue;
         for (DominoTileValues* tile : candidates)
             if (leavesOpen(tile, end)) return TurnPlayDecision(tile, end);

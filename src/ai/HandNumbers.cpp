@@ -1,5 +1,6 @@
 #include "ai/HandNumbers.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 
 namespace {

@@ -25,6 +25,7 @@ public:
     };
 
     void Read(const DominoesRuntimeSetSO& hand);
+    const DominoesRuntimeSetSO* Hand() const { return hand; }
     // In hand order.
     const std::vector<Tile>& Tiles() const { return tiles; }
     // The doubles among them, in hand order.

@@ -2,18 +2,20 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(TurnDecisionContext& turn) {
-    const HandNumbers& hand = turn.Numbers();
-    for (DominoTileValues* tile : PlayableTiles::DoublesOnEnds(hand, turn.Ends())) {
+std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
+    for (DominoTileValues* tile : PlayableTiles::DoublesOnEnds(hand, tableSides)) {
         const int number = tile->firstValue.Value();
         const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
         const int inHand = hand.TilesWithNumber(number);
         if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
-        return TurnPlayDecision(tile, FirstEndThatFits(tile, turn.Ends()));
+        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
     return std::nullopt;
 }

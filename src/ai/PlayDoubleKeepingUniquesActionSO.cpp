@@ -2,17 +2,19 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(TurnDecisionContext& turn) {
-    const HandNumbers& hand = turn.Numbers();
-    PlayableTiles doubles = PlayableTiles::DoublesOnEnds(hand, turn.Ends());
+std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                      const std::vector<TableSideEnumSO*>& tableSides,
+                                                                      SeatedPlayerMemorySO* playerData) {
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
+    PlayableTiles doubles = PlayableTiles::DoublesOnEnds(hand, tableSides);
     doubles.RemoveUniques(hand);
     for (DominoTileValues* tile : doubles) {
         if (hand.TilesWithNumber(tile->firstValue.Value()) > 2) continue;
-        return TurnPlayDecision(tile, FirstEndThatFits(tile, turn.Ends()));
+        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
     return std::nullopt;
 }

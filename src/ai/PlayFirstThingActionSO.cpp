@@ -1,11 +1,12 @@
 #include "ai/PlayFirstThingActionSO.h"
 
 #include "ai/PlayableTiles.h"
-#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(TurnDecisionContext& turn) {
-    return FirstPlayableTile(turn.Hand(), turn.Ends());
+std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                            const std::vector<TableSideEnumSO*>& tableSides,
+                                                            SeatedPlayerMemorySO*) {
+    return FirstPlayableTile(*playerHand, tableSides);
 }
 
 void PlayFirstThingActionSO::Register(engine::TypeRegistry& registry) {

@@ -1,14 +1,15 @@
 #include "ai/PlayFirstTurnOfTheMatchActionSO.h"
 
 #include "ai/PlayableTiles.h"
-#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(TurnDecisionContext& turn) {
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                     const std::vector<TableSideEnumSO*>& tableSides,
+                                                                     SeatedPlayerMemorySO*) {
     if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
-    const PlayableTiles playable = PlayableTiles::OnEnds(turn.Hand(), turn.Ends());
+    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
     if (playable.Empty()) return std::nullopt;
-    return TurnPlayDecision(playable[0], turn.Ends()[0]);
+    return TurnPlayDecision(playable[0], tableSides[0]);
 }
 
 void PlayFirstTurnOfTheMatchActionSO::Register(engine::TypeRegistry& registry) {

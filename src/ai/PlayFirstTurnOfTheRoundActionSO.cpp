@@ -1,16 +1,17 @@
 #include "ai/PlayFirstTurnOfTheRoundActionSO.h"
 
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisionContext& turn) {
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                     const std::vector<TableSideEnumSO*>& tableSides,
+                                                                     SeatedPlayerMemorySO* playerData) {
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
-    const DominoesRuntimeSetSO& hand = turn.Hand();
+    const DominoesRuntimeSetSO& hand = *playerHand;
     const PlayerPriorityList& own =
-        turn.Memory().GetMemoryForPlayerSeat(turn.Memory().identifyingPlayerSeat)->prioritiesList;
+        playerData->GetMemoryForPlayerSeat(playerData->identifyingPlayerSeat)->prioritiesList;
     const int top = own.getTopNumber();
     const int topCount = hand.GetAmountOfDominoesInSetWithNumber(top);
 
@@ -18,7 +19,7 @@ std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisio
     // describe this hand) gives no decision rather than a play without a tile.
     auto play = [&](DominoTileValues* tile) -> std::optional<TurnPlayDecision> {
         if (!tile) return std::nullopt;
-        return TurnPlayDecision(tile, turn.Ends()[0]);
+        return TurnPlayDecision(tile, tableSides[0]);
     };
     auto playDouble = [&](int number) { return play(hand.GetDominoTileFromSetWithValues(number, number)); };
     auto playComplementary = [&] {

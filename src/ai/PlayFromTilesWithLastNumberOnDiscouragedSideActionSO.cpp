@@ -3,12 +3,13 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(TurnDecisionContext& turn) {
-    TableSideEnumSO* end = turn.DiscouragedEnd(*playerMemoryAnalizerSO);
-    return FirstOnEnd(turn.Numbers(), end, true);
+std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
+    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
+    SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
+    return FirstOnEnd(playerData->ReadHand(*playerHand), end, true);
 }
 
 void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {

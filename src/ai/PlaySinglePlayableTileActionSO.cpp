@@ -3,19 +3,20 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
 #include "model/DominoTileValues.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecisionContext& turn) {
+std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                    const std::vector<TableSideEnumSO*>& tableSides,
+                                                                    SeatedPlayerMemorySO* playerData) {
     // Exactly one listing, end by end (a tile that fits both ends is listed
     // twice); the count stops at the second.
     DominoTileValues* tile = nullptr;
     int listed = 0;
-    const HandNumbers& numbers = turn.Numbers();
+    const HandNumbers& numbers = playerData->ReadHand(*playerHand);
     // Ends showing pip numbers: the hand's counts give the listings at once.
     bool pipEnds = true;
-    for (const TableSideEnumSO* end : turn.Ends()) {
+    for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
         if (number < 0 || number > 6)
             pipEnds = false;
@@ -24,7 +25,7 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecision
     }
     if (pipEnds && listed != 1) return std::nullopt;
     listed = 0;
-    for (const TableSideEnumSO* end : turn.Ends()) {
+    for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
         for (const HandNumbers::Tile& t : numbers.Tiles()) {
             if (!DominoTileValues::Fits(t.first, t.second, number)) continue;
@@ -33,9 +34,9 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecision
         }
     }
     if (listed != 1) return std::nullopt;
-    TableSideEnumSO* suggested = turn.SuggestedEnd(*playerMemoryAnalizerSO);
+    TableSideEnumSO* suggested = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
     if (tile->hasValue(EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
-    for (TableSideEnumSO* end : turn.Ends())
+    for (TableSideEnumSO* end : tableSides)
         if (end != suggested) return TurnPlayDecision(tile, end);
     return std::nullopt;
 }

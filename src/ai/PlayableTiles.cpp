@@ -1,6 +1,7 @@
 #include "ai/PlayableTiles.h"
 
 #include "ai/HandNumbers.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 

@@ -7,7 +7,11 @@
 
 void PlayerStateSO::UpdateState(SeatedPlayerMemorySO* playerData) { CheckTransitions(playerData); }
 
-std::optional<TurnPlayDecision> PlayerStateSO::Perform(TurnDecisionContext& turn) { return DoActions(turn); }
+std::optional<TurnPlayDecision> PlayerStateSO::Perform(DominoesRuntimeSetSO* playerHand,
+                                                       const std::vector<TableSideEnumSO*>& tableSides,
+                                                       SeatedPlayerMemorySO* playerData) {
+    return DoActions(playerHand, tableSides, playerData);
+}
 
 void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     for (const StatesTransition& transition : transitions) {
@@ -19,10 +23,12 @@ void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     }
 }
 
-std::optional<TurnPlayDecision> PlayerStateSO::DoActions(TurnDecisionContext& turn) {
+std::optional<TurnPlayDecision> PlayerStateSO::DoActions(DominoesRuntimeSetSO* playerHand,
+                                                         const std::vector<TableSideEnumSO*>& tableSides,
+                                                         SeatedPlayerMemorySO* playerData) {
     for (StateActionSO* action : actions) {
         if (!action) continue;
-        if (std::optional<TurnPlayDecision> decision = action->Act(turn)) return decision;
+        if (std::optional<TurnPlayDecision> decision = action->Act(playerHand, tableSides, playerData)) return decision;
     }
     return std::nullopt;
 }

@@ -10,9 +10,10 @@
 namespace engine {
 class TypeRegistry;
 }
+class DominoesRuntimeSetSO;
 class SeatedPlayerMemorySO;
 class StateActionSO;
-class TurnDecisionContext;
+class TableSideEnumSO;
 
 // One state of a computer seat's decision machine. Shared by every seat: the
 // current state lives in each seat's memory.
@@ -25,11 +26,15 @@ public:
     // marker sets the memory's current state.
     void UpdateState(SeatedPlayerMemorySO* playerData);
     // The first play an action makes, or nothing.
-    std::optional<TurnPlayDecision> Perform(TurnDecisionContext& turn);
+    std::optional<TurnPlayDecision> Perform(DominoesRuntimeSetSO* playerHand,
+                                            const std::vector<TableSideEnumSO*>& tableSides,
+                                            SeatedPlayerMemorySO* playerData);
 
     static void Register(engine::TypeRegistry& registry);
 
 private:
     void CheckTransitions(SeatedPlayerMemorySO* playerData);
-    std::optional<TurnPlayDecision> DoActions(TurnDecisionContext& turn);
+    std::optional<TurnPlayDecision> DoActions(DominoesRuntimeSetSO* playerHand,
+                                              const std::vector<TableSideEnumSO*>& tableSides,
+                                              SeatedPlayerMemorySO* playerData);
 };

@@ -6,17 +6,19 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionContext& turn) {
-    TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
-                                                  : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
-    PlayerSeatEnumSO* seat =
-        whose_ == Whose::Owner ? turn.Memory().identifyingPlayerSeat : turn.Memory().partnerPlayerSeat;
-    const PlayerPriorityList& list = turn.Memory().GetMemoryForPlayerSeat(seat)->prioritiesList;
+std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                                const std::vector<TableSideEnumSO*>& tableSides,
+                                                                SeatedPlayerMemorySO* playerData) {
+    TableSideEnumSO* end = end_ == End::Suggested
+                               ? playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides)
+                               : playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
+    PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? playerData->identifyingPlayerSeat : playerData->partnerPlayerSeat;
+    const PlayerPriorityList& list = playerData->GetMemoryForPlayerSeat(seat)->prioritiesList;
     // An empty list gives the no-number value, which no tile leaves open.
     const int number = rank_ == Rank::Top      ? list.getTopNumber()
                        : rank_ == Rank::Second ? list.getSecondNumber()
@@ -25,7 +27,7 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionCont
     // The earliest tile of the hand that fits the end and leaves the number
     // open there; uniqueness is asked only of those.
     const int endNumber = EndNumber(end);
-    const HandNumbers& hand = turn.Numbers();
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     for (const HandNumbers::Tile& t : hand.Tiles()) {
         // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
         const int resulting = t.ResultingSideNumber(endNumber);

@@ -4,6 +4,7 @@
 
 #include "ai/ComputerTurn.h"
 #include "ai/PlayableTiles.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"

@@ -2,6 +2,7 @@
 
 #include "ai/PlayerStateSO.h"
 #include "flow/LeadObserverSO.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/TurnPlayDecision.h"
 #include "platform/engine/DataAsset.h"
@@ -8,15 +9,18 @@
 namespace engine {
 class TypeRegistry;
 }
+class DominoesRuntimeSetSO;
 class SeatedPlayerMemoryAnalizerSO;
-class TurnDecisionContext;
+class SeatedPlayerMemorySO;
+class TableSideEnumSO;
 
 // One play rule of a state: a tile of the hand and the end to play it on, or
-// nothing when the rule does not apply. Changes nothing (hand, memory, table):
-// the decision's context keeps what it has worked out for the next rules.
+// nothing when the rule does not apply. Changes nothing (hand, memory, table).
 class StateActionSO : public engine::DataAsset {
 public:
-    virtual std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) = 0;
+    virtual std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                                const std::vector<TableSideEnumSO*>& tableSides,
+                                                SeatedPlayerMemorySO* playerData) = 0;
 
     // The name of a reference field the action needs but was not given, or
     // null; checked once the configuration is loaded.

@@ -2,23 +2,24 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "ai/TurnDecisionContext.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
-    const HandNumbers& hand = turn.Numbers();
+std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(DominoesRuntimeSetSO* playerHand,
+                                                           const std::vector<TableSideEnumSO*>& tableSides,
+                                                           SeatedPlayerMemorySO* playerData) {
+    const HandNumbers& hand = playerData->ReadHand(*playerHand);
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
     // answer is the same in either order).
     for (size_t i = 0; i < 2; ++i) {
-        TableSideEnumSO* side = turn.Ends()[i];
-        const int other = EndNumber(turn.Ends()[(i + 1) % 2]);
+        TableSideEnumSO* side = tableSides[i];
+        const int other = EndNumber(tableSides[(i + 1) % 2]);
         if (!CanLockGameOnTableSide(side, other, hand)) continue;
-        const int own = turn.Hand().GetCurrentSetTotalScore();
+        const int own = playerHand->GetCurrentSetTotalScore();
         if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
-        return TurnPlayDecision(turn.Hand().GetDominoTileFromSetWithValues(EndNumber(side), other), side);
+        return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
     }
     return std::nullopt;
 }

@@ -3,14 +3,15 @@
 #include "ai/StateActionSO.h"
 #include "model/ValueReferences.h"
 
-class DominoesRuntimeSetSO;
 class HandNumbers;
 
 // Closes the game (both ends showing a number of which no tile is left to the
 // other seats) when the own hand's pips are at most the average left per hand.
 class TryToLockGameActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
+    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
+                                        const std::vector<TableSideEnumSO*>& tableSides,
+                                        SeatedPlayerMemorySO* playerData) override;
     const char* MissingReference() const override {
         return !playedDominoesOnTable ? "playedDominoesOnTable"
                : !completeDominoesSet ? "completeDominoesSet"

@@ -1,5 +1,6 @@
 #include "flow/DominoesShufflingAlgorithmSO.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"

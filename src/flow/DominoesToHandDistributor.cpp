@@ -1,6 +1,7 @@
 #include "flow/DominoesToHandDistributor.h"
 
 #include "flow/DominoesShufflingAlgorithmSO.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"

@@ -1,5 +1,6 @@
 #include "flow/FirstPlayableTurnPlayStrategySO.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"

@@ -2,6 +2,7 @@
 
 #include "flow/DecisionClock.h"
 #include "flow/TurnPlayStrategySO.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"

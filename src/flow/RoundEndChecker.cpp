@@ -1,5 +1,6 @@
 #include "flow/RoundEndChecker.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/PlayerTeamEnumSO.h"

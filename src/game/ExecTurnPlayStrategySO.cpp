@@ -6,6 +6,7 @@
 #include "ai/expert/PublicRoundRecordSO.h"
 #include "game/MatchTraceSO.h"
 #include "game/OutsideSeats.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/PlayerSeatEnumSO.h"

@@ -11,6 +11,7 @@
 #include "game/MatchJournalSO.h"
 #include "game/MatchResumer.h"
 #include "game/OutsideSeats.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"

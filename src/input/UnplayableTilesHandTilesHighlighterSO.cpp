@@ -1,5 +1,6 @@
 #include "input/UnplayableTilesHandTilesHighlighterSO.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/SceneObject.h"

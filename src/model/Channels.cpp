@@ -1,4 +1,4 @@
-#include "model/Channels.h"
+#include "model/ChannelListeners.h"
 
 #include "model/PlayerTeamEnumSO.h"
 #include "model/TableSideEnumSO.h"

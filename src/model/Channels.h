@@ -17,33 +17,9 @@ class TurnPlayDecisionEvent : public engine::CallbackList<TurnPlayDecision> {};
 class PlayerTeamEnumEvent : public engine::CallbackList<PlayerTeamEnumSO*> {};
 class TableSideEnumSOEvent : public engine::CallbackList<TableSideEnumSO*> {};
 
-// The three typed channels and their listeners.
+// The three typed channels (their listeners: model/ChannelListeners.h).
 class DominoTilePlayGameEventSO : public TypedGameEventSO<DominoTilePlay> {};
 class PlayerTeamEnumGameEventSO : public TypedGameEventSO<PlayerTeamEnumSO*> {};
 class TurnPlayDecisionGameEventSO : public TypedGameEventSO<TurnPlayDecision> {};
-
-class DominoTilePlayGameEventListener : public TypedGameEventListener<DominoTilePlay> {
-public:
-    DominoTilePlayGameEventSO* gameEvent = nullptr;
-    DominoTilePlayEvent callBack;
-    TypedGameEventSO<DominoTilePlay>* TargetGameEvent() const override { return gameEvent; }
-    const engine::CallbackList<DominoTilePlay>& ListenerCallback() const override { return callBack; }
-};
-
-class PlayerTeamEnumGameEventListener : public TypedGameEventListener<PlayerTeamEnumSO*> {
-public:
-    PlayerTeamEnumGameEventSO* gameEvent = nullptr;
-    PlayerTeamEnumEvent callBack;
-    TypedGameEventSO<PlayerTeamEnumSO*>* TargetGameEvent() const override { return gameEvent; }
-    const engine::CallbackList<PlayerTeamEnumSO*>& ListenerCallback() const override { return callBack; }
-};
-
-class TurnPlayDecisionGameEventListener : public TypedGameEventListener<TurnPlayDecision> {
-public:
-    TurnPlayDecisionGameEventSO* gameEvent = nullptr;
-    TurnPlayDecisionEvent callBack;
-    TypedGameEventSO<TurnPlayDecision>* TargetGameEvent() const override { return gameEvent; }
-    const engine::CallbackList<TurnPlayDecision>& ListenerCallback() const override { return callBack; }
-};
 
 void RegisterChannelTypes(engine::TypeRegistry& registry);

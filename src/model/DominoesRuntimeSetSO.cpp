@@ -1,5 +1,6 @@
 #include "model/DominoesRuntimeSetSO.h"
 
+#include "model/DominoTileValues.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 

@@ -3,9 +3,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/DominoTileValues.h"
+#include "model/DominoValues.h"
 #include "model/RuntimeSetSO.h"
 
+class DominoTileValues;
 class TableSideEnumSO;
 
 using DominoTileList = std::vector<DominoTileValues*>;

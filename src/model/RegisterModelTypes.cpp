@@ -1,6 +1,7 @@
 #include "model/RegisterModelTypes.h"
 
 #include "model/Channels.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventListener.h"
 #include "model/GameEventSO.h"

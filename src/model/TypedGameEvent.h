@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
 
+// What a typed channel calls when it is raised: its listener components
+// (model/TypedGameEventListener.h). Kept apart from them so that the
+// channels' users need not see the component machinery.
 template <class T>
-class TypedGameEventListener;
+class TypedGameEventReceiver {
+public:
+    virtual void OnEventRaised(const T& element) = 0;
+
+protected:
+    ~TypedGameEventReceiver() = default;
+};
 
 // An event channel with one payload. Raising calls the listeners in the
 // order they registered, each with the same element. The list is kept for the
@@ -18,8 +25,8 @@ class TypedGameEventListener;
 template <class T>
 class TypedGameEventSO : public engine::DataAsset {
 public:
-    void RegisterListener(TypedGameEventListener<T>* listener) { listeners.push_back(listener); }
-    void UnregisterListener(TypedGameEventListener<T>* listener) {
+    void RegisterListener(TypedGameEventReceiver<T>* listener) { listeners.push_back(listener); }
+    void UnregisterListener(TypedGameEventReceiver<T>* listener) {
         auto it = std::find(listeners.begin(), listeners.end(), listener);
         if (it != listeners.end()) listeners.erase(it);
     }
@@ -29,23 +36,5 @@ public:
     size_t ListenerCount() const { return listeners.size(); }
 
 private:
-    std::vector<TypedGameEventListener<T>*> listeners;
-};
-
-// A listener component of a typed channel; registered exactly while enabled.
-template <class T>
-class TypedGameEventListener : public engine::Component {
-public:
-    virtual TypedGameEventSO<T>* TargetGameEvent() const = 0;
-    virtual const engine::CallbackList<T>& ListenerCallback() const = 0;
-
-    void OnEventRaised(const T& element) { ListenerCallback().Invoke(element); }
-
-protected:
-    void OnEnable() override {
-        if (auto* e = TargetGameEvent()) e->RegisterListener(this);
-    }
-    void OnDisable() override {
-        if (auto* e = TargetGameEvent()) e->UnregisterListener(this);
-    }
+    std::vector<TypedGameEventReceiver<T>*> listeners;
 };

@@ -1,5 +1,6 @@
 #include "table/SeatedPlayerTilesArranger.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"

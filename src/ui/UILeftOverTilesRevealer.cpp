@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"

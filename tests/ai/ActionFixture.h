@@ -7,7 +7,6 @@
 
 #include "ai/AiFixture.h"
 #include "ai/StateActionSO.h"
-#include "ai/TurnDecisionContext.h"
 
 inline std::string ActionsJson() {
     const char* withAnalyser[] = {"PlayFirstThingOnSuggestedSideActionSO",
@@ -57,8 +56,6 @@ struct ActionTable : AiTable {
         auto* a = world->Asset<StateActionSO>(action);
         EXPECT_NE(a, nullptr) << action;
         if (!a) return "missing";
-        HandNumbers room;
-        TurnDecisionContext turn(*hand[0], ends, *memory, room);
-        return Describe(*this, a->Act(turn));
+        return Describe(*this, a->Act(hand[0], ends, memory));
     }
 };

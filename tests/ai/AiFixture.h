@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,7 @@
 #include "model/TurnOrderRecordSO.h"
 #include "model/TurnPlayDecision.h"
 #include "model/Variables.h"
-#include "platform/engine/SceneObject.h"
-#include "support/TestWorld.h"
+#include "platform/engine/World.h"
 
 inline const char* kAiTableJson = R"({"format": 1, "assets": [
   {"id": "hand0", "type": "DominoesRuntimeSetSO"}, {"id": "hand1", "type": "DominoesRuntimeSetSO"},
@@ -53,53 +53,20 @@ inline const char* kAiTableJson = R"({"format": 1, "assets": [
 ]})";
 
 struct AiTable {
-    explicit AiTable(std::vector<std::string> extraDocuments = {}, uint64_t seed = 1) {
-        extraDocuments.insert(extraDocuments.begin(), kAiTableJson);
-        world = MakeTestWorld(extraDocuments, seed);
-        memory = world->Asset<SeatedPlayerMemorySO>("memory");
-        analyser = world->Asset<SeatedPlayerMemoryAnalizerSO>("analyser");
-        lead = world->Asset<LeadObserverSO>("leadObserver");
-        turns = world->Asset<TurnOrderRecordSO>("turnOrder");
-        for (int i = 0; i < 4; ++i) {
-            seat[i] = world->Asset<PlayerSeatEnumSO>("seat" + std::to_string(i));
-            hand[i] = world->Asset<DominoesRuntimeSetSO>("hand" + std::to_string(i));
-        }
-        for (int i = 0; i < 2; ++i) {
-            side[i] = world->Asset<TableSideEnumSO>("side" + std::to_string(i));
-            sideValue[i] = world->Asset<IntVariableSO>("side" + std::to_string(i) + "Value");
-        }
-        ends = {side[0], side[1]};
-        table = world->Asset<DominoesRuntimeSetSO>("tableSet");
-        full = world->Asset<DominoesRuntimeSetSO>("fullSet");
-    }
+    explicit AiTable(std::vector<std::string> extraDocuments = {}, uint64_t seed = 1);
 
-    DominoTileValues* Tile(int first, int second) {
-        auto* t = world->CreateObject("tile")->AddComponent<DominoTileValues>();
-        t->firstValue = IntReference(first);
-        t->secondValue = IntReference(second);
-        return t;
-    }
+    DominoTileValues* Tile(int first, int second);
     // Replaces the set's tiles.
-    void Fill(DominoesRuntimeSetSO* set, std::initializer_list<std::pair<int, int>> tiles) {
-        set->items.clear();
-        for (auto [a, b] : tiles) set->items.push_back(Tile(a, b));
-    }
+    void Fill(DominoesRuntimeSetSO* set, std::initializer_list<std::pair<int, int>> tiles);
     void Hand(int s, std::initializer_list<std::pair<int, int>> tiles) { Fill(hand[s], tiles); }
     // A hand of `count` filler tiles, for lead questions.
-    void HandSize(int s, int count) {
-        hand[s]->items.clear();
-        for (int i = 0; i < count; ++i) hand[s]->items.push_back(Tile(0, 0));
-    }
+    void HandSize(int s, int count);
     void Ends(int first, int second) {
         sideValue[0]->value = first;
         sideValue[1]->value = second;
     }
     // The whole double-six set, 168 pips.
-    void FillFullSet() {
-        full->items.clear();
-        for (int a = 0; a <= 6; ++a)
-            for (int b = 0; b <= a; ++b) full->items.push_back(Tile(a, b));
-    }
+    void FillFullSet();
 
     PlayerEntityMemory& Entry(int s) { return *memory->GetMemoryForPlayerSeat(seat[s]); }
     void Count(int s, std::initializer_list<int> numbers) {
@@ -121,8 +88,4 @@ struct AiTable {
 };
 
 // "5-2@0": the decision's tile and the index of its end; "none" for no decision.
-inline std::string Describe(const AiTable& t, const std::optional<TurnPlayDecision>& d) {
-    if (!d) return "none";
-    const int end = d->TableSide() == t.side[0] ? 0 : d->TableSide() == t.side[1] ? 1 : -1;
-    return d->DominoTile()->tileValues().ToString() + "@" + std::to_string(end);
-}
+std::string Describe(const AiTable& t, const std::optional<TurnPlayDecision>& d);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/AiFixture.h"
+#include "model/DominoTileValues.h"
 
 TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
     // Plain hands, doubles, a number held once, and numbers that are no pip
@@ -46,4 +47,19 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
             }
         }
     }
+}
+
+TEST(HandNumbers, TheMemoryReadsAfreshOutsideADecision) {
+    AiTable t;
+    t.Hand(0, {{6, 4}, {4, 1}});
+    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 2);
+    t.Hand(0, {{6, 4}});
+    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 1);
+    t.memory->OpenTurnDecision();
+    t.Hand(1, {{4, 4}, {4, 2}, {4, 0}});
+    EXPECT_EQ(t.memory->ReadHand(*t.hand[1]).TilesWithNumber(4), 3) << "another hand is counted for itself";
+    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 1);
+    t.memory->CloseTurnDecision();
+    t.Hand(0, {{5, 5}});
+    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 0);
 }

@@ -5,6 +5,7 @@
 #include "ai/AiFixture.h"
 #include "ai/PlayerStateSO.h"
 #include "ai/TableTurnsPlaysObserver.h"
+#include "model/DominoTileValues.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 

@@ -32,6 +32,7 @@
 #include "game/MatchTraceSO.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/GameWorld.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/audio/AudioBackend.h"

@@ -8,6 +8,7 @@
 #include "game/MatchJournalSO.h"
 #include "game/MatchResumer.h"
 #include "game/MatchTraceSO.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"

@@ -11,6 +11,7 @@
 #include "game/MatchTraceSO.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DominoTileValues.h"
 #include "model/GameEventListener.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Channels.h"
+#include "model/ChannelListeners.h"
 #include "model/GameEventListener.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "platform/engine/SceneObject.h"

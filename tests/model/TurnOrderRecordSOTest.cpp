@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/PlayerTeamEnumSO.h"

@@ -16,6 +16,7 @@
 #include "flow/RoundEndChecker.h"
 #include "flow/TurnPlayStrategySO.h"
 #include "game/GameWorld.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"

@@ -32,6 +32,7 @@
 #include "support/TestWorld.h"
 #include "ui/AboutPanelText.h"
 #if DOMINOES_HAS_SDL
+#include "model/DominoTileValues.h"
 #include "platform/sdl/SdlBackend.h"
 #endif
 

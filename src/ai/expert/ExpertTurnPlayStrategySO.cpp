@@ -4,6 +4,7 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
 #include "ai/expert/PublicRoundRecordSO.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/PlayerTeamEnumSO.h"

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
 namespace audio {

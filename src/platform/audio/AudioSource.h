@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/TypeRegistry.h"
+
+namespace engine {
+class TypeRegistry;
+}
 
 namespace audio {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/TextMetrics.h"

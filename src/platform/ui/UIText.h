@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/FieldSetter.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace engine {
 
 class TextMetrics;
+class TypeRegistry;
 
 // Where the lines of a text sit in its rectangle. Configured by one name:
 // "upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter",

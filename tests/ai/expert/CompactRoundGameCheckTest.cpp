@@ -14,6 +14,7 @@
 #include "ai/expert/CompactRound.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
