@@ -106,6 +106,21 @@ void BM_CreateAndDealRoundTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndDealRoundTiles);
 
+// The next round's scene from the real configuration: the change at the end
+// of a frame and the frames up to the deal (tiles made and dealt), renewed
+// in place or built anew (argument 0).
+void BM_NextRoundScene(benchmark::State& state) {
+    auto world = GameWorld();
+    world->SetRenewScenesInPlace(state.range(0) != 0);
+    world->LoadScene("Game");
+    for (int i = 0; i < 3; ++i) world->Step(0);
+    for (auto _ : state) {
+        world->ChangeToScene("Game");
+        for (int i = 0; i < 3; ++i) world->Step(0);
+    }
+}
+BENCHMARK(BM_NextRoundScene)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // One frame of the Game scene once the round has been set up and nothing is
 // due (the first turn waits out its delay).
 void BM_IdleFrameOfGameScene(benchmark::State& state) {

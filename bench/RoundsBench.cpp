@@ -28,12 +28,15 @@ std::unique_ptr<MatchTable> Table(const std::string& teamA, const std::string& t
 }
 
 // Plays whole matches one after another on one table and counts the rounds.
-void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB, bool logicOnly = false) {
+// `renew`: the next round renews the scene in place, or builds it anew.
+void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB, bool logicOnly = false,
+                bool renew = true) {
     auto table = Table(teamA, teamB, logicOnly);
     if (!table) {
         state.SkipWithError("the configuration does not load");
         return;
     }
+    table->World().SetRenewScenesInPlace(renew);
     MatchRunOptions run;
     int64_t rounds = 0, frames = 0;
     for (auto _ : state) {
@@ -54,3 +57,6 @@ void PlayRounds(benchmark::State& state, const char* teamA, const char* teamB, b
 BENCHMARK_CAPTURE(PlayRounds, HardVsHard, "hard", "hard")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayRounds, FirstPlayable, "firstPlayable", "firstPlayable")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayRounds, ArenaHardVsHard, "hard", "hard", true)->Unit(benchmark::kMicrosecond);
+// The same matches with the scene built anew every round, for the ratio.
+BENCHMARK_CAPTURE(PlayRounds, HardVsHardRebuilt, "hard", "hard", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayRounds, ArenaHardVsHardRebuilt, "hard", "hard", true, false)->Unit(benchmark::kMicrosecond);

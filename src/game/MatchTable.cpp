@@ -181,7 +181,7 @@ MatchOutcome MatchTable::PlayMatch(const MatchRunOptions& options) {
         world.LoadScene(kScene);
         sceneLoaded_ = true;
     } else if (auto* newMatch = world.Asset<GameEventSO>(kNewMatch)) {
-        // The reset reloads the scene at the end of a frame, which is not
+        // The reset renews the scene at the end of a frame, which is not
         // counted: the match starts, as on a fresh table, with its scene.
         newMatch->Raise();
         world.Step(options.frameSeconds);

@@ -92,7 +92,7 @@ struct MatchOutcome {
 };
 
 // One world set up to play matches headless, again and again: configuration
-// is read once, every round reloads the Game scene from the loaded data.
+// is read once, every round renews the Game scene in place from the loaded data.
 // Not thread-safe; use one table per thread (nothing is shared between them).
 class MatchTable {
 public:

@@ -1,4 +1,6 @@
-// The arena's logic-only scene must play exactly the matches of the full game.
+// The arena's logic-only scene must play exactly the matches of the full
+// game, and a scene renewed in place every round exactly those of a scene
+// built anew.
 #include "game/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +30,13 @@ std::string EventLine(const MatchEvent& e) {
 }
 
 std::vector<PlayedMatch> Play(const std::vector<engine::ConfigDocument>& documents, const MatchSetup& setup,
-                              uint64_t firstSeed, int matches) {
+                              uint64_t firstSeed, int matches, bool renewScenes = true) {
     std::vector<std::string> errors;
     auto table = MatchTable::Create(documents, setup, errors);
     for (const auto& e : errors) ADD_FAILURE() << e;
     if (!table) return {};
     table->World().GetLog().SetEcho(false);
+    table->World().SetRenewScenesInPlace(renewScenes);
     std::vector<PlayedMatch> played;
     table->Trace().SetObserver([&](const MatchEvent& e) { played.back().events.push_back(EventLine(e)); });
     for (int i = 0; i < matches; ++i) {
@@ -86,6 +89,39 @@ TEST(LogicOnlyWorldDocuments, PlaysTheSameMatchesEventForEventAsTheFullScene) {
         }
     }
     EXPECT_GT(rounds, 40 * 2);  // real matches were compared, not empty ones
+}
+
+void ExpectSameMatches(const std::vector<PlayedMatch>& a, const std::vector<PlayedMatch>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE("match " + std::to_string(i));
+        EXPECT_EQ(a[i].outcome.end, MatchOutcome::End::Match);
+        EXPECT_EQ(a[i].outcome.end, b[i].outcome.end);
+        EXPECT_EQ(a[i].outcome.scores, b[i].outcome.scores);
+        EXPECT_EQ(a[i].outcome.frames, b[i].outcome.frames);
+        EXPECT_EQ(a[i].events, b[i].events);
+    }
+}
+
+// Rounds on a scene renewed in place play, event for event and frame for
+// frame, the matches of a scene built anew every round, with the whole game
+// and with the arena's logic only.
+TEST(SceneRenewal, PlaysTheSameMatchesEventForEventAsASceneBuiltAnew) {
+    std::vector<engine::ConfigError> errors;
+    const auto full = ReadWorldDocuments(DOMINOES_CONFIG_DIR, errors);
+    const auto logic = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+    ASSERT_TRUE(errors.empty());
+    const Pairing pairings[] = {{"hard", "hard", 3}, {"normal", "hard", 4242}, {"random", "easy", 31}};
+    for (const Pairing& p : pairings) {
+        SCOPED_TRACE(std::string(p.teamA) + " vs " + p.teamB + " from seed " + std::to_string(p.firstSeed));
+        const MatchSetup setup{p.teamA, p.teamB, true};
+        for (const auto* documents : {&full, &logic}) {
+            SCOPED_TRACE(documents == &full ? "whole game" : "logic only");
+            ExpectSameMatches(Play(*documents, setup, p.firstSeed, 6, true),
+                              Play(*documents, setup, p.firstSeed, 6, false));
+        }
+    }
 }
 
 }  // namespace

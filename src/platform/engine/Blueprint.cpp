@@ -29,7 +29,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
             return kept;
         }
     }
-    SceneObject* object = world.CreateObject(bp.name, parent);
+    SceneObject* object = world.CreateObjectFor(bp, parent);
     object->SetTag(bp.tag);
     object->SetLayer(bp.layer);
     object->SetLocalPosition(bp.position);
@@ -38,16 +38,21 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     object->SetPersistent(bp.persistent);
     object->ReserveComponents(bp.components.size());
     if (bp.slot >= 0) build.objects[bp.slot] = object;
-    for (const ComponentBlueprint& cb : bp.components) {
-        std::unique_ptr<Object> created = cb.cls->create();
-        auto* component = static_cast<Component*>(created.release());
-        component->SetClass(cb.cls);
+    for (size_t i = 0; i < bp.components.size(); ++i) {
+        const ComponentBlueprint& cb = bp.components[i];
+        Component* component = object->AttachRenewed(i, *cb.cls);
+        if (!component) {
+            std::unique_ptr<Object> created = cb.cls->create();
+            component = static_cast<Component*>(created.release());
+            component->SetClass(cb.cls);
+            object->AttachBuilt(std::unique_ptr<Component>(component));
+        }
         if (!cb.id.empty()) component->SetId(cb.id);
-        object->AttachBuilt(std::unique_ptr<Component>(component));
         if (cb.slot >= 0) build.components[cb.slot] = component;
         scratch.blueprints.push_back(&cb);
         scratch.made.push_back(component);
     }
+    object->DropRecycled();
     for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, scratch);
     if (keep) world.KeepObject(bp, object);
     return object;

@@ -65,7 +65,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
                         const RootPlacement* placeFirstRoot = nullptr, bool keepPersistentRoots = false);
 
 // The working lists of one build, kept by the world and reused: a scene is
-// rebuilt every round and a tile cloned 28 times. One set per nesting level,
+// renewed every round and a tile cloned 28 times. One set per nesting level,
 // since a hook run by a build may build again.
 struct BuildScratch {
     BuildContext build;

@@ -10,7 +10,7 @@ namespace engine {
 // One bound connection: calls an operation, given the list's argument (or
 // null for a list without one). Like std::function, but a bound operation
 // (object, member function, owner handle and a small fixed argument) is held
-// in place: scenes are rebuilt every round and wire dozens of these, so
+// in place: scenes are renewed every round and wire dozens of these, so
 // binding one must not allocate.
 class Callback {
 public:

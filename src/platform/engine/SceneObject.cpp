@@ -1,5 +1,6 @@
 #include "platform/engine/SceneObject.h"
 
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -10,18 +11,34 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::Reuse(std::string_view name) {
+void SceneObject::Reuse(std::string_view name, bool keepComponents) {
     name_.assign(name);
     tag_ = "Untagged";
     layer_ = "Default";
     active_ = activeInHierarchy_ = true;
-    persistent_ = destroyRequested_ = dead_ = false;
+    persistent_ = destroyRequested_ = dead_ = park_ = false;
+    blueprint_ = nullptr;
     localPosition_ = {};
     localRotation_ = 0;
     localScale_ = {1, 1, 1};
     parent_ = nullptr;
     children_.clear();
-    components_.clear();
+    if (keepComponents) {
+        recycled_.clear();
+        recycled_.swap(components_);  // both lists keep their room
+    } else {
+        components_.clear();
+        recycled_.clear();
+    }
+}
+
+Component* SceneObject::AttachRenewed(size_t index, const ClassInfo& cls) {
+    if (index >= recycled_.size() || !recycled_[index] || !cls.renew) return nullptr;
+    Component* old = recycled_[index].get();
+    if (old->Class() != &cls) return nullptr;
+    cls.renew(old);
+    old->SetClass(&cls);
+    return Attach(std::move(recycled_[index]), false);
 }
 
 ObjectRef SceneObject::Ref() const { return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_)); }

@@ -14,6 +14,8 @@
 namespace engine {
 
 class World;
+struct ClassInfo;
+struct ObjectBlueprint;
 
 // An object in a scene: name, tag, layer, active flag, a transform and
 // components. The transform keeps a local position, a rotation in degrees
@@ -110,12 +112,23 @@ public:
     // Room for `count` more components, so attaching them does not regrow the list.
     void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
 
+    // The configured object this one was built from (a scene's or a
+    // template's), or null for one made in code.
+    const ObjectBlueprint* Blueprint() const { return blueprint_; }
+    void SetBlueprint(const ObjectBlueprint* blueprint) { blueprint_ = blueprint; }
+    // An object renewed in place keeps the components it had as recycled:
+    // the builder attaches the one at `index` again, made new in its own
+    // memory, when it is of class `cls`; null when it is not (the builder
+    // then makes one). Those not taken die at DropRecycled.
+    Component* AttachRenewed(size_t index, const ClassInfo& cls);
+    void DropRecycled() { recycled_.clear(); }
+
 private:
     friend class World;
     SceneObject(World& world, std::string name);
     // Back to the state of a new object named `name`, for the world to reuse
-    // a destroyed one (its components are already gone).
-    void Reuse(std::string_view name);
+    // a destroyed one; its components are gone, or kept as recycled ones.
+    void Reuse(std::string_view name, bool keepComponents = false);
     Component* Attach(std::unique_ptr<Component> component, bool runHooks);
     void PropagateActive(bool nowActive);
     // Recomputes the cached hierarchy state of this object and of its
@@ -132,12 +145,15 @@ private:
     bool persistent_ = false;
     bool destroyRequested_ = false;
     bool dead_ = false;  // destroyed, memory released at the end of the frame
+    bool park_ = false;  // destroyed by a scene renewal: kept for the rebuild
+    const ObjectBlueprint* blueprint_ = nullptr;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Component>> recycled_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -57,7 +58,10 @@ struct ClassInfo {
     ClassKind kind = ClassKind::Record;
     // Plain functions: both run for every component of every build.
     std::unique_ptr<Object> (*create)() = nullptr;  // null for abstract classes and records
-    void* (*fromObject)(Object*) = nullptr;         // Object* to the class's own pointer
+    // Puts an object of exactly this class back to a new one in its own
+    // memory (destroyed and made again), for a scene renewed in place.
+    void (*renew)(Object*) = nullptr;
+    void* (*fromObject)(Object*) = nullptr;  // Object* to the class's own pointer
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Records with a short form (value references) parse themselves.
@@ -382,6 +386,11 @@ ClassBuilder<T> TypeRegistry::Add(const std::string& name, ClassKind kind) {
     if constexpr (std::is_base_of_v<Object, T>) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info->create = []() -> std::unique_ptr<Object> { return std::unique_ptr<Object>(new T()); };
+            info->renew = [](Object* o) {
+                T* self = static_cast<T*>(o);
+                self->~T();
+                ::new (static_cast<void*>(self)) T();
+            };
         }
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
     }

@@ -30,6 +30,7 @@ World::World(uint64_t seed) : random_(seed), registry_(std::make_unique<TypeRegi
 World::~World() {
     // Scene objects go first (their hooks may still read assets), assets after.
     UnloadScene();
+    DropParked();
     std::vector<SceneObject*> rest;
     for (auto& o : objects_) rest.push_back(o.get());
     for (SceneObject* o : rest)
@@ -94,7 +95,12 @@ World::ScratchLease::~ScratchLease() { --world_.buildDepth_; }
 
 void World::ChangeToScene(const std::string& name) { pendingScene_ = name; }
 
-void World::UnloadScene() {
+void World::UnloadScene() { UnloadScene(false); }
+
+void World::UnloadScene(bool park) {
+    // What an earlier renewal kept and this one's rebuild did not take back.
+    DropParked();
+    parking_ = park;
     std::vector<SceneObject*> roots;
     for (auto& o : objects_)
         if (!o->dead_ && !o->Parent() && !o->Persistent()) roots.push_back(o.get());
@@ -106,6 +112,36 @@ void World::UnloadScene() {
     table_.PublishReleases();
     toDestroy_.clear();
     CompactComponents();
+    parking_ = false;
+}
+
+void World::DropParked() {
+    // The lists stay, empty, for the next renewal's objects.
+    for (auto& [blueprint, objects] : parked_) {
+        for (auto& o : objects) {
+            o->components_.clear();
+            o->recycled_.clear();
+        }
+        objects.clear();
+    }
+}
+
+SceneObject* World::CreateObjectFor(const ObjectBlueprint& blueprint, SceneObject* parent) {
+    auto it = parked_.find(&blueprint);
+    if (it == parked_.end() || it->second.empty()) {
+        SceneObject* made = CreateObject(blueprint.name, parent);
+        made->SetBlueprint(&blueprint);
+        return made;
+    }
+    std::unique_ptr<SceneObject> object = std::move(it->second.back());
+    it->second.pop_back();
+    object->Reuse(blueprint.name, true);
+    object->SetBlueprint(&blueprint);
+    SceneObject* raw = object.get();
+    raw->slot_ = table_.Acquire(raw);
+    objects_.push_back(std::move(object));
+    if (parent) raw->SetParent(parent, false);
+    return raw;
 }
 
 SceneObject* World::CreateObject(std::string_view name, SceneObject* parent) {
@@ -187,6 +223,7 @@ void World::DestroyNow(SceneObject* object) {
     object->parent_ = nullptr;
     object->RefreshActiveInHierarchy();
     object->dead_ = true;
+    object->park_ = parking_ && object->blueprint_ != nullptr;
     table_.Release(object->slot_);
     componentsDirty_ = true;
 }
@@ -217,7 +254,12 @@ void World::CompactComponents() {
     const size_t firstDead = spareObjects_.size();
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;
-        spareObjects_.push_back(std::move(o));
+        if (o->park_) {
+            const ObjectBlueprint* blueprint = o->blueprint_;
+            parked_[blueprint].push_back(std::move(o));
+        } else {
+            spareObjects_.push_back(std::move(o));
+        }
         return true;
     });
     // Components die in the order their objects were made, as before.
@@ -275,7 +317,7 @@ void World::Step(float deltaTime) {
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();
-        UnloadScene();
+        UnloadScene(renewInPlace_ && next == currentScene_);
         LoadScene(next);
     }
     CompactComponents();

@@ -69,10 +69,20 @@ public:
     // earlier build is kept as it is instead of built again (see
     // KeptObject), so it lives on across the scene's rounds.
     void LoadScene(const std::string& name);
+    // A change to the scene that is running (the next round) renews it in
+    // place: its objects and components run every hook of being destroyed
+    // and built again, in the same order, and come out as a fresh build makes
+    // them, but in the memory they had (see ParkObjects). With
+    // SetRenewScenesInPlace(false) it is unloaded and built from nothing.
     void ChangeToScene(const std::string& name);
+    void SetRenewScenesInPlace(bool renew) { renewInPlace_ = renew; }
     const std::string& CurrentScene() const { return currentScene_; }
     // Destroys every non-persistent object now, running their hooks.
     void UnloadScene();
+
+    // The object to build from `blueprint` under `parent`: one kept from the
+    // scene's last renewal, with its components to be renewed, or a new one.
+    SceneObject* CreateObjectFor(const ObjectBlueprint& blueprint, SceneObject* parent);
 
     SceneObject* CreateObject(std::string_view name, SceneObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
@@ -145,6 +155,8 @@ private:
     void DestroyNow(SceneObject* object);
     void FlushDestroyed();
     void CompactComponents();
+    void UnloadScene(bool park);
+    void DropParked();
 
     Log log_;
     Random random_;
@@ -163,6 +175,12 @@ private:
     // Destroyed objects kept for reuse, with the room of their lists: every
     // round builds the same few dozen again.
     std::vector<std::unique_ptr<SceneObject>> spareObjects_;
+    // Objects built from configuration and destroyed by the last renewal of
+    // the scene, with their components, by the blueprint they were built
+    // from: the rebuild takes them back (several for a template's clones).
+    std::unordered_map<const ObjectBlueprint*, std::vector<std::unique_ptr<SceneObject>>> parked_;
+    bool parking_ = false;
+    bool renewInPlace_ = true;
     std::vector<Component*> components_;  // creation order
     // The frame lists, in creation order: components still to get Start, and
     // those whose Update / FixedUpdate may do something. Entries leave at the

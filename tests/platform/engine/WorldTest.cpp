@@ -402,3 +402,133 @@ TEST(Random, FloatRangeStaysWithinBounds) {
         ASSERT_LE(v, 2.5f);
     }
 }
+
+namespace {
+
+// A component that notes its hooks, with what it holds, in the world's
+// journal: `configured` comes from the blueprint, `runtime` only from play.
+struct Journal {
+    std::vector<std::string> lines;
+};
+class Holder : public engine::Component {
+public:
+    int configured = 0;
+    int runtime = 0;
+    std::string State() const { return std::to_string(configured) + "/" + std::to_string(runtime); }
+
+protected:
+    void Note(const char* hook) {
+        if (auto* j = GetWorld().Service<Journal>()) j->lines.push_back(Owner().Name() + "." + hook + " " + State());
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+engine::ObjectBlueprint HolderObject(const engine::ClassInfo* holder, const char* name, int configured) {
+    engine::ObjectBlueprint bp;
+    bp.name = name;
+    bp.position = {static_cast<float>(configured), 0, 0};
+    engine::ComponentBlueprint cb;
+    cb.cls = holder;
+    static engine::FieldInfo field{"configured", nullptr, [](void* self) { return self; }};
+    cb.fields.push_back({&field, [configured](void* self, engine::BuildContext&) {
+                             static_cast<Holder*>(self)->configured = configured;
+                         }});
+    bp.components.push_back(cb);
+    return bp;
+}
+
+// Every live object: name, parent, active flag, place and what its holder holds.
+std::vector<std::string> Snapshot(World& world) {
+    std::vector<std::string> out;
+    for (engine::SceneObject* o : world.AllObjects()) {
+        auto* h = o->GetComponent<Holder>();
+        out.push_back(o->Name() + " in " + (o->Parent() ? o->Parent()->Name() : "-") +
+                      (o->ActiveSelf() ? " on" : " off") + " x" + std::to_string(o->LocalPosition().x) + " " +
+                      (h ? h->State() : "none"));
+    }
+    return out;
+}
+
+struct RoundPlay {
+    std::vector<std::string> journal, before, after;
+    std::vector<const void*> memoryBefore, memoryAfter;  // the table, its holder, the clone
+    bool oldReferencesEmpty = false;
+};
+
+// Builds a scene, plays on it (changed fields, a re-parented child, a
+// shown object, objects made at run time, a template's clone), then asks
+// for the same scene again.
+RoundPlay PlayTwoRounds(bool renew) {
+    RoundPlay play;
+    World world;
+    world.SetRenewScenesInPlace(renew);
+    auto journal = std::make_shared<Journal>();
+    world.SetService(journal);
+    world.Registry().Component<Holder>("Holder");
+    const engine::ClassInfo* holder = world.Registry().Find<Holder>();
+    auto scene = std::make_shared<engine::SceneBlueprint>();
+    scene->name = "Round";
+    engine::ObjectBlueprint table = HolderObject(holder, "table", 3);
+    table.children.push_back(HolderObject(holder, "hand", 5));
+    engine::ObjectBlueprint shelf = HolderObject(holder, "shelf", 7);
+    shelf.active = false;
+    engine::ObjectBlueprint music = HolderObject(holder, "music", 1);
+    music.persistent = true;
+    scene->group.roots = {table, music, shelf};
+    world.AddScene(scene);
+    engine::ObjectTemplate tile;
+    tile.group.roots.push_back(HolderObject(holder, "tile", 11));
+
+    world.LoadScene("Round");
+    world.Step(0.02f);
+    engine::SceneObject* t = world.FindObject("table");
+    auto* clone = tile.Instantiate(world, {2, 0, 0}, 0, t);
+    play.memoryBefore = {t, t->GetComponent<Holder>(), clone};
+    t->GetComponent<Holder>()->configured = 42;
+    t->GetComponent<Holder>()->runtime = 9;
+    t->SetLocalPosition({-1, -1, 0});
+    engine::SceneObject* loose = world.CreateObject("loose");
+    world.FindObject("hand")->SetParent(loose);
+    world.FindObject("shelf")->SetActive(true);
+    world.CreateObject("extra", t);
+    clone->GetComponent<Holder>()->runtime = 4;
+    const std::vector<engine::ObjectRef> old = {t->Ref(), loose->Ref(), clone->Ref()};
+    play.before = Snapshot(world);
+    journal->lines.clear();
+
+    world.ChangeToScene("Round");
+    world.Step(0.02f);
+    t = world.FindObject("table");
+    clone = tile.Instantiate(world, {2, 0, 0}, 0, t);
+    world.Step(0.02f);
+    play.memoryAfter = {t, t->GetComponent<Holder>(), clone};
+    play.after = Snapshot(world);
+    play.journal = journal->lines;
+    play.oldReferencesEmpty = !old[0] && !old[1] && !old[2];
+    world.UnloadScene();
+    return play;
+}
+
+}  // namespace
+
+// The next round renews the scene in the memory it has: every hook runs as
+// for a scene built anew, in the same order, and everything comes out as a
+// fresh build makes it (fields, parents, active flags, places, objects made
+// at run time gone, references to the old round empty).
+TEST(World, ASceneChangedToItselfIsRenewedInPlaceAsAFreshBuildWouldMakeIt) {
+    const RoundPlay rebuilt = PlayTwoRounds(false);
+    const RoundPlay renewed = PlayTwoRounds(true);
+    EXPECT_EQ(renewed.before, rebuilt.before);
+    EXPECT_EQ(renewed.journal, rebuilt.journal);
+    EXPECT_EQ(renewed.after, rebuilt.after);
+    EXPECT_TRUE(renewed.oldReferencesEmpty);
+    EXPECT_TRUE(rebuilt.oldReferencesEmpty);
+    EXPECT_EQ(renewed.after, (std::vector<std::string>{"music in - on x1.000000 1/0", "table in - on x3.000000 3/0",
+                                                       "hand in table on x5.000000 5/0", "shelf in - off x7.000000 7/0",
+                                                       "tile in table on x-1.000000 11/0"}));
+    EXPECT_EQ(renewed.memoryAfter, renewed.memoryBefore) << "the table, its component and the clone kept their memory";
+}
