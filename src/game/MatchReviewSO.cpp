@@ -10,6 +10,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 MatchReview ReviewFromConfig(const std::filesystem::path& configDirectory, const ReviewedMatch& match,
@@ -43,6 +45,20 @@ bool Done(const std::future<MatchReview>& f) {
 }
 
 }  // namespace
+
+engine::Setter ReviewSeatGroup::ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+    if (v.is_string()) {
+        const std::string& name = v.get_ref<const std::string&>();
+        for (const char* group : MatchReviewSO::kGroups)
+            if (name == group)
+                return
+                    [name](void* field, engine::BuildContext&) { static_cast<ReviewSeatGroup*>(field)->name = name; };
+    }
+    std::string expected = "one of";
+    for (const char* group : MatchReviewSO::kGroups) expected += std::string(" \"") + group + "\"";
+    c.Error(path, "expected " + expected + ", found " + engine::codec::Describe(v));
+    return nullptr;
+}
 
 MatchReviewSO::~MatchReviewSO() {
     for (Job& job : jobs_)
@@ -126,11 +142,11 @@ void MatchReviewSO::Launch(Job& job, const std::string& group) {
     job.state = State::Working;
 }
 
-void MatchReviewSO::JudgeSeats(const std::string& group) {
-    const auto it = std::find(kGroups.begin(), kGroups.end(), group);
+void MatchReviewSO::JudgeSeats(const ReviewSeatGroup& group) {
+    const auto it = std::find(kGroups.begin(), kGroups.end(), group.name);
     if (it == kGroups.end() || jobs_[0].state == State::Idle) return;
     chosen_ = static_cast<int>(it - kGroups.begin());
-    group_ = group;
+    group_ = group.name;
     Job& job = jobs_[static_cast<size_t>(chosen_)];
     if (job.state == State::Idle) Launch(job, group_);
 }

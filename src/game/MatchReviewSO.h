@@ -7,11 +7,19 @@
 
 #include "game/MatchReview.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/FieldSetter.h"
 
 namespace engine {
 class TypeRegistry;
 }
 class MatchJournalSO;
+
+// A group of seats whose decisions the review judges, as the configuration
+// names it: "human", "partner", "opponents" or "all" (checked at load).
+struct ReviewSeatGroup {
+    std::string name = "human";
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
+};
 
 // The review for the review screen, of the match just played or of a kept
 // one: worked out on a thread of its own (the expert weighs every decision,
@@ -38,8 +46,8 @@ public:
     void ReviewArchivedMatch(const std::string& recordPath);
     // The same for a match already read.
     void ReviewMatchRecord(const ReviewedMatch& match);
-    // Whose decisions are judged: one of kGroups; another name is a no-op.
-    void JudgeSeats(const std::string& group);
+    // Whose decisions are judged from now on (nothing before a review starts).
+    void JudgeSeats(const ReviewSeatGroup& group);
 
     // The step shown: the next or previous turn, the next or previous judged
     // decision, or the step of one of the match's costliest three (0 to 2).

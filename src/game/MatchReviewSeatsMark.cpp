@@ -8,7 +8,7 @@
 void MatchReviewSeatsMark::Update() {
     auto* image = Owner().GetComponent<engine::UIImage>();
     if (!image || !matchReview) return;
-    const engine::Rgba color = matchReview->Seats() == group ? chosenColor : otherColor;
+    const engine::Rgba color = matchReview->Seats() == group.name ? chosenColor : otherColor;
     image->SetColor({color.r, color.g, color.b, image->GetColor().a});
 }
 

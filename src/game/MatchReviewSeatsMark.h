@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/MatchReviewSO.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
 class TypeRegistry;
 }
-class MatchReviewSO;
 
 // Colours the UI image of its object by whether its group of seats ("human",
 // "partner", "opponents" or "all") is the one the review judges: the
@@ -16,7 +16,7 @@ class MatchReviewSO;
 class MatchReviewSeatsMark : public engine::Component {
 public:
     MatchReviewSO* matchReview = nullptr;
-    std::string group = "human";
+    ReviewSeatGroup group;
     engine::Rgba chosenColor{0.85f, 0.62f, 0.2f, 1};
     engine::Rgba otherColor{0.16f, 0.45f, 0.30f, 1};
 

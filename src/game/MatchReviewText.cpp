@@ -10,6 +10,8 @@
 #include "platform/ui/UIText.h"
 #include "settings/Localization.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 std::string Points(double points) {
@@ -20,7 +22,29 @@ std::string Points(double points) {
 
 std::string Percent(double share) { return std::to_string(static_cast<int>(share + 0.5)) + "%"; }
 
+struct PartName {
+    const char* name;
+    ReviewTextPart::Kind kind;
+};
+constexpr PartName kParts[] = {{"step", ReviewTextPart::Kind::Step},
+                               {"decision", ReviewTextPart::Kind::Decision},
+                               {"summary", ReviewTextPart::Kind::Summary},
+                               {"costliest", ReviewTextPart::Kind::Costliest}};
+
 }  // namespace
+
+engine::Setter ReviewTextPart::ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path) {
+    if (v.is_string())
+        for (const PartName& p : kParts)
+            if (v.get_ref<const std::string&>() == p.name)
+                return [kind = p.kind](void* field, engine::BuildContext&) {
+                    static_cast<ReviewTextPart*>(field)->kind = kind;
+                };
+    std::string expected = "one of";
+    for (const PartName& p : kParts) expected += std::string(" \"") + p.name + "\"";
+    c.Error(path, "expected " + expected + ", found " + engine::codec::Describe(v));
+    return nullptr;
+}
 
 std::string MatchReviewText::Localized(const std::string& key) const {
     if (!localizationManager) return key;
@@ -105,18 +129,21 @@ std::string MatchReviewText::Text() const {
     if (!matchReview) return "";
     switch (matchReview->Poll()) {
         case MatchReviewSO::State::Idle: return "";
-        case MatchReviewSO::State::Working: return part == "summary" ? Localized("review.working") : "";
-        case MatchReviewSO::State::Failed: return part == "summary" ? Localized("review.failed") : "";
+        case MatchReviewSO::State::Working:
+            return part.kind == ReviewTextPart::Kind::Summary ? Localized("review.working") : "";
+        case MatchReviewSO::State::Failed:
+            return part.kind == ReviewTextPart::Kind::Summary ? Localized("review.failed") : "";
         case MatchReviewSO::State::Ready: break;
     }
-    if (part == "summary") return SummaryText();
-    if (part == "costliest") return CostliestText();
-    if (part == "step") {
-        const std::vector<ReviewStep>& steps = matchReview->Steps();
-        const int step = matchReview->Step();
-        return step >= 0 && step < static_cast<int>(steps.size()) ? StepText(steps[static_cast<size_t>(step)]) : "";
+    switch (part.kind) {
+        case ReviewTextPart::Kind::Summary: return SummaryText();
+        case ReviewTextPart::Kind::Costliest: return CostliestText();
+        case ReviewTextPart::Kind::Decision: return DecisionText();
+        case ReviewTextPart::Kind::Step: break;
     }
-    return DecisionText();
+    const std::vector<ReviewStep>& steps = matchReview->Steps();
+    const int step = matchReview->Step();
+    return step >= 0 && step < static_cast<int>(steps.size()) ? StepText(steps[static_cast<size_t>(step)]) : "";
 }
 
 void MatchReviewText::Update() {
@@ -130,6 +157,7 @@ void MatchReviewText::Register(engine::TypeRegistry& registry) {
     using Self = MatchReviewText;
     registry.Component<Self>("MatchReviewText")
         .Field("matchReview", &Self::matchReview)
+        .Required()
         .Field("localizationManager", &Self::localizationManager)
         .Field("part", &Self::part)
         .Field("rank", &Self::rank, engine::Range{0, 2})

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/FieldSetter.h"
 
 namespace engine {
 class TypeRegistry;
@@ -11,6 +12,15 @@ class UIGraphic;
 class LocalizationManagerSO;
 class MatchReviewSO;
 struct ReviewStep;
+
+// Which part of the review a MatchReviewText shows, by the name the
+// configuration gives it: "step", "decision", "summary" or "costliest"
+// (checked at load).
+struct ReviewTextPart {
+    enum class Kind { Step, Decision, Summary, Costliest };
+    Kind kind = Kind::Decision;
+    static engine::Setter ParseFrom(const engine::Json& v, engine::LoadContext& c, const std::string& path);
+};
 
 // Shows a part of the match review on the UI text of its object, localized:
 // "step" (the round and turn shown, who moved and what, the scores),
@@ -24,7 +34,7 @@ class MatchReviewText : public engine::Component {
 public:
     MatchReviewSO* matchReview = nullptr;
     LocalizationManagerSO* localizationManager = nullptr;
-    std::string part = "decision";
+    ReviewTextPart part;
     int rank = 0;
     // A graphic made invisible while the text is empty (and so untappable,
     // for a button with nothing to jump to); opaque otherwise.

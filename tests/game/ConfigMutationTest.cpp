@@ -80,6 +80,10 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
           R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},
          "/playerHandSets/2: expected \"@id\" of DominoesRuntimeSetSO, found the integer 2"},
+        {{"a review text naming no part", "scenes/Game.review.json", R"("part": "summary")", R"("part": "sumary")"},
+         "/part: expected one of \"step\" \"decision\" \"summary\" \"costliest\", found the string \"sumary\""},
+        {{"a review toggle naming no seats", "scenes/Game.review.json", R"("arg": "opponents")", R"("arg": "rivals")"},
+         "expected one of \"human\" \"partner\" \"opponents\" \"all\", found the string \"rivals\""},
     };
     for (const BrokenMutation& c : cases) {
         std::vector<engine::ConfigError> errors;

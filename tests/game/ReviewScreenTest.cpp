@@ -256,6 +256,11 @@ TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
                 Press(t, "Right");
             EXPECT_GE(t.CheckTextsFit(370), 15);
             if (shots) std::printf("review screen: %s\n", t.Screenshot(name + "-round-end").c_str());
+            // The costliest decision, the best move framed on the table, by a tap.
+            t.Tap("ReviewScreen/Costliest/Jump0");
+            ASSERT_GE(review->Current(), 0);
+            EXPECT_GE(t.CheckTextsFit(370), 20);
+            if (shots) std::printf("review screen: %s\n", t.Screenshot(name + "-costliest").c_str());
         }
     }
 }
