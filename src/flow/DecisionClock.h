@@ -7,9 +7,11 @@
 
 class PlayerTurnPlayProcessorSO;
 
-// How long computer decisions took, as a histogram of microseconds with
-// buckets 2% wide: a percentile reads within about 1%, and histograms of
-// several tables add up.
+// How long computer decisions took, as a histogram of microseconds whose
+// buckets split each doubling into 64 (each under 1.6% wide): a percentile
+// reads within about 1%, and histograms of several tables add up. A time's
+// bucket comes from the bits of its floating-point value, with no logarithm:
+// it is taken for every decision of an arena run.
 class DecisionTimes {
 public:
     void Add(double microseconds);
@@ -19,7 +21,9 @@ public:
     double Quantile(double p) const;
 
 private:
-    static constexpr int kBuckets = 1400;  // 0.05 us to beyond an hour
+    static constexpr int kStepsPerDoubling = 64;
+    static constexpr int kDoublings = 37;  // 0.05 us to beyond an hour
+    static constexpr int kBuckets = 1 + kDoublings * kStepsPerDoubling;
     std::vector<uint32_t> buckets_ = std::vector<uint32_t>(kBuckets, 0);
     long count_ = 0;
 };

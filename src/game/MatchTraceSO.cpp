@@ -26,7 +26,15 @@ Line Pair(const std::array<int, 2>& values) { return Line::array({values[0], val
 
 }  // namespace
 
-bool MatchTraceSO::Watched() const { return observer_ || !listeners_.empty() || GetWorld().Service<GameTrace>(); }
+bool MatchTraceSO::Watched() const {
+    if (observer_ || !listeners_.empty()) return true;
+    const engine::World& world = GetWorld();
+    if (servicesSeen_ != world.ServicesVersion()) {
+        gameTrace_ = world.Service<GameTrace>();
+        servicesSeen_ = world.ServicesVersion();
+    }
+    return gameTrace_ != nullptr;
+}
 
 int MatchTraceSO::AddListener(std::function<void(const MatchEvent&)> listener) {
     listeners_.emplace_back(nextListenerKey_, std::move(listener));

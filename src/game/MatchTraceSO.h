@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 class TypeRegistry;
 }
 class DominoesRuntimeSetSO;
+class GameTrace;
 class PlayerSeatEnumSO;
 class PlayerTeamEnumSO;
 class RoundEndInformationContainerSO;
@@ -105,4 +107,9 @@ private:
     std::function<void(const MatchEvent&)> observer_;
     std::vector<std::pair<int, std::function<void(const MatchEvent&)>>> listeners_;
     int nextListenerKey_ = 1;
+    // The world's GameTrace as of its services' version `servicesSeen_`:
+    // asked at every play and pass, and the arena's worlds have none (the
+    // slow case of a lookup).
+    mutable GameTrace* gameTrace_ = nullptr;
+    mutable uint64_t servicesSeen_ = ~uint64_t{0};
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(DecisionTimes, QuantilesReadWithinTheBucketWidth) {
     DecisionTimes times;
     EXPECT_EQ(times.Quantile(0.5), 0);
@@ -18,4 +20,19 @@ TEST(DecisionTimes, QuantilesReadWithinTheBucketWidth) {
     EXPECT_EQ(times.Count(), 2000);
     EXPECT_NEAR(times.Quantile(0.75), 5000, 5000 * 0.015);
     EXPECT_NEAR(times.Quantile(0.25), 500, 500 * 0.015);
+}
+
+// Every time lands in a bucket: the smallest, the largest and what is not a
+// time at all read at the ends of the range.
+TEST(DecisionTimes, TimesOutsideTheRangeReadAtItsEnds) {
+    struct Case {
+        double added, reads;
+    };
+    const Case cases[] = {{0, 0.05},        {-3, 0.05},     {std::nan(""), 0.05}, {0.05, 0.05},
+                          {0.0501, 0.0502}, {1e13, 6.85e9}, {INFINITY, 6.85e9},   {3.6e9, 3.6e9}};
+    for (const Case& c : cases) {
+        DecisionTimes times;
+        times.Add(c.added);
+        EXPECT_NEAR(times.Quantile(1.0), c.reads, c.reads * 0.015) << c.added;
+    }
 }

@@ -103,6 +103,7 @@ public:
     // Platform services by interface type; a world has at most one of each.
     template <class T>
     void SetService(std::shared_ptr<T> service) {
+        ++servicesVersion_;
         const std::type_index type(typeid(T));
         for (auto& [t, s] : services_)
             if (t == type) {
@@ -123,6 +124,9 @@ public:
             if (t == std::type_index(type)) return static_cast<T*>(s.get());
         return nullptr;
     }
+    // Changes whenever a service is set: a caller that asks for the same
+    // service at every turn may keep the answer until then.
+    uint64_t ServicesVersion() const { return servicesVersion_; }
 
     // The reusable working lists of a build at the current nesting level,
     // held for the lifetime of the lease.
@@ -197,6 +201,7 @@ private:
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
     size_t buildDepth_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    uint64_t servicesVersion_ = 0;
 };
 
 }  // namespace engine
