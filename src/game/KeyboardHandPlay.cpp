@@ -15,6 +15,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/KeyClaims.h"
 #include "platform/ui/KeyboardButtonFocus.h"
 
 void KeyboardHandPlay::Focus(DominoTileValues* tile) {
@@ -61,11 +62,16 @@ void KeyboardHandPlay::Update() {
         if (focused_.Get() && !humanPlayer->TurnPending()) Focus(nullptr);
         return;
     }
-    const engine::Input& input = engine::Input::Of(GetWorld());
-    const auto handKey = [](const std::string& k) {
-        return k == "Left" || k == "Right" || k == "Return" || k == "Space" || k == "1" || k == "2";
-    };
-    if (std::none_of(input.KeysDown().begin(), input.KeysDown().end(), handKey)) return;
+    // The hand's keys of this frame that nothing else has acted on.
+    engine::World& world = GetWorld();
+    std::vector<std::string> keys;
+    for (const std::string& k : engine::Input::Of(world).KeysDown())
+        if ((k == "Left" || k == "Right" || k == "Return" || k == "Space" || k == "1" || k == "2") &&
+            !engine::KeyClaims::Claimed(world, k)) {
+            engine::KeyClaims::Claim(world, k);
+            keys.push_back(k);
+        }
+    if (keys.empty()) return;
 
     // The hand from left to right, as the person sees it.
     std::vector<DominoTileValues*> hand = humanPlayer->StandByPlayerHand()->items;
@@ -87,7 +93,7 @@ void KeyboardHandPlay::Update() {
         focused = *at;
     }
 
-    for (const std::string& key : input.KeysDown()) {
+    for (const std::string& key : keys) {
         if (choosing_) {
             if ((key == "Left" || key == "1") && chosenEnd_ != 0) AskForEnd(0);
             if ((key == "Right" || key == "2") && chosenEnd_ != 1) AskForEnd(1);

@@ -9,6 +9,7 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/TurnPlayStrategySO.h"
 #include "game/KeyboardHandPlay.h"
+#include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
 #include "platform/ui/KeyboardButtonFocus.h"
@@ -84,6 +85,45 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              // The screen on top has the keys: the new-match screen's Play, not the match end's.
              EXPECT_EQ(Focused(t, "NewMatchScreen"), "PlayButton");
              EXPECT_EQ(Focused(t, "MatchEndScreen"), "PlayAgainButton");
+         }},
+        // Escape opens the menu over the match's end (the menu is drawn above it)...
+        {"Escape over the match end",
+         [](GameTable& t) {
+             t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
+             PlayRoundToItsEnd(t);
+         },
+         "MatchEndScreen",
+         "PlayAgainButton",
+         {"Escape"},
+         [](GameTable& t) {
+             ASSERT_TRUE(t.Shown("MenuScreen"));
+             EXPECT_EQ(Focused(t, "MenuScreen"), "MenuContinueButton");
+             Press(t, "Escape");
+             EXPECT_FALSE(t.Shown("MenuScreen"));
+             EXPECT_EQ(Focused(t, "MatchEndScreen"), "PlayAgainButton");
+         }},
+        // ...but a screen drawn above the menu keeps the key: there Escape is
+        // Back (here to the menu, which the same press does not close again).
+        {"Escape over the rules",
+         [](GameTable& t) {
+             t.Tap("GearButton");
+             t.Tap("MenuScreen/MenuRulesButton");
+         },
+         "RulesScreen",
+         "RulesBackButton",
+         {"Escape"},
+         [](GameTable& t) {
+             EXPECT_FALSE(t.Shown("RulesScreen"));
+             EXPECT_TRUE(t.Shown("MenuScreen"));
+         }},
+        {"Escape over the new match",
+         [](GameTable& t) { t.Asset<GameEventSO>("newMatchScreenRequested")->Raise(); },
+         "NewMatchScreen",
+         "PlayButton",
+         {"Escape"},
+         [](GameTable& t) {
+             EXPECT_FALSE(t.Shown("NewMatchScreen"));
+             EXPECT_FALSE(t.Shown("MenuScreen"));
          }},
         {"match end's About",
          [](GameTable& t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "platform/engine/CallbackList.h"
@@ -11,10 +12,13 @@ class TypeRegistry;
 
 // A key of the keyboard as a button: when `key` (SDL's key name, "Escape",
 // "F11", "H") is pressed in a frame, onPressed is invoked, while the
-// component is active.
+// component is active, unless something else acted on the press first.
 class KeyShortcut : public Component {
 public:
     std::string key;
+    // While a screen with a keyboard focus drawn above this order is shown,
+    // the keys are that screen's and the shortcut waits (by default never).
+    int waitsForScreensAbove = std::numeric_limits<int>::max();
     CallbackList<> onPressed;
 
     static void Register(TypeRegistry& registry);

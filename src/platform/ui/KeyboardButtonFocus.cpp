@@ -9,6 +9,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/KeyClaims.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 
@@ -22,8 +23,6 @@ struct FocusScreens {
     std::vector<const KeyboardButtonFocus*> open;
     uint64_t topFrame = ~uint64_t{0};
     const KeyboardButtonFocus* top = nullptr;
-    // The frame a screen last acted on a key in: one key, one screen.
-    uint64_t keysTakenFrame = ~uint64_t{0};
 };
 
 FocusScreens& Screens(World& world) {
@@ -41,7 +40,12 @@ bool IsFocusKey(const std::string& key) {
 
 UIButton* KeyboardButtonFocus::PressableButton(int index) const {
     if (index < 0 || index >= static_cast<int>(buttons.size())) return nullptr;
-    SceneObject* entry = buttons[static_cast<size_t>(index)].Get();
+    return PressableButtonOf(buttons[static_cast<size_t>(index)].Get());
+}
+
+UIButton* KeyboardButtonFocus::EscapeButton() const { return PressableButtonOf(escapeButton.Get()); }
+
+UIButton* KeyboardButtonFocus::PressableButtonOf(SceneObject* entry) {
     if (!entry) return nullptr;
     if (auto* own = entry->GetComponent<UIButton>(); own && own->IsPressable()) return own;
     for (SceneObject* child : entry->Children())
@@ -64,9 +68,15 @@ int KeyboardButtonFocus::DrawnOrder() const {
 }
 
 bool KeyboardButtonFocus::AnyShown(World& world) {
-    FocusScreens& screens = Screens(world);
-    if (screens.keysTakenFrame == world.GetTime().FrameCount()) return true;
-    return std::any_of(screens.open.begin(), screens.open.end(), [](const auto* s) { return s->Shown(); });
+    const auto& open = Screens(world).open;
+    return std::any_of(open.begin(), open.end(), [](const auto* s) { return s->Shown(); });
+}
+
+int KeyboardButtonFocus::TopShownOrder(World& world) {
+    int order = std::numeric_limits<int>::min();
+    for (const KeyboardButtonFocus* screen : Screens(world).open)
+        if (screen->Shown()) order = std::max(order, screen->DrawnOrder());
+    return order;
 }
 
 void KeyboardButtonFocus::SetFocus(int index) {
@@ -126,17 +136,20 @@ void KeyboardButtonFocus::Update() {
             if (!screens.top || order >= topOrder) screens.top = screen, topOrder = order;
         }
     }
-    if (screens.top != this || screens.keysTakenFrame == frame) return;
+    if (screens.top != this) return;
 
-    const auto& keys = Input::Of(world).KeysDown();
-    if (std::none_of(keys.begin(), keys.end(), IsFocusKey)) return;
-    screens.keysTakenFrame = frame;
-    for (const std::string& key : keys) {
+    for (const std::string& key : Input::Of(world).KeysDown()) {
+        const bool escape = key == "Escape" && escapeButton.Get();
+        if ((!IsFocusKey(key) && !escape) || KeyClaims::Claimed(world, key)) continue;
+        KeyClaims::Claim(world, key);
         if (key == "Tab" || key == "Down" || key == "Right") SetFocus(Step(1));
         if (key == "Up" || key == "Left") SetFocus(Step(-1));
-        if (key == "Return" || key == "Space") {
-            // A press may hide this screen and show another: one key, one press.
-            if (UIButton* button = PressableButton(focus_)) button->onClick.Invoke();
+        UIButton* pressed = nullptr;
+        if (key == "Return" || key == "Space") pressed = PressableButton(focus_);
+        if (escape) pressed = EscapeButton();
+        // A press may hide this screen and show another: one press a frame.
+        if (pressed) {
+            pressed->onClick.Invoke();
             return;
         }
     }
@@ -146,7 +159,8 @@ void KeyboardButtonFocus::Register(TypeRegistry& registry) {
     registry.Component<KeyboardButtonFocus>("KeyboardButtonFocus")
         .Field("buttons", &KeyboardButtonFocus::buttons)
         .Field("focusScale", &KeyboardButtonFocus::focusScale)
-        .Field("startFocused", &KeyboardButtonFocus::startFocused);
+        .Field("startFocused", &KeyboardButtonFocus::startFocused)
+        .Field("escapeButton", &KeyboardButtonFocus::escapeButton);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class SceneObject;
 class TypeRegistry;
 class UIButton;
 class World;
@@ -21,7 +22,7 @@ class World;
 // shows, or, with startFocused false, on none until an arrow or Tab picks
 // one. Buttons that take no taps are passed over, and a focused one that
 // stops taking them hands the focus on to the next. The focused button is
-// drawn a little larger. A key is taken by one screen only.
+// drawn a little larger. A key press works one screen only.
 class KeyboardButtonFocus : public Component {
 public:
     // In focus order: objects carrying a UIButton, or holding buttons of
@@ -29,10 +30,15 @@ public:
     std::vector<ObjectRef> buttons;
     float focusScale = 1.08f;
     bool startFocused = true;
+    // Optional: the button Escape presses.
+    ObjectRef escapeButton;
 
     int FocusIndex() const { return focus_; }
     // Whether some screen with a focus is shown (the table's own keys wait).
     static bool AnyShown(World& world);
+    // The drawing order of the topmost shown screen with a focus (the
+    // highest order of its buttons), or the lowest int with none.
+    static int TopShownOrder(World& world);
 
     static void Register(TypeRegistry& registry);
 
@@ -44,6 +50,8 @@ protected:
 private:
     // The entry's button that takes taps now, if any.
     UIButton* PressableButton(int index) const;
+    UIButton* EscapeButton() const;
+    static UIButton* PressableButtonOf(SceneObject* entry);
     bool Shown() const;
     // The highest drawing order of the shown buttons: which screen is on top.
     int DrawnOrder() const;
