@@ -3,7 +3,9 @@
 #include "settings/Localization.h"
 #include "settings/PlayerDataStorageSO.h"
 #include "settings/ScreenVisibility.h"
-#include "settings/Sound.h"
+#include "settings/SoundManagerConfigurer.h"
+#include "settings/SoundMuteOptionsIconsUpdater.h"
+#include "settings/SoundPlayManager.h"
 
 void RegisterSettingsTypes(engine::TypeRegistry& registry) {
     PlayerDataStorageSO::Register(registry);

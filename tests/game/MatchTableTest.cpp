@@ -18,7 +18,7 @@
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
-#include "settings/Sound.h"
+#include "settings/SoundPlayManager.h"
 #include "support/ShippedDocuments.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "settings/PlayerDataFile.h"
-#include "settings/Sound.h"
+#include "settings/SoundPlayManager.h"
 #include "support/PlayerDataRecords.h"
 #include "support/RunProgram.h"
 #include "support/ScopedTimeZone.h"

@@ -1,4 +1,4 @@
-#include "settings/Sound.h"
+#include "settings/SoundPlayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
+#include "settings/SoundManagerConfigurer.h"
+#include "settings/SoundMuteOptionsIconsUpdater.h"
 #include "support/TestWorld.h"
 
 class SoundPlayManagerTestAccess {

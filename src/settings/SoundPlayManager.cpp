@@ -1,9 +1,8 @@
-#include "settings/Sound.h"
+#include "settings/SoundPlayManager.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundRandom.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 audio::AudioClip* PickFrom(engine::World& world, const std::vector<audio::AudioClip*>& clips) {
     return clips[static_cast<size_t>(audio::SoundRandom::Of(world).Range(0, static_cast<int>(clips.size())))];
-}
-
-void SetActive(const engine::ObjectRef& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
 }  // namespace
@@ -60,20 +55,6 @@ void SoundPlayManager::ResumeMusic() {
     leadMusicSource->Play();
 }
 
-void SoundManagerConfigurer::UpdateAudioSourcesStatus() {
-    for (audio::AudioSource* source : FXsAudioSources)
-        if (source) source->SetMute(!soundManagerShouldPlayFXs.Value());
-    for (audio::AudioSource* source : BGMusicAudioSources)
-        if (source) source->SetMute(!soundManagerShouldPlayBGMusic.Value());
-}
-
-void SoundMuteOptionsIconsUpdater::UpdateSoundControlIconsBasedOnConfigValues() {
-    SetActive(musicToOffIconObject, playMusicPreferenceState.Value());
-    SetActive(musicToOnIconObject, !playMusicPreferenceState.Value());
-    SetActive(fxsToOffIconObject, playFXsPreferenceState.Value());
-    SetActive(fxsToOnIconObject, !playFXsPreferenceState.Value());
-}
-
 void SoundPlayManager::Register(engine::TypeRegistry& registry) {
     using Self = SoundPlayManager;
     registry.Component<Self>("SoundPlayManager")
@@ -84,26 +65,4 @@ void SoundPlayManager::Register(engine::TypeRegistry& registry) {
         .Field("percussionClips", &Self::percussionClips)
         .Field("tileSounds", &Self::tileSounds)
         .Operation("PlayTileSound", &Self::PlayTileSound);
-}
-
-void SoundManagerConfigurer::Register(engine::TypeRegistry& registry) {
-    using Self = SoundManagerConfigurer;
-    registry.Component<Self>("SoundManagerConfigurer")
-        .Field("soundManagerShouldPlayFXs", &Self::soundManagerShouldPlayFXs)
-        .Field("soundManagerShouldPlayBGMusic", &Self::soundManagerShouldPlayBGMusic)
-        .Field("FXsAudioSources", &Self::FXsAudioSources)
-        .Field("BGMusicAudioSources", &Self::BGMusicAudioSources)
-        .Operation("UpdateAudioSourcesStatus", &Self::UpdateAudioSourcesStatus);
-}
-
-void SoundMuteOptionsIconsUpdater::Register(engine::TypeRegistry& registry) {
-    using Self = SoundMuteOptionsIconsUpdater;
-    registry.Component<Self>("SoundMuteOptionsIconsUpdater")
-        .Field("musicToOnIconObject", &Self::musicToOnIconObject)
-        .Field("musicToOffIconObject", &Self::musicToOffIconObject)
-        .Field("playMusicPreferenceState", &Self::playMusicPreferenceState)
-        .Field("fxsToOnIconObject", &Self::fxsToOnIconObject)
-        .Field("fxsToOffIconObject", &Self::fxsToOffIconObject)
-        .Field("playFXsPreferenceState", &Self::playFXsPreferenceState)
-        .Operation("UpdateSoundControlIconsBasedOnConfigValues", &Self::UpdateSoundControlIconsBasedOnConfigValues);
 }
