@@ -1,9 +1,6 @@
 #include "Arena.h"
 
-#include "CommandLineValues.h"
-
 #include <unistd.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -24,9 +21,6 @@
 #include "platform/engine/World.h"
 
 namespace {
-
-constexpr long kMaxMatches = 100'000'000;
-constexpr int kMaxThreads = 1024;
 
 // Running totals of the matches played; the summary needs nothing else, so
 // memory stays the same however many matches are asked for. Each table keeps
@@ -98,22 +92,6 @@ void DrawProgress(long done, long total, double seconds) {
 }
 
 }  // namespace
-
-void AddArenaCommand(CLI::App& app, ArenaCommand& arena) {
-    arena.command = app.add_subcommand("arena", "Play computer-only matches and measure how strong each player is");
-    namespace cl = command_line;
-    cl::AddWholeNumber(*arena.command, "--matches", arena.matches, 1, kMaxMatches, "Number of matches (default 1000)");
-    cl::AddSeed(*arena.command, "--seed", arena.seed, "Seed of the first match; match i uses SEED+i (default 1)");
-    cl::AddWholeNumber(*arena.command, "--threads", arena.threads, 1, kMaxThreads,
-                       "Tables played at once (default: one per core)");
-    arena.command->add_option("--team-a", arena.teamA, "Computer player of team A, seats 0 and 2 (default hard)");
-    arena.command->add_option("--team-b", arena.teamB, "Computer player of team B, seats 1 and 3 (default hard)");
-    cl::AddWholeNumber(*arena.command, "--bot-timeout", arena.botTimeoutMs, 1, 600000,
-                       "Milliseconds an outside player (exec:PROGRAM) may take per move (default 1000)");
-    arena.command->add_flag("--json", arena.json, "Print one JSON object instead of a table");
-    arena.command->add_flag("--full-scene", arena.fullScene,
-                            "Build the whole Game scene, presentation included (slower, same results)");
-}
 
 int RunArenaCommand(const ArenaCommand& arena, const std::filesystem::path& configDirectory) {
     std::vector<engine::ConfigError> readErrors;

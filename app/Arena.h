@@ -4,17 +4,15 @@
 #include <filesystem>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 // `dominoes arena --matches N --seed S --threads T --team-a NAME --team-b NAME
 // [--json]`: plays N computer-only matches, match i from seed S+i, on T
 // tables (one world each), and prints how often each team won with a 95%
 // interval, how rounds ended and how fast it went. The results do not depend
 // on T; only the timing does.
 struct ArenaCommand {
-    CLI::App* command = nullptr;  // the "arena" subcommand
+    static constexpr long kMaxMatches = 100'000'000;
+    static constexpr int kMaxThreads = 1024;
+
     long matches = 1000;
     uint64_t seed = 1;
     int threads = 0;  // 0: one per core
@@ -26,8 +24,6 @@ struct ArenaCommand {
     // by default the arena plays from the logic-only documents.
     bool fullScene = false;
 };
-
-void AddArenaCommand(CLI::App& app, ArenaCommand& arena);
 
 // Returns the exit status: 2 for bad arguments or a broken configuration, 1
 // when a match could not be finished or a program playing a seat failed.

@@ -1,6 +1,5 @@
 #include "CommandLineValues.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <limits>
 
@@ -12,22 +11,6 @@ std::string Found(const std::string& text) { return "found \"" + text + "\""; }
 
 bool IsDigits(const std::string& text, size_t from) {
     return text.size() > from && text.find_first_not_of("0123456789", from) == std::string::npos;
-}
-
-template <class T>
-CLI::Option* AddRange(CLI::App& app, const std::string& name, T& value, T minimum, T maximum,
-                      const std::string& description) {
-    return app
-        .add_option_function<std::string>(
-            name,
-            [name, &value, minimum, maximum](const std::string& text) {
-                long long parsed = 0;
-                if (std::string error = ParseWholeNumber(text, minimum, maximum, parsed); !error.empty())
-                    throw CLI::ValidationError(name, error);
-                value = static_cast<T>(parsed);
-            },
-            description)
-        ->type_name("N");
 }
 
 }  // namespace
@@ -54,39 +37,6 @@ std::string ParseSeed(const std::string& text, uint64_t& out) {
     if (error != std::errc() || end != text.data() + text.size()) return valid + Found(text);
     out = value;
     return "";
-}
-
-CLI::Option* AddSeed(CLI::App& app, const std::string& name, uint64_t& seed, const std::string& description) {
-    return app
-        .add_option_function<std::string>(
-            name,
-            [name, &seed](const std::string& text) {
-                if (std::string error = ParseSeed(text, seed); !error.empty()) throw CLI::ValidationError(name, error);
-            },
-            description)
-        ->type_name("SEED");
-}
-
-CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, long& value, long minimum, long maximum,
-                            const std::string& description) {
-    return AddRange<long>(app, name, value, minimum, maximum, description);
-}
-
-CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, int& value, int minimum, int maximum,
-                            const std::string& description) {
-    return AddRange<int>(app, name, value, minimum, maximum, description);
-}
-
-CLI::Option* AddText(CLI::App& app, const std::string& name, std::string& value, const std::string& description) {
-    return app
-        .add_option_function<std::string>(
-            name,
-            [name, &value](const std::string& text) {
-                if (text.empty()) throw CLI::ValidationError(name, "expected a value, found an empty one");
-                value = text;
-            },
-            description)
-        ->type_name("TEXT");
 }
 
 }  // namespace command_line

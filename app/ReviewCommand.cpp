@@ -1,9 +1,7 @@
 #include "ReviewCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "CommandLineValues.h"
 #include "game/GameWorld.h"
 #include "game/MatchArchive.h"
 #include "game/MatchReview.h"
@@ -18,18 +16,6 @@ int Fail(const std::string& message) {
 }
 
 }  // namespace
-
-void AddReviewCommand(CLI::App& app, ReviewCommand& review) {
-    review.command =
-        app.add_subcommand("review", "Judge every decision of a kept match, as the expert would have played");
-    review.command->add_option("file", review.file, "A match record (a file the game kept)");
-    review.command->add_flag("--last", review.last, "The last finished match kept in the data folder");
-    command_line::AddText(*review.command, "--data-dir", review.dataDirectory,
-                          "Folder of the kept matches (default: the game's data folder)");
-    review.command->add_flag("--json", review.json, "Print one JSON object instead of text");
-    review.command->add_option("--seats", review.seats, "Whose decisions: human (default), partner, opponents or all")
-        ->check(CLI::IsMember({"human", "partner", "opponents", "all"}));
-}
 
 int RunReviewCommand(const ReviewCommand& review, const std::filesystem::path& configDirectory) {
     if (review.last == !review.file.empty()) return Fail("give either --last or a record FILE");

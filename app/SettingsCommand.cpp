@@ -1,9 +1,5 @@
 #include "SettingsCommand.h"
 
-#include "CommandLineValues.h"
-
-#include <CLI/CLI.hpp>
-
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -33,13 +29,6 @@ constexpr std::array<NamedSetting, 5> kSettings{{
     {"soundFXsEnabled", &PlayerDataStorageSO::soundFXsEnabled},
 }};
 
-std::string SettingNames() {
-    std::string names;
-    for (const NamedSetting& s : kSettings) names += std::string(names.empty() ? "" : ", ") + s.name;
-    for (std::string_view c : match_choices::kNames) names += ", " + std::string(c);
-    return names;
-}
-
 bool IsChoice(const std::string& name) {
     for (std::string_view c : match_choices::kNames)
         if (name == c) return true;
@@ -55,7 +44,7 @@ int RunChoices(const SettingsCommand& settings, engine::World& world) {
         std::fprintf(stderr, "The configuration has no MatchChoicesSO \"matchChoices\"\n");
         return 2;
     }
-    const bool setting = settings.set->parsed();
+    const bool setting = settings.change;
     if (setting) {
         if (const std::string why = match_choices::CheckValue(settings.name, settings.value, choices->Levels());
             !why.empty()) {
@@ -101,22 +90,11 @@ PlayerDataStorageSO* FindStorage(engine::World& world) {
 
 }  // namespace
 
-void AddSettingsCommand(CLI::App& app, SettingsCommand& settings) {
-    settings.command = app.add_subcommand("settings", "Show or change the stored player settings");
-    command_line::AddText(*settings.command, "--data-dir", settings.dataDirectory,
-                          "Folder of the settings file (default: the game's data folder)");
-    settings.command->require_subcommand(1);
-    settings.command->fallthrough();
-    settings.show = settings.command->add_subcommand("show", "Print every setting as name=true|false");
-    settings.show->fallthrough();
-    settings.set = settings.command->add_subcommand("set", "Change one setting and save the file");
-    settings.set->fallthrough();
-    settings.set->add_option("NAME", settings.name, "One of " + SettingNames())->required();
-    settings.set
-        ->add_option("VALUE", settings.value,
-                     "true or false; for opponents and partner a level (easy, normal, hard, ...), for "
-                     "target a winning score (100, 150, 200, 250, 300, 500), for pace relaxed, normal or fast")
-        ->required();
+std::string SettingNames() {
+    std::string names;
+    for (const NamedSetting& s : kSettings) names += std::string(names.empty() ? "" : ", ") + s.name;
+    for (std::string_view c : match_choices::kNames) names += ", " + std::string(c);
+    return names;
 }
 
 std::string ResolveDataFolder(const std::string& dataDirectoryOption) {
@@ -127,8 +105,8 @@ std::string ResolveDataFolder(const std::string& dataDirectoryOption) {
 int RunSettingsCommand(const SettingsCommand& settings, const std::filesystem::path& configDirectory) {
     const NamedSetting* chosen = nullptr;
     bool value = false;
-    const bool choice = settings.set->parsed() && IsChoice(settings.name);
-    if (settings.set->parsed() && !choice) {
+    const bool choice = settings.change && IsChoice(settings.name);
+    if (settings.change && !choice) {
         for (const NamedSetting& s : kSettings)
             if (settings.name == s.name) chosen = &s;
         if (chosen == nullptr) {

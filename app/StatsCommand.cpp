@@ -1,21 +1,10 @@
 #include "StatsCommand.h"
 
-#include "CommandLineValues.h"
 #include "SettingsCommand.h"
-
-#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
 #include "game/PlayerStatistics.h"
-
-void AddStatsCommand(CLI::App& app, StatsCommand& stats) {
-    stats.command = app.add_subcommand("stats", "Show the statistics of the matches you played");
-    command_line::AddText(*stats.command, "--data-dir", stats.dataDirectory,
-                          "Folder of the statistics file (default: the game's data folder)");
-    stats.command->add_flag("--json", stats.json, "Print them as one JSON object");
-    stats.command->fallthrough();
-}
 
 int RunStatsCommand(const StatsCommand& stats) {
     const std::string folder = ResolveDataFolder(stats.dataDirectory);

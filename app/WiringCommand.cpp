@@ -1,8 +1,5 @@
 #include "WiringCommand.h"
 
-#include "CommandLineValues.h"
-
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,18 +9,6 @@
 #include "game/WiringMap.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
-
-void AddWiringCommand(CLI::App& app, WiringCommand& wiring) {
-    wiring.command = app.add_subcommand("wiring", "List every connection of the configuration, for review");
-    command_line::AddText(*wiring.command, "--scene", wiring.scene,
-                          "Only the connections inside this scene, e.g. Game");
-    command_line::AddText(*wiring.command, "--from", wiring.from,
-                          "Only connections from this object, component or asset id, e.g. turnHandler0");
-    command_line::AddText(*wiring.command, "--to", wiring.to,
-                          "Only connections to this object, component or asset id, e.g. soundPlayer");
-    command_line::AddText(*wiring.command, "--channel", wiring.channel,
-                          "Only connections through this channel, e.g. dominoTilePlayed");
-}
 
 int RunWiringCommand(const WiringCommand& wiring, const std::filesystem::path& configDirectory) {
     std::vector<engine::ConfigError> errors;
