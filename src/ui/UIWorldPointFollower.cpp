@@ -10,7 +10,7 @@
 void UIWorldPointFollower::Update() {
     const engine::SceneObject* point = target.Get();
     const auto* graphic = Owner().GetComponent<engine::UIGraphic>();
-    engine::Camera* camera = engine::Camera::Main(GetWorld());
+    engine::Camera* camera = MainCamera();
     if (!point || !graphic || !camera) return;
     const engine::Vec3 at = point->Position() + engine::Vec3{worldOffset.x, worldOffset.y, 0};
     const engine::Vec3 pixel = camera->WorldToScreenPoint(at);
@@ -22,6 +22,15 @@ void UIWorldPointFollower::Update() {
     if (followY)
         p.y = (pixel.y - graphic->anchor.y * static_cast<float>(screen.Height())) / perPoint + offsetInPoints.y;
     Owner().SetPosition(p);
+}
+
+engine::Camera* UIWorldPointFollower::MainCamera() {
+    engine::Camera* camera = camera_.Get();
+    if (!camera || !camera->IsActiveAndEnabled()) {
+        camera = engine::Camera::Main(GetWorld());
+        camera_ = camera ? engine::MakeComponentRef(camera) : engine::ComponentRef<engine::Camera>{};
+    }
+    return camera;
 }
 
 void UIWorldPointFollower::Register(engine::TypeRegistry& registry) {

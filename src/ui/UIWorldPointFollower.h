@@ -5,8 +5,9 @@
 #include "platform/engine/Math.h"
 
 namespace engine {
+class Camera;
 class TypeRegistry;
-}
+}  // namespace engine
 
 // Keeps a screen element beside a point of the table on every window shape:
 // each frame its object's position (the offset from its graphic's anchor, in
@@ -25,4 +26,11 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The main camera as last found: finding it walks every object of the
+    // world, too much for every frame. Looked for again once it is gone or
+    // no longer active.
+    engine::Camera* MainCamera();
+    engine::ComponentRef<engine::Camera> camera_;
 };
