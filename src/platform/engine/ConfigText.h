@@ -25,6 +25,10 @@ struct ConfigLimits {
     static constexpr size_t kMaxStringBytes = 16 << 10;
     // Characters of a value or key quoted in a message.
     static constexpr size_t kExcerptChars = 40;
+    // JSON values that template instances copy into scenes, over all files:
+    // a small file must not place a large template a million times. The
+    // shipped scenes place about 1300.
+    static constexpr size_t kMaxPlacedValues = 1 << 18;
 };
 
 // Parses configuration text: JSON with comments, within ConfigLimits, where a

@@ -66,6 +66,13 @@ nlohmann::json* Element(nlohmann::json& array, const std::string& token) {
     return index < array.size() ? &array[index] : nullptr;
 }
 
+size_t CountValues(const nlohmann::json& v) {
+    size_t n = 1;
+    if (v.is_structured())
+        for (const nlohmann::json& e : v) n += CountValues(e);
+    return n;
+}
+
 bool HoldsInstance(const nlohmann::json& object) {
     if (!object.is_object()) return false;
     if (object.contains("instance")) return true;
@@ -86,8 +93,10 @@ void TemplateInstances::AddTemplates(const nlohmann::json& document, const std::
         if (!entry.is_object() || !entry.contains("object")) continue;
         const auto id = entry.find("id");
         if (id == entry.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) continue;
-        templates_.try_emplace(id->get<std::string>(),
-                               Template{entry["object"], file, "/templates/" + std::to_string(i) + "/object"});
+        const nlohmann::json& object = entry["object"];
+        templates_.try_emplace(
+            id->get<std::string>(),
+            Template{object, file, "/templates/" + std::to_string(i) + "/object", CountValues(object)});
     }
 }
 
@@ -164,6 +173,16 @@ bool TemplateInstances::Place(nlohmann::json& slot, const std::string& path, con
     if (!ok) return false;
 
     Template& from = found->second;
+    if (placedValues_ > ConfigLimits::kMaxPlacedValues ||
+        from.values > ConfigLimits::kMaxPlacedValues - placedValues_) {
+        // Reported once: the instances after it are left out too.
+        if (placedValues_ <= ConfigLimits::kMaxPlacedValues)
+            c.Error(path, "the instances place more than " + std::to_string(ConfigLimits::kMaxPlacedValues) +
+                              " values in all; place fewer or smaller templates");
+        placedValues_ = ConfigLimits::kMaxPlacedValues + 1;
+        return false;
+    }
+    placedValues_ += from.values;
     from.placed = true;
     placements_.push_back({file, path, id, &from, pointers});
     nlohmann::json placed = from.object;

@@ -46,6 +46,7 @@ private:
         nlohmann::json object;
         std::string file;
         std::string path;
+        size_t values = 0;  // JSON values in `object`, counted once
         bool placed = false;
     };
     // One placed object: where it is and what it is made of.
@@ -67,6 +68,7 @@ private:
 
     std::unordered_map<std::string, Template> templates_;
     std::vector<Placement> placements_;
+    size_t placedValues_ = 0;
 };
 
 }  // namespace engine

@@ -142,3 +142,17 @@ TEST(TemplateInstances, WiringListsPlacedConnectionsWithTheirOrigin) {
         "\"seat\", override /components/1/onValueIsTrue/0))"};
     EXPECT_EQ(lines, expected);
 }
+
+// Many instances of a large template in a small file are refused, not copied.
+TEST(TemplateInstances, PlacingMoreThanTheLimitIsAnError) {
+    std::string children, instances;
+    for (int i = 0; i < 3000; ++i) children += std::string(i ? "," : "") + "{}";
+    for (int i = 0; i < 100; ++i) instances += std::string(i ? "," : "") + R"({"instance": "@big"})";
+    const auto errors =
+        ConfigErrorsOf({R"({"format": 1, "templates": [{"id": "big", "object": {"children": [)" + children + "]}}]}",
+                        R"({"format": 1, "scenes": [{"name": "S", "objects": [)" + instances + "]}]}"});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "test1.json: /scenes/0/objects/87: the instances place more than 262144 values in all; "
+              "place fewer or smaller templates");
+}
