@@ -1,5 +1,6 @@
 #include "game/RecentMatchesList.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "game/MatchReviewSO.h"
@@ -44,7 +45,6 @@ int RecentMatchesList::PageCount() const {
 
 void RecentMatchesList::Refresh() {
     matches_.clear();
-    page_ = 0;
     const auto* folder = GetWorld().Service<PersistentDataFolder>();
     if (folder && !folder->path.empty()) {
         std::vector<std::string> skipped;

@@ -36,7 +36,8 @@ public:
     // After a row was opened (the review of its match has started).
     engine::CallbackList<> onMatchOpened;
 
-    // Reads the kept matches again and shows the first page.
+    // Reads the kept matches again; the page shown stays while it exists
+    // (back from a review, the list is where it was).
     void Refresh();
     void NextPage();
     void PreviousPage();

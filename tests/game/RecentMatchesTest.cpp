@@ -119,6 +119,20 @@ TEST(RecentMatches, ListsTheKeptMatchesNewestFirstAndOpensTheChosenOnesReview) {
                                              match_archive::ToReviewedMatch(olderJournal), {});
     ASSERT_TRUE(errors.empty());
     EXPECT_EQ(ReviewJson(review->Review()), ReviewJson(expected));
+
+    // Closed, the review goes back to the list; the match-end screen's review does not.
+    t.Tap("ReviewScreen/ReviewBackButton");
+    EXPECT_FALSE(t.Shown("ReviewScreen"));
+    EXPECT_TRUE(t.Shown("RecentScreen"));
+    t.Tap("RecentScreen/RecentBackButton");
+    Press(t, "Escape");
+    ASSERT_FALSE(t.Shown("MenuScreen"));
+    t.Tap("MatchEndScreen/ReviewButton");
+    ASSERT_TRUE(t.Shown("ReviewScreen"));
+    EXPECT_EQ(review->Match().seed, newer);
+    t.Tap("ReviewScreen/ReviewBackButton");
+    EXPECT_FALSE(t.Shown("ReviewScreen"));
+    EXPECT_FALSE(t.Shown("RecentScreen"));
 }
 
 TEST(RecentMatches, PagesPassOverADamagedRecordWithOneMessage) {
