@@ -50,12 +50,12 @@ uint64_t PlayKeptMatch(GameTable& t, const std::string& opponents) {
     return t.Asset<MatchJournalSO>("matchJournal")->Journal().seed;
 }
 
-// `count` finished matches kept in `data` (seeds 100, 101, ...; the last
-// the newest), then a record that does not read.
-void KeepRecords(const std::filesystem::path& data, int count) {
+// `count` finished matches kept in `data` (seeds `firstSeed`, the next, ...;
+// the last the newest), then a record that does not read.
+void KeepRecords(const std::filesystem::path& data, int count, uint64_t firstSeed = 100) {
     for (int i = 0; i < count; ++i) {
         MatchJournal j;
-        j.seed = 100 + static_cast<uint64_t>(i);
+        j.seed = firstSeed + static_cast<uint64_t>(i);
         j.partner = "hard";
         j.opponents = i % 2 ? "easy" : "expert";
         j.human = j.finished = true;
@@ -92,8 +92,8 @@ TEST(RecentMatches, ListsTheKeptMatchesNewestFirstAndOpensTheChosenOnesReview) {
     EXPECT_FALSE(t.Shown("MenuScreen"));
     const std::string first = t.Text("RecentScreen/Row0/Text");
     const std::string second = t.Text("RecentScreen/Row1/Text");
-    EXPECT_NE(first.find("Opponents: Easy  ·  Deal: " + std::to_string(newer)), std::string::npos) << first;
-    EXPECT_NE(second.find("Opponents: Hard  ·  Deal: " + std::to_string(older)), std::string::npos) << second;
+    EXPECT_NE(first.find("Opponents: Easy\nDeal: " + std::to_string(newer)), std::string::npos) << first;
+    EXPECT_NE(second.find("Opponents: Hard\nDeal: " + std::to_string(older)), std::string::npos) << second;
     const bool olderWon = olderJournal.scores[0] > olderJournal.scores[1];
     EXPECT_NE(second.find(std::string(olderWon ? "Won " : "Lost ") + std::to_string(olderJournal.scores[0]) + " - " +
                           std::to_string(olderJournal.scores[1])),
@@ -146,9 +146,8 @@ TEST(RecentMatches, PagesPassOverADamagedRecordWithOneMessage) {
     t.Tap("GearButton");
     t.Tap("MenuScreen/MenuRecentButton");
     ASSERT_TRUE(t.Shown("RecentScreen"));
-    EXPECT_EQ(t.Text("RecentScreen/Row0/Text"), "2026-12-25 14:03  ·  Won 203 - 150\nOpponents: Easy  ·  Deal: 107");
-    EXPECT_NE(t.Text("RecentScreen/Row5/Text").find("Lost 80 - 215\nOpponents: Expert  ·  Deal: 102"),
-              std::string::npos)
+    EXPECT_EQ(t.Text("RecentScreen/Row0/Text"), "2026-12-25 14:03  ·  Won 203 - 150\nOpponents: Easy\nDeal: 107");
+    EXPECT_NE(t.Text("RecentScreen/Row5/Text").find("Lost 80 - 215\nOpponents: Expert\nDeal: 102"), std::string::npos)
         << t.Text("RecentScreen/Row5/Text");
     EXPECT_EQ(t.Text("RecentScreen/Pager/Page"), "1 / 2");
     const auto damagedMessages = [&t] {
@@ -210,7 +209,7 @@ TEST(RecentMatches, FitsEveryScreenShapeInEveryLanguage) {
             t.Tap("MenuScreen/MenuRecentButton");
             EXPECT_GE(t.CheckTextsFit(345), 4);  // title, empty, back
             t.Find("RecentScreen")->SetActive(false);
-            KeepRecords(t.data, 8);
+            KeepRecords(t.data, 8, 18446744073709551608ull);  // the longest seeds
             t.Tap("GearButton");
             t.Tap("MenuScreen/MenuRecentButton");
             EXPECT_GE(t.CheckTextsFit(345), 11);  // title, six rows, pager, back
