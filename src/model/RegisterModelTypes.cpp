@@ -1,5 +1,7 @@
 #include "model/RegisterModelTypes.h"
 
+#include "model/AllSeatsReadyChecker.h"
+#include "model/BoolReferenceEvent.h"
 #include "model/Channels.h"
 #include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -9,11 +11,14 @@
 #include "model/PlayerSeatItem.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"
-#include "model/SceneGlue.h"
+#include "model/SceneChange.h"
+#include "model/SceneDisposeEvents.h"
+#include "model/SceneStartEvent.h"
 #include "model/SeatMemorySO.h"
 #include "model/TableCoverSO.h"
 #include "model/TableCoverer.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TimedScriptCallEvent.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
 

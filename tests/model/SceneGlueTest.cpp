@@ -1,4 +1,7 @@
-#include "model/SceneGlue.h"
+#include "model/AllSeatsReadyChecker.h"
+#include "model/BoolReferenceEvent.h"
+#include "model/SceneStartEvent.h"
+#include "model/TimedScriptCallEvent.h"
 
 #include <gtest/gtest.h>
 

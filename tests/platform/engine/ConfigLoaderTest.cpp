@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/GameWorld.h"
+#include "model/AllSeatsReadyChecker.h"
+#include "model/BoolReferenceEvent.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
-#include "model/SceneGlue.h"
+#include "model/SceneStartEvent.h"
 #include "model/Variables.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/WiringMap.h"
-#include "model/SceneGlue.h"
+#include "model/AllSeatsReadyChecker.h"
+#include "model/BoolReferenceEvent.h"
 #include "model/Variables.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"

@@ -1,0 +1,14 @@
+#include "model/TimedScriptCallEvent.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+void TimedScriptCallEvent::FireTimedEventCall() {
+    Invoke(timeDelay.Value(), [this] { InvokeEvent(); });
+}
+
+void TimedScriptCallEvent::Register(engine::TypeRegistry& registry) {
+    registry.Component<TimedScriptCallEvent>("TimedScriptCallEvent")
+        .Field("timeDelay", &TimedScriptCallEvent::timeDelay)
+        .Event("onTimeDelayEnded", &TimedScriptCallEvent::onTimeDelayEnded)
+        .Operation("FireTimedEventCall", &TimedScriptCallEvent::FireTimedEventCall);
+}
