@@ -165,6 +165,9 @@ int RunHeadless(const HeadlessOptions& options) {
         if (std::string error = traceFile.Open(options.tracePath, false); !error.empty()) return Fail(error);
     }
     table->World().SetService(traceFile.Trace());
+    // The review screen builds worlds of its own from the folder; on the
+    // virtual clock, in the frame that asks.
+    table->World().SetService(std::make_shared<GameConfigFolder>(GameConfigFolder{options.configDirectory, true}));
     InstallDeviceServices(table->World(), options.device);
     engine::Input::Install(table->World(), pointer);
     // A human at the screen (the pointer script) sees the house adverts, as in

@@ -29,6 +29,10 @@ std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesyste
 // that builds worlds of its own from it, such as the match review.
 struct GameConfigFolder {
     std::filesystem::path path;
+    // Reviews are made in the frame that first asks for them instead of on a
+    // thread of their own: for runs on a virtual clock, where a thread's
+    // real time would make the frame a review shows up in vary from run to run.
+    bool reviewsInFrame = false;
 };
 
 // Makes a world ready to play: every game type registered, the configuration

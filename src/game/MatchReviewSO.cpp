@@ -131,7 +131,7 @@ void MatchReviewSO::Launch(Job& job, const std::string& group) {
     // polled, in that frame.
     constexpr std::launch kPolicy = std::launch::deferred;
 #else
-    constexpr std::launch kPolicy = std::launch::async;
+    const std::launch kPolicy = config->reviewsInFrame ? std::launch::deferred : std::launch::async;
 #endif
     try {
         job.pending = std::async(kPolicy, ReviewFromConfig, config->path, match_, group);

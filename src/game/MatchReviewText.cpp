@@ -127,7 +127,15 @@ std::string MatchReviewText::CostliestText() const {
 
 std::string MatchReviewText::Text() const {
     if (!matchReview) return "";
-    switch (matchReview->Poll()) {
+    const MatchReviewSO::State state = matchReview->Poll();
+    // The turn shown does not depend on whose decisions are judged: it stays
+    // while another group's review is being made.
+    if (part.kind == ReviewTextPart::Kind::Step) {
+        const std::vector<ReviewStep>& steps = matchReview->Steps();
+        const int step = matchReview->Step();
+        return step >= 0 && step < static_cast<int>(steps.size()) ? StepText(steps[static_cast<size_t>(step)]) : "";
+    }
+    switch (state) {
         case MatchReviewSO::State::Idle: return "";
         case MatchReviewSO::State::Working:
             return part.kind == ReviewTextPart::Kind::Summary ? Localized("review.working") : "";
@@ -138,12 +146,10 @@ std::string MatchReviewText::Text() const {
     switch (part.kind) {
         case ReviewTextPart::Kind::Summary: return SummaryText();
         case ReviewTextPart::Kind::Costliest: return CostliestText();
-        case ReviewTextPart::Kind::Decision: return DecisionText();
+        case ReviewTextPart::Kind::Decision:
         case ReviewTextPart::Kind::Step: break;
     }
-    const std::vector<ReviewStep>& steps = matchReview->Steps();
-    const int step = matchReview->Step();
-    return step >= 0 && step < static_cast<int>(steps.size()) ? StepText(steps[static_cast<size_t>(step)]) : "";
+    return DecisionText();
 }
 
 void MatchReviewText::Update() {

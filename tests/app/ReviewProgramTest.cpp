@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "platform/art/Image.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -84,3 +86,50 @@ TEST(ReviewProgram, WhatCannotBeReviewedExitsTwo) {
     }
     std::filesystem::remove_all(empty);
 }
+
+#if DOMINOES_HAS_SDL
+
+// A person opens the review of a kept match from the menu by the keyboard,
+// in the real program: Escape, four times Down to Recent matches, Return,
+// Return on the newest match; Down then goes to the first judged decision.
+// Pictures of each language at a portrait and a landscape size are kept in
+// dominoes-screens/ of the temporary folder for people to look at.
+TEST(ReviewProgram, TheReviewOfAKeptMatchIsOpenedFromTheMenuAndSteppedByKeys) {
+    const std::filesystem::path folder = TempPath("review-keys");
+    std::filesystem::remove_all(folder);
+    PlayAndKeep(folder, 7);
+    const std::filesystem::path keys = folder / "keys.txt";
+    std::ofstream(keys) << "10 key Escape\n20 key Down\n22 key Down\n24 key Down\n26 key Down\n30 key Return\n"
+                           "40 key Return\n60 key Down\n";
+    const std::filesystem::path screens = std::filesystem::temp_directory_path() / "dominoes-screens";
+    std::filesystem::create_directories(screens);
+    for (const char* language : {"en", "es", "fr", "pt"}) {
+        for (const char* size : {"540x960", "960x720"}) {
+            SCOPED_TRACE(std::string(language) + " " + size);
+            const std::string name = std::string("review-program-") + language + "-" + size;
+            const std::filesystem::path shot = folder / (name + ".png");
+            const ProgramRun r =
+                RunDominoes("--headless --data-dir " + folder.string() + " --lang " + language + " --size " + size +
+                                " --pointer-script " + keys.string() + " --frames 70 --screenshot " + shot.string() +
+                                " --screenshot-at 35 --screenshot-at 50 --screenshot-at 70",
+                            "TZ=UTC");
+            ASSERT_EQ(r.status, 0) << r.output;
+            std::vector<art::Image> frames;
+            for (const char* frame : {"35", "50", "70"}) {
+                const std::filesystem::path at = folder / (name + "-" + frame + ".png");
+                art::Image image;
+                ASSERT_EQ(art::ReadPng(at.string(), image), "");
+                EXPECT_EQ(std::to_string(image.Width()) + "x" + std::to_string(image.Height()), size);
+                frames.push_back(std::move(image));
+                std::filesystem::copy_file(at, screens / at.filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            // The list, the review at the match's first turn, then at a judged decision.
+            EXPECT_NE(frames[0].Pixels(), frames[1].Pixels()) << "the review did not open";
+            EXPECT_NE(frames[1].Pixels(), frames[2].Pixels()) << "Down did not step to a decision";
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+#endif

@@ -219,8 +219,10 @@ TEST(ReviewScreen, TheSeatToggleChangesWhoseDecisionsAreJudged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
+        const std::string turn = t.Text("ReviewScreen/Step");
         t.Tap(std::string("ReviewScreen/Seats/") + c.button);
         EXPECT_EQ(review->Seats(), c.group);
+        EXPECT_EQ(t.Text("ReviewScreen/Step"), turn) << "the table stays while the group is reviewed";
         ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
         EXPECT_EQ(ReviewJson(review->Review()), ReviewJson(HeadlessReview(t, c.group)));
         ASSERT_FALSE(review->Review().decisions.empty());
