@@ -1,8 +1,8 @@
 #include "flow/DecisionClock.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kFirst = 0.05;  // microseconds at the top of bucket 0
@@ -15,7 +15,10 @@ void DecisionTimes::Add(double microseconds) {
     // bits of its mantissa.
     int bucket = 0;
     if (microseconds > kFirst) {
-        const auto bits = std::bit_cast<uint64_t>(microseconds / kFirst);
+        // memcpy rather than std::bit_cast, which the web build's library lacks.
+        const double ratio = microseconds / kFirst;
+        uint64_t bits = 0;
+        std::memcpy(&bits, &ratio, sizeof bits);
         const int doubling = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
         const int step = static_cast<int>((bits >> (52 - 6)) & (kStepsPerDoubling - 1));
         bucket = std::min(kBuckets - 1, 1 + doubling * kStepsPerDoubling + step);
