@@ -13,7 +13,6 @@
 #include "table/TableDominoesPlacementCalculatorSO.h"
 
 const char* TableDominoesPositioner::MissingSetting() const {
-    if (!dominoPlacementCalculator) return "dominoPlacementCalculator";
     if (tableSides.size() != 2 || !tableSides[0] || !tableSides[1]) return "tableSides (two sides)";
     if (!tableSides[0]->sidePlayedDominoes || !tableSides[1]->sidePlayedDominoes)
         return "the sidePlayedDominoes of its tableSides";
@@ -89,6 +88,9 @@ void TableDominoesPositioner::PlayOnSide(DominoTileValues* dominoTile, TableSide
 
 DominoTilePlay TableDominoesPositioner::SetupDominoTilePlay(DominoTileValues* dominoTile, TableSideEnumSO* tableSide,
                                                             bool isCenterDomino) {
+    engine::SceneObject& tileObject = dominoTile->Owner();
+    if (!dominoPlacementCalculator)
+        return DominoTilePlay(&tileObject, tileObject.LocalPosition(), tileObject.LocalRotationQuat());
     engine::Vec2 position;
     engine::Quat rotation;
     if (isCenterDomino) {
@@ -101,7 +103,6 @@ DominoTilePlay TableDominoesPositioner::SetupDominoTilePlay(DominoTileValues* do
                                                                           dominoTile->isDouble(), true);
         rotation = dominoPlacementCalculator->GetRotationForTile(dominoTile, centerInitialDominoPlayed, tableSide);
     }
-    engine::SceneObject& tileObject = dominoTile->Owner();
     tileObject.SetParent(targetPlayedDominoesHolder, true);
     return DominoTilePlay(&tileObject, {position.x, position.y, 0}, rotation);
 }

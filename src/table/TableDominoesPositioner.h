@@ -14,22 +14,26 @@ class DominoesRuntimeSetSO;
 class TableDominoesPlacementCalculatorSO;
 class TableSideEnumSO;
 
-// Puts each played tile on the table: shows its face, asks the placement
-// calculator where it goes, moves it under the played-tiles holder (keeping
-// its place on screen, so the animation starts from the hand), updates the
-// open end and the table sets, and announces the play. The first play of the
-// round becomes the centre tile whatever side it names. Serves one round: the
-// centre tile is never cleared, so each round needs a fresh positioner.
+// Puts each played tile on the table: shows its face, updates the open end
+// and the table sets, and announces the play. With a placement calculator it
+// also gives the tile its place on the line of play: asks the calculator
+// where it goes and moves it under the played-tiles holder (keeping its place
+// on screen, so the animation starts from the hand). Without one (a
+// computer-only table, which shows nothing) the tile stays where it is and
+// the play is announced without a place. The first play of the round becomes
+// the centre tile whatever side it names. Serves one round: the centre tile
+// is never cleared, so each round needs a fresh positioner.
 class TableDominoesPositioner : public engine::Component {
 public:
-    // Replaceable at run time (SetCustomPlacementCalculator).
+    // Optional; replaceable at run time (SetCustomPlacementCalculator): the
+    // table's presentation sets it after every deal.
     TableDominoesPlacementCalculatorSO* dominoPlacementCalculator = nullptr;
     // Element 0 takes the centre tile's first value as its open number and is
     // expected to be the calculator's first side; element 1 the second value.
     std::vector<TableSideEnumSO*> tableSides;
     // Every tile on the table in the order played, centre tile first.
     DominoesRuntimeSetSO* dominoesPlayedOnTable = nullptr;
-    // Parent of every played tile.
+    // Parent of every played tile that gets a place.
     engine::SceneObject* targetPlayedDominoesHolder = nullptr;
     // Empty until the first play of the round.
     DominoTileValues* centerInitialDominoPlayed = nullptr;

@@ -166,6 +166,27 @@ TEST(TableDominoesPositioner, ReplacedCalculatorServesTheNextPlay) {
     EXPECT_EQ(plays[0].TargetPosition(), (engine::Vec3{0, -2, 0}));
 }
 
+// A computer-only table has no calculator: the plays change the ends and the
+// sets as they do with one, and no tile is moved or given a place.
+TEST(TableDominoesPositioner, WithoutACalculatorTilesArePlayedWhereTheyLie) {
+    Table table;
+    table.positioner->SetCustomPlacementCalculator(nullptr);
+    const int errorsBefore = table.world->GetLog().ErrorCount();
+    DominoTileValues* centre = table.Play(6, 3, table.side0);
+    DominoTileValues* next = table.Play(3, 5, table.side1);
+    EXPECT_EQ(table.side0->tableSideValue.Value(), 6);
+    EXPECT_EQ(table.side1->tableSideValue.Value(), 5);
+    EXPECT_EQ(table.tableSet->items, (DominoTileList{centre, next}));
+    EXPECT_EQ(table.side1->sidePlayedDominoes->items, (DominoTileList{next}));
+    ASSERT_EQ(table.plays.size(), 2u);
+    for (const DominoTilePlay& play : table.plays) {
+        EXPECT_EQ(play.DominoTileTransform()->Parent(), nullptr);
+        EXPECT_EQ(play.TargetPosition(), (engine::Vec3{2, -4, 0}));
+    }
+    EXPECT_EQ(table.side1->numberOfTurnsPerformed, 0);
+    EXPECT_EQ(table.world->GetLog().ErrorCount(), errorsBefore);
+}
+
 TEST(TableDominoesPositioner, DecisionWithoutATileIsDroppedAndReported) {
     Table table;
     const int errorsBefore = table.world->GetLog().ErrorCount();
