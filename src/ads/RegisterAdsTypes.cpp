@@ -1,8 +1,10 @@
 #include "ads/RegisterAdsTypes.h"
 
-#include "ads/AdsManagers.h"
+#include "ads/AdsSDKInitializerSO.h"
+#include "ads/BannerAdsManagerSO.h"
 #include "ads/EuropeanTimeZoneIdentifier.h"
 #include "ads/HouseAdsPresenter.h"
+#include "ads/InterstitialAdsManagerSO.h"
 #include "ads/RoundIntervalCounter.h"
 
 void RegisterAdsTypes(engine::TypeRegistry& registry) {

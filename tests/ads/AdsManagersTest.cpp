@@ -1,4 +1,4 @@
-#include "ads/AdsManagers.h"
+#include "ads/BannerAdsManagerSO.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsSDKInitializerSO.h"
+#include "ads/InterstitialAdsManagerSO.h"
 #include "model/Variables.h"
 #include "platform/ads/HouseAdsSdk.h"
 #include "support/TestWorld.h"
