@@ -61,7 +61,6 @@ TEST(TurnHint, TheStrongestPlayersMoveLiftsItsTileAndIsTracedWithoutChangingTheG
     // The button gives the same hint; the tile does not rise twice.
     t.Tap("HintButton");
     EXPECT_NEAR(tile->Owner().LocalPosition().y, restingY + 0.35f, 1e-4f);
-    if (const std::string shot = t.Screenshot("hint-en"); !shot.empty()) std::printf("hint: %s\n", shot.c_str());
 }
 
 TEST(TurnHint, OutsideThePersonsTurnThereIsNoHint) {
@@ -161,6 +160,12 @@ TEST(TurnHint, TheButtonSitsJustAboveTheHandOnEveryScreenShapeInEveryLanguage) {
             EXPECT_LE(button.Right(), static_cast<float>(shape.width));
             EXPECT_LE(button.Top(), static_cast<float>(shape.height));
             EXPECT_GE(t.CheckTextsFit(201), 1);  // the button's word among them
+            if (std::string(shape.name) == "standard") {
+                t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, "H");
+                t.Frames(20);
+                const std::string shot = t.Screenshot(std::string("hint-") + language);
+                if (!shot.empty()) std::printf("hint: %s\n", shot.c_str());
+            }
         }
     }
 }
