@@ -3,15 +3,20 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/KeyClaims.h"
-#include "platform/ui/KeyboardButtonFocus.h"
+#include "platform/ui/UIButton.h"
 
 namespace engine {
 
 void KeyShortcut::Update() {
     World& world = GetWorld();
     if (!Input::Of(world).KeyDown(key) || KeyClaims::Claimed(world, key)) return;
-    if (KeyboardButtonFocus::TopShownOrder(world) > waitsForScreensAbove) return;
+    if (waitsForScreensAbove != std::numeric_limits<int>::max()) {
+        const Screen& screen = Screen::Of(world);
+        const Vec2 middle{static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2};
+        if (UIButton::TopTappableOrderAt(world, middle) > waitsForScreensAbove) return;
+    }
     KeyClaims::Claim(world, key);
     onPressed.Invoke();
 }

@@ -16,8 +16,9 @@ class TypeRegistry;
 class KeyShortcut : public Component {
 public:
     std::string key;
-    // While a screen with a keyboard focus drawn above this order is shown,
-    // the keys are that screen's and the shortcut waits (by default never).
+    // While a button drawn above this order covers the middle of the screen
+    // (the shade of a screen on top), the keys are that screen's and the
+    // shortcut waits (by default never).
     int waitsForScreensAbove = std::numeric_limits<int>::max();
     CallbackList<> onPressed;
 

@@ -60,6 +60,15 @@ bool KeyboardButtonFocus::Shown() const {
     return false;
 }
 
+bool KeyboardButtonFocus::Reachable() const {
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (const UIButton* button = PressableButton(i)) {
+            const UIRect r = button->targetGraphic->ScreenRect();
+            if (button->TakesPressAt({r.x + r.width / 2, r.y + r.height / 2})) return true;
+        }
+    return false;
+}
+
 int KeyboardButtonFocus::DrawnOrder() const {
     int order = std::numeric_limits<int>::min();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
@@ -70,13 +79,6 @@ int KeyboardButtonFocus::DrawnOrder() const {
 bool KeyboardButtonFocus::AnyShown(World& world) {
     const auto& open = Screens(world).open;
     return std::any_of(open.begin(), open.end(), [](const auto* s) { return s->Shown(); });
-}
-
-int KeyboardButtonFocus::TopShownOrder(World& world) {
-    int order = std::numeric_limits<int>::min();
-    for (const KeyboardButtonFocus* screen : Screens(world).open)
-        if (screen->Shown()) order = std::max(order, screen->DrawnOrder());
-    return order;
 }
 
 void KeyboardButtonFocus::SetFocus(int index) {
@@ -126,12 +128,13 @@ void KeyboardButtonFocus::Update() {
     FocusScreens& screens = Screens(world);
     const uint64_t frame = world.GetTime().FrameCount();
     if (screens.topFrame != frame) {
-        // Drawn on top: the highest drawing order; of equals, the one enabled last.
+        // Not under another screen's shade; of several, the one drawn on top
+        // (of equals, the one enabled last).
         screens.topFrame = frame;
         screens.top = nullptr;
         int topOrder = 0;
         for (const KeyboardButtonFocus* screen : screens.open) {
-            if (!screen->Shown()) continue;
+            if (!screen->Shown() || !screen->Reachable()) continue;
             const int order = screen->DrawnOrder();
             if (!screens.top || order >= topOrder) screens.top = screen, topOrder = order;
         }

@@ -14,8 +14,9 @@ class World;
 
 // Keyboard focus over a screen's buttons, put on the screen's root. The
 // screen counts as shown while one of its buttons takes taps (so a root that
-// stays active and fades its buttons in and out works too); of the shown
-// screens only the one drawn on top takes the keys: Tab, Down and Right
+// stays active and fades its buttons in and out works too); the keys are
+// the shown screen's whose buttons a tap would reach (no other screen's shade
+// covers them), the one drawn on top if several: Tab, Down and Right
 // move the focus to the next button that takes taps, Up and Left to the one
 // before, and Return or Space presses the focused one. The focus starts on
 // the first listed button (the screen's main action) each time the screen
@@ -36,9 +37,6 @@ public:
     int FocusIndex() const { return focus_; }
     // Whether some screen with a focus is shown (the table's own keys wait).
     static bool AnyShown(World& world);
-    // The drawing order of the topmost shown screen with a focus (the
-    // highest order of its buttons), or the lowest int with none.
-    static int TopShownOrder(World& world);
 
     static void Register(TypeRegistry& registry);
 
@@ -53,6 +51,8 @@ private:
     UIButton* EscapeButton() const;
     static UIButton* PressableButtonOf(SceneObject* entry);
     bool Shown() const;
+    // Some shown button of the screen would take a tap at its middle.
+    bool Reachable() const;
     // The highest drawing order of the shown buttons: which screen is on top.
     int DrawnOrder() const;
     void SetFocus(int index);

@@ -1,5 +1,8 @@
 #include "platform/ui/UIButton.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -38,6 +41,16 @@ bool UIButton::TakesPressAt(Vec2 point) const {
         }
     }
     return true;
+}
+
+int UIButton::TopTappableOrderAt(World& world, Vec2 point) {
+    int top = std::numeric_limits<int>::min();
+    for (SceneObject* object : world.AllObjects())
+        for (const auto& component : object->Components())
+            if (const auto* button = dynamic_cast<const UIButton*>(component.get());
+                button && button->IsTappableAt(point))
+                top = std::max(top, button->targetGraphic->sortingOrder);
+    return top;
 }
 
 void UIButton::Update() {

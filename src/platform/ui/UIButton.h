@@ -8,6 +8,7 @@ namespace engine {
 
 class TypeRegistry;
 class UIGraphic;
+class World;
 
 // Makes an on-screen graphic tappable: a press and a release of the primary
 // pointer both inside its rectangle invoke onClick (at the release). Where
@@ -29,6 +30,9 @@ public:
     bool IsTappableAt(Vec2 point) const;
     // Whether it takes taps anywhere: interactable, active, its graphic shown.
     bool IsPressable() const;
+    // The highest drawing order of the buttons that would take a tap at
+    // `point` (a screen's shade covers the whole screen), or the lowest int.
+    static int TopTappableOrderAt(World& world, Vec2 point);
 
     static void Register(TypeRegistry& registry);
 
