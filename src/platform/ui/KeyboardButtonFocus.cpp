@@ -109,7 +109,9 @@ void KeyboardButtonFocus::OnEnable() {
 void KeyboardButtonFocus::OnDisable() {
     SetFocus(-1);
     shown_ = false;
-    std::erase(Screens(GetWorld()).open, this);
+    FocusScreens& screens = Screens(GetWorld());
+    std::erase(screens.open, this);
+    if (screens.top == this) screens.top = nullptr;
 }
 
 void KeyboardButtonFocus::Update() {
