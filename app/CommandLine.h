@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Arena.h"
+#include "ArenaCommand.h"
 #include "HeadlessRunner.h"
 #include "ReviewCommand.h"
 #include "SettingsCommand.h"

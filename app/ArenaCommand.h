@@ -6,9 +6,9 @@
 
 // `dominoes arena --matches N --seed S --threads T --team-a NAME --team-b NAME
 // [--json]`: plays N computer-only matches, match i from seed S+i, on T
-// tables (one world each), and prints how often each team won with a 95%
-// interval, how rounds ended and how fast it went. The results do not depend
-// on T; only the timing does.
+// tables (ArenaRun), and prints (ArenaPrinter) how often each team won with a
+// 95% interval, how rounds ended and how fast it went (ArenaSummary). The
+// results do not depend on T; only the timing does.
 struct ArenaCommand {
     static constexpr long kMaxMatches = 100'000'000;
     static constexpr int kMaxThreads = 1024;
