@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "flow/DecisionClock.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/World.h"
 
 bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeSetSO& hand) {
@@ -14,7 +14,7 @@ bool IsPlayableDecision(const TurnPlayDecision& decision, const DominoesRuntimeS
     const TableSideEnumSO* end = decision.TableSide();
     if (!tile || !end) return false;
     if (std::find(hand.items.begin(), hand.items.end(), tile) == hand.items.end()) return false;
-    return tile->hasValue(end->tableSideValue.Value());
+    return tile_numbers::HasValue(tile, end->tableSideValue.Value());
 }
 
 void EndTurnWithoutPlay(engine::World& world, const std::string& who, GameEventSO* turnEndEvent) {

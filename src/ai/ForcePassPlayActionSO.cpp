@@ -2,9 +2,9 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -33,13 +33,14 @@ std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(DominoesRuntimeSetSO*
         if (candidates.Empty()) return std::nullopt;
     }
     auto leavesOpen = [numbers](const DominoTileValues* tile, const TableSideEnumSO* end) {
-        return Contains(numbers, tile->ResultingSideNumberForPlayingOnNumber(EndNumber(end)));
+        return Contains(numbers, tile_numbers::ResultingSideNumber(tile, EndNumber(end)));
     };
 
     if (firstInSet && secondInSet) {
         // Both ends already show such numbers: any play that keeps it so.
         for (DominoTileValues* tile : candidates) {
-            if (tile->isDouble()) return TurnPlayDecision(tile, tile->hasValue(EndNumber(first)) ? first : second);
+            if (tile_numbers::IsDouble(tile))
+                return TurnPlayDecision(tile, tile_numbers::HasValue(tile, EndNumber(first)) ? first : second);
             for (TableSideEnumSO* end : tableSides)
                 if (leavesOpen(tile, end)) return TurnPlayDecision(tile, end);
         }

@@ -1,14 +1,14 @@
 #include "ai/HandNumbers.h"
 
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 
 namespace {
 bool IsPip(int n) { return n >= 0 && n <= 6; }
 }  // namespace
 
 int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
-    if (!DominoTileValues::Fits(first, second, number)) return -1;
+    if (!tile_numbers::Fits(first, second, number)) return -1;
     return number == first ? second : first;
 }
 
@@ -19,7 +19,7 @@ void HandNumbers::Read(const DominoesRuntimeSetSO& readHand) {
     counts.fill(0);
     // A tile fits a pip number when it shows it: a double counts once.
     for (DominoTileValues* tile : readHand.items) {
-        const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+        const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
         tiles.push_back(Tile{tile, first, second});
         if (first == second) doubles.push_back(Tile{tile, first, second});
         if (IsPip(first)) ++counts[static_cast<size_t>(first)];
@@ -32,7 +32,7 @@ int HandNumbers::TilesWithNumber(int number) const {
 }
 
 bool HandNumbers::IsLastOfANumber(const DominoTileValues* tile) const {
-    return IsLastOfANumber(Tile{nullptr, tile->firstValue.Value(), tile->secondValue.Value()});
+    return IsLastOfANumber(Tile{nullptr, tile_numbers::First(tile), tile_numbers::Second(tile)});
 }
 
 bool HandNumbers::IsLastOfANumber(const Tile& tile) const {
@@ -50,6 +50,6 @@ bool HandNumbers::HoldsTile(int first, int second) const {
 
 bool HandNumbers::HoldsDouble(int number) const {
     for (const Tile& t : tiles)
-        if (t.first == t.second && DominoTileValues::Fits(t.first, t.second, number)) return true;
+        if (t.first == t.second && tile_numbers::Fits(t.first, t.second, number)) return true;
     return false;
 }

@@ -2,8 +2,8 @@
 
 #include "ai/ComputerTurn.h"
 #include "ai/PlayableTiles.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -14,7 +14,7 @@ void HeaviestTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand
     int bestPips = -1;
     for (DominoTileValues* tile : playerHand->items) {
         TableSideEnumSO* end = FirstEndThatFits(tile, tableSides);
-        const int pips = tile->firstValue.Value() + tile->secondValue.Value();
+        const int pips = tile_numbers::First(tile) + tile_numbers::Second(tile);
         if (end && pips > bestPips) {
             best = tile;
             bestEnd = end;

@@ -2,8 +2,8 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
@@ -11,7 +11,7 @@ std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
     SeatedPlayerMemorySO* playerData) {
     const HandNumbers& hand = playerData->ReadHand(*playerHand);
     for (DominoTileValues* tile : PlayableTiles::DoublesOnEnds(hand, tableSides)) {
-        const int number = tile->firstValue.Value();
+        const int number = tile_numbers::First(tile);
         const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
         const int inHand = hand.TilesWithNumber(number);
         if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;

@@ -2,8 +2,8 @@
 
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
@@ -13,7 +13,7 @@ std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRu
     PlayableTiles doubles = PlayableTiles::DoublesOnEnds(hand, tableSides);
     doubles.RemoveUniques(hand);
     for (DominoTileValues* tile : doubles) {
-        if (hand.TilesWithNumber(tile->firstValue.Value()) > 2) continue;
+        if (hand.TilesWithNumber(tile_numbers::First(tile)) > 2) continue;
         return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
     }
     return std::nullopt;

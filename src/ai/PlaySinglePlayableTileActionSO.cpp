@@ -3,7 +3,7 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoTileValues.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
@@ -28,14 +28,14 @@ std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRunt
     for (const TableSideEnumSO* end : tableSides) {
         const int number = EndNumber(end);
         for (const HandNumbers::Tile& t : numbers.Tiles()) {
-            if (!DominoTileValues::Fits(t.first, t.second, number)) continue;
+            if (!tile_numbers::Fits(t.first, t.second, number)) continue;
             if (++listed > 1) return std::nullopt;
             tile = t.tile;
         }
     }
     if (listed != 1) return std::nullopt;
     TableSideEnumSO* suggested = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
-    if (tile->hasValue(EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
+    if (tile_numbers::HasValue(tile, EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
     for (TableSideEnumSO* end : tableSides)
         if (end != suggested) return TurnPlayDecision(tile, end);
     return std::nullopt;

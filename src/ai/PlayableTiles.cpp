@@ -1,14 +1,14 @@
 #include "ai/PlayableTiles.h"
 
 #include "ai/HandNumbers.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 
 PlayableTiles PlayableTiles::OnNumber(const DominoesRuntimeSetSO& hand, int number) {
     PlayableTiles out;
     for (DominoTileValues* tile : hand.items)
-        if (tile->hasValue(number)) out.Add(tile);
+        if (tile_numbers::HasValue(tile, number)) out.Add(tile);
     return out;
 }
 
@@ -21,7 +21,7 @@ PlayableTiles PlayableTiles::OnEnds(const DominoesRuntimeSetSO& hand, const std:
     for (const TableSideEnumSO* end : ends) {
         const int number = EndNumber(end);
         for (DominoTileValues* tile : hand.items)
-            if (tile->hasValue(number)) out.Add(tile);
+            if (tile_numbers::HasValue(tile, number)) out.Add(tile);
     }
     return out;
 }
@@ -31,7 +31,7 @@ PlayableTiles PlayableTiles::OnEnds(const HandNumbers& hand, const std::vector<T
     for (const TableSideEnumSO* end : ends) {
         const int number = EndNumber(end);
         for (const HandNumbers::Tile& t : hand.Tiles())
-            if (DominoTileValues::Fits(t.first, t.second, number)) out.Add(t.tile);
+            if (tile_numbers::Fits(t.first, t.second, number)) out.Add(t.tile);
     }
     return out;
 }
@@ -41,7 +41,7 @@ PlayableTiles PlayableTiles::DoublesOnEnds(const HandNumbers& hand, const std::v
     for (const TableSideEnumSO* end : ends) {
         const int number = EndNumber(end);
         for (const HandNumbers::Tile& t : hand.Doubles())
-            if (DominoTileValues::Fits(t.first, t.second, number)) doubles.Add(t.tile);
+            if (tile_numbers::Fits(t.first, t.second, number)) doubles.Add(t.tile);
     }
     return doubles;
 }
@@ -52,7 +52,7 @@ void PlayableTiles::RemoveUniques(const HandNumbers& hand) {
 
 TableSideEnumSO* FirstEndThatFits(const DominoTileValues* tile, const std::vector<TableSideEnumSO*>& ends) {
     for (TableSideEnumSO* end : ends)
-        if (tile->hasValue(EndNumber(end))) return end;
+        if (tile_numbers::HasValue(tile, EndNumber(end))) return end;
     return nullptr;
 }
 
@@ -66,7 +66,7 @@ std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& ha
 std::optional<TurnPlayDecision> FirstOnEnd(const HandNumbers& hand, TableSideEnumSO* end, bool unique) {
     const int number = EndNumber(end);
     for (const HandNumbers::Tile& t : hand.Tiles())
-        if (DominoTileValues::Fits(t.first, t.second, number) && hand.IsLastOfANumber(t) == unique)
+        if (tile_numbers::Fits(t.first, t.second, number) && hand.IsLastOfANumber(t) == unique)
             return TurnPlayDecision(t.tile, end);
     return std::nullopt;
 }

@@ -6,9 +6,9 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
@@ -31,7 +31,7 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeS
     for (const HandNumbers::Tile& t : hand.Tiles()) {
         // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
         const int resulting = t.ResultingSideNumber(endNumber);
-        if (resulting != number || (resulting == -1 && !DominoTileValues::Fits(t.first, t.second, endNumber))) continue;
+        if (resulting != number || (resulting == -1 && !tile_numbers::Fits(t.first, t.second, endNumber))) continue;
         if (holdsUniquesBack_ && hand.IsLastOfANumber(t)) continue;
         return TurnPlayDecision(t.tile, end);
     }

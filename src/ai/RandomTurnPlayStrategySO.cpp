@@ -4,8 +4,8 @@
 
 #include "ai/ComputerTurn.h"
 #include "ai/PlayableTiles.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -19,7 +19,7 @@ void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, 
         for (size_t k = 0; k < e; ++k) sameAsEarlier |= EndNumber(tableSides[k]) == EndNumber(end);
         if (sameAsEarlier) continue;
         for (DominoTileValues* tile : playerHand->items)
-            if (tile->hasValue(EndNumber(end)) && count < PlayableTiles::Capacity)
+            if (tile_numbers::HasValue(tile, EndNumber(end)) && count < PlayableTiles::Capacity)
                 moves[static_cast<size_t>(count++)] = TurnPlayDecision(tile, end);
     }
     if (count == 0) return EndTurnWithoutPlay(GetWorld(), "\"" + Id() + "\"", turnEndEvent);

@@ -2,10 +2,10 @@
 
 #include "ai/PlayerStateSO.h"
 #include "flow/LeadObserverSO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 void SeatedPlayerMemorySO::OnEnable() {
@@ -21,7 +21,7 @@ void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSe
     // Tile by tile, each tile's numbers read once: the entries do not depend
     // on one another, so this gives what entry by entry would.
     for (const DominoTileValues* tile : playerHand->items) {
-        const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+        const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
         for (PlayerEntityMemory& entry : playersMemory) {
             if (entry.assignedSeatedPlayerIdentifier == identifyingPlayerSeat) {
                 entry.prioritiesList.addToNumber(first);
@@ -49,8 +49,8 @@ bool SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision
     PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
     if (!entry) return true;  // not a seat of this table: nothing to count
     const DominoTileValues* tile = turnPlayDecision.DominoTile();
-    entry->prioritiesList.addToNumber(tile->firstValue.Value());
-    if (!tile->isDouble()) entry->prioritiesList.addToNumber(tile->secondValue.Value());
+    entry->prioritiesList.addToNumber(tile_numbers::First(tile));
+    if (!tile_numbers::IsDouble(tile)) entry->prioritiesList.addToNumber(tile_numbers::Second(tile));
     return true;
 }
 
@@ -59,7 +59,7 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
                                                         TableSideEnumSO* unplayedTableSide) {
     // The tile's numbers are read once for the questions below.
     const DominoTileValues* tile = turnPlayDecision.DominoTile();
-    const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+    const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
     PlayerEntityMemory* played = GetMemoryForPlayerSeat(targetPlayer);
     PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(targetPlayer);
     PlayerEntityMemory* partner = GetMemoryForPlayerSeat(partnerSeat);
@@ -85,9 +85,9 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
             played->playedTilesMap.removeCompleteSuit(otherNumber);
     }
     if (played) {
-        // As tile->ResultingSideNumberForPlayingOnNumber(playedNumber).
+        // As tile_numbers::ResultingSideNumber(tile, playedNumber).
         const int resulting =
-            DominoTileValues::Fits(first, second, playedNumber) ? (playedNumber == first ? second : first) : -1;
+            tile_numbers::Fits(first, second, playedNumber) ? (playedNumber == first ? second : first) : -1;
         played->prioritiesList.addToNumber(resulting);
     }
     RemoveDominoFromMemoryMaps(first, second);

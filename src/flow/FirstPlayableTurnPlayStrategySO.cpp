@@ -1,9 +1,9 @@
 #include "flow/FirstPlayableTurnPlayStrategySO.h"
 
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
 void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
@@ -11,7 +11,7 @@ void FirstPlayableTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playe
     // Tiles outside, ends inside: an earlier tile wins over an earlier end.
     for (DominoTileValues* tile : playerHand->items) {
         for (TableSideEnumSO* side : tableSides) {
-            if (!tile->hasValue(side->tableSideValue.Value())) continue;
+            if (!tile_numbers::HasValue(tile, side->tableSideValue.Value())) continue;
             onTurnPlayDecided.Invoke(TurnPlayDecision(tile, side));
             playerHand->Remove(tile);
             turnEndEvent->Raise();

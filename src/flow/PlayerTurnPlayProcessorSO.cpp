@@ -2,10 +2,10 @@
 
 #include "flow/DecisionClock.h"
 #include "flow/TurnPlayStrategySO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -24,7 +24,7 @@ bool PlayerTurnPlayProcessorSO::CheckForPlayableTurn(const DominoesRuntimeSetSO*
     for (const TableSideEnumSO* side : tableSides) {
         const int number = side->tableSideValue.Value();
         for (const DominoTileValues* tile : playerHand->items)
-            if (tile->hasValue(number)) return true;
+            if (tile_numbers::HasValue(tile, number)) return true;
     }
     return false;
 }

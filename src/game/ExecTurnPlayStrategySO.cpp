@@ -6,11 +6,11 @@
 #include "ai/expert/PublicRoundRecordSO.h"
 #include "game/MatchTraceSO.h"
 #include "game/OutsideSeats.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "model/Variables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -34,7 +34,7 @@ void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Se
     for (DominoTileValues* tile : playerHand->items) {
         for (size_t e = 0; e < tableSides.size(); ++e) {
             const int number = tableSides[e]->tableSideValue.Value();
-            if (!tile->hasValue(number)) continue;
+            if (!tile_numbers::HasValue(tile, number)) continue;
             if (e > 0 && (firstTile || tableSides[0]->tableSideValue.Value() == number)) continue;
             legal.push_back({tile, e});
         }
@@ -55,7 +55,7 @@ void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Se
         question["seat"] = seatIndex;
         question["team"] = seatIndex % 2 == 0 ? "A" : "B";
         nlohmann::ordered_json hand = nlohmann::ordered_json::array();
-        for (DominoTileValues* tile : playerHand->items) hand.push_back(tile->tileValues().ToString());
+        for (DominoTileValues* tile : playerHand->items) hand.push_back(tile_numbers::Values(tile).ToString());
         question["hand"] = std::move(hand);
         nlohmann::ordered_json ends = nlohmann::ordered_json::array();
         if (!firstTile)
@@ -85,14 +85,16 @@ void ExecTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Se
         question["round"] = matchTrace->Round();
         nlohmann::ordered_json moves = nlohmann::ordered_json::array();
         for (const LegalMove& m : legal)
-            moves.push_back({{"tile", m.tile->tileValues().ToString()}, {"end", static_cast<int>(m.end)}});
+            moves.push_back({{"tile", tile_numbers::Values(m.tile).ToString()}, {"end", static_cast<int>(m.end)}});
         question["legal"] = std::move(moves);
 
         chosen = player->Decide(question.dump(), [&](const std::string& tile, long long end) {
             if (end < 0 || static_cast<size_t>(end) >= tableSides.size()) return -1;
             const int number = tableSides[static_cast<size_t>(end)]->tableSideValue.Value();
             for (size_t i = 0; i < legal.size(); ++i) {
-                if (legal[i].tile->tileValues().ToString() != tile || !legal[i].tile->hasValue(number)) continue;
+                if (tile_numbers::Values(legal[i].tile).ToString() != tile ||
+                    !tile_numbers::HasValue(legal[i].tile, number))
+                    continue;
                 // The listed move that gives the same position as the answer.
                 const int listed = tableSides[legal[i].end]->tableSideValue.Value();
                 if (static_cast<size_t>(end) == legal[i].end || firstTile || listed == number)

@@ -5,10 +5,10 @@
 #include "game/DailyDeal.h"
 #include "game/MatchArchive.h"
 #include "game/MatchChoicesSO.h"
-#include "model/DominoTileValues.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
 #include "platform/engine/TypeRegistry.h"
@@ -25,7 +25,7 @@ void MatchJournalSO::RecordPlay(TurnPlayDecision turnPlayDecision) {
     if (mode_ == Mode::Idle) return;
     JournalMove move;
     move.seat = SeatOnTurn();
-    if (const DominoTileValues* tile = turnPlayDecision.DominoTile()) move.tile = tile->tileValues();
+    if (const DominoTileValues* tile = turnPlayDecision.DominoTile()) move.tile = tile_numbers::Values(tile);
     for (size_t i = 0; i < tableSides.size(); ++i)
         if (tableSides[i] == turnPlayDecision.TableSide()) move.end = static_cast<int>(i);
     Note(move);

@@ -6,10 +6,10 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -26,16 +26,16 @@ bool PlayHumanMove(HumanTurnPlayStrategySO& human, const PlayerTurnPlayProcessor
     const std::vector<TableSideEnumSO*>& ends = seat0.TableSides();
     TableSideEnumSO* end =
         endIndex >= 0 && static_cast<size_t>(endIndex) < ends.size() ? ends[static_cast<size_t>(endIndex)] : nullptr;
-    if (!tile || !end || !tile->hasValue(end->tableSideValue.Value())) {
+    if (!tile || !end || !tile_numbers::HasValue(tile, end->tableSideValue.Value())) {
         std::string held;
         if (hand)
             for (const DominoTileValues* t : hand->items)
-                held += (held.empty() ? "" : " ") + t->tileValues().ToString();
+                held += (held.empty() ? "" : " ") + tile_numbers::Values(t).ToString();
         error = tileValues.ToString() + " on end " + std::to_string(endIndex) +
                 ": seat 0 cannot play it (hand: " + held + ")";
         return false;
     }
-    human.processTurnPlay(tile->tileValues(), end);
+    human.processTurnPlay(tile_numbers::Values(tile), end);
     return true;
 }
 

@@ -1,15 +1,15 @@
 #include "game/MatchReviewSteps.h"
 
 #include "game/MatchTraceSO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
+#include "model/TileNumbers.h"
 
 std::array<std::vector<DominoValues>, 4> MatchReviewSteps::Hands() const {
     std::array<std::vector<DominoValues>, 4> hands;
     for (size_t seat = 0; seat < hands.size() && seat < trace_.hands.size(); ++seat)
         if (const DominoesRuntimeSetSO* hand = trace_.hands[seat])
             for (const DominoTileValues* tile : hand->items)
-                if (tile) hands[seat].push_back(tile->tileValues());
+                if (tile) hands[seat].push_back(tile_numbers::Values(tile));
     return hands;
 }
 

@@ -11,11 +11,11 @@
 #include "game/MatchJournalSO.h"
 #include "game/MatchResumer.h"
 #include "game/OutsideSeats.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "model/Variables.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/World.h"
@@ -46,7 +46,7 @@ bool IsNamedComputerPlayer(const TurnPlayStrategySO* strategy) {
 
 std::string HandText(const DominoesRuntimeSetSO& hand) {
     std::string text;
-    for (const DominoTileValues* t : hand.items) text += (text.empty() ? "" : " ") + t->tileValues().ToString();
+    for (const DominoTileValues* t : hand.items) text += (text.empty() ? "" : " ") + tile_numbers::Values(t).ToString();
     return text;
 }
 
@@ -274,13 +274,13 @@ bool MatchTable::ApplyScriptedMove(const MoveScript& script, size_t& next, std::
     }
     const std::vector<TableSideEnumSO*>& ends = processors_[0]->TableSides();
     TableSideEnumSO* end = static_cast<size_t>(move.end) < ends.size() ? ends[static_cast<size_t>(move.end)] : nullptr;
-    if (!end || !tile->hasValue(end->tableSideValue.Value())) {
+    if (!end || !tile_numbers::HasValue(tile, end->tableSideValue.Value())) {
         const int shows = end ? end->tableSideValue.Value() : -1;
         error = what + "the tile does not fit that end, which " +
                 (shows == -2 ? std::string("takes only the double six") : "shows " + std::to_string(shows));
         return false;
     }
     ++next;
-    human_->processTurnPlay(tile->tileValues(), end);
+    human_->processTurnPlay(tile_numbers::Values(tile), end);
     return true;
 }

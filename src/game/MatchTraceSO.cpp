@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "model/RoundEndInformationContainerSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "model/TurnOrderRecordSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -67,7 +67,7 @@ void MatchTraceSO::RecordPlay(TurnPlayDecision turnPlayDecision) {
     MatchEvent e;
     e.kind = MatchEvent::Kind::Play;
     e.seat = turnOrderRecord ? SeatIndex(turnOrderRecord->currentTurnPlayer) : -1;
-    if (const DominoTileValues* tile = turnPlayDecision.DominoTile()) e.tile = tile->tileValues();
+    if (const DominoTileValues* tile = turnPlayDecision.DominoTile()) e.tile = tile_numbers::Values(tile);
     for (size_t i = 0; i < tableSides.size(); ++i)
         if (tableSides[i] == turnPlayDecision.TableSide()) e.end = static_cast<int>(i);
     e.ends = Ends();
@@ -168,7 +168,7 @@ std::string MatchTraceSO::EventJson(const MatchEvent& e) const {
             Line handsJson = Line::array();
             for (DominoesRuntimeSetSO* hand : hands) {
                 Line tiles = Line::array();
-                for (DominoTileValues* t : hand->items) tiles.push_back(t->tileValues().ToString());
+                for (DominoTileValues* t : hand->items) tiles.push_back(tile_numbers::Values(t).ToString());
                 handsJson.push_back(std::move(tiles));
             }
             line["hands"] = std::move(handsJson);

@@ -1,6 +1,5 @@
 #include "model/Variables.h"
 
-#include "model/DominoTileValues.h"
 #include "platform/engine/TypeRegistry.h"
 
 void BoolVariableSO::Register(engine::TypeRegistry& registry) {
@@ -27,10 +26,4 @@ void ColorVariableSO::Register(engine::TypeRegistry& registry) {
 
 void Vector3VariableSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<Vector3VariableSO>("Vector3VariableSO").Field("value", &Vector3VariableSO::value);
-}
-
-void DominoTileValues::Register(engine::TypeRegistry& registry) {
-    registry.Component<DominoTileValues>("DominoTileValues")
-        .Field("firstValue", &DominoTileValues::firstValue)
-        .Field("secondValue", &DominoTileValues::secondValue);
 }

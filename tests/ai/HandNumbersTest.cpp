@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/AiFixture.h"
-#include "model/DominoTileValues.h"
+#include "model/TileNumbers.h"
 
 TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
     // Plain hands, doubles, a number held once, and numbers that are no pip
@@ -26,7 +26,7 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
                 << "number " << n << " in a hand of " << tiles.size();
         for (const DominoTileValues* tile : t.hand[0]->items)
             EXPECT_EQ(counts.IsLastOfANumber(tile), t.hand[0]->DominoTileHasLastOfNumberInSet(tile))
-                << tile->tileValues().ToString();
+                << tile_numbers::Values(tile).ToString();
         for (int a = -3; a <= 10; ++a) {
             EXPECT_EQ(counts.HoldsDouble(a), t.hand[0]->SetContainsDoubleForNumber(a)) << "double " << a;
             for (int b = -3; b <= 10; ++b)
@@ -34,7 +34,7 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
         }
         std::vector<DominoTileValues*> doubles;
         for (DominoTileValues* tile : t.hand[0]->items)
-            if (tile->isDouble()) doubles.push_back(tile);
+            if (tile_numbers::IsDouble(tile)) doubles.push_back(tile);
         ASSERT_EQ(counts.Doubles().size(), doubles.size());
         for (size_t i = 0; i < doubles.size(); ++i) EXPECT_EQ(counts.Doubles()[i].tile, doubles[i]);
         ASSERT_EQ(counts.Tiles().size(), t.hand[0]->items.size());
@@ -42,8 +42,8 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
             const HandNumbers::Tile& read = counts.Tiles()[i];
             EXPECT_EQ(read.tile, t.hand[0]->items[i]);
             for (int n = -3; n <= 10; ++n) {
-                EXPECT_EQ(DominoTileValues::Fits(read.first, read.second, n), read.tile->hasValue(n));
-                EXPECT_EQ(read.ResultingSideNumber(n), read.tile->ResultingSideNumberForPlayingOnNumber(n));
+                EXPECT_EQ(tile_numbers::Fits(read.first, read.second, n), tile_numbers::HasValue(read.tile, n));
+                EXPECT_EQ(read.ResultingSideNumber(n), tile_numbers::ResultingSideNumber(read.tile, n));
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "game/MatchTraceSO.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "support/HiddenHands.h"
 #include "support/ShippedDocuments.h"
 
@@ -56,8 +57,8 @@ ReviewedMatch ScriptedMatch(uint64_t seed, const Chooser& choose) {
         std::vector<ScriptedMove> legal;
         for (DominoTileValues* t : table->Trace().hands[0]->items)
             for (int end = 0; end < 2; ++end)
-                if (t->hasValue((end ? side1 : side0)->tableSideValue.Value()))
-                    legal.push_back({t->tileValues(), end, 0});
+                if (tile_numbers::HasValue(t, (end ? side1 : side0)->tableSideValue.Value()))
+                    legal.push_back({tile_numbers::Values(t), end, 0});
         if (legal.empty()) break;
         match.humanMoves.moves.push_back(legal[choose(*table, legal)]);
     }

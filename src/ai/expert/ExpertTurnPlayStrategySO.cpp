@@ -4,11 +4,11 @@
 #include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
 #include "ai/expert/PublicRoundRecordSO.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -88,7 +88,7 @@ std::optional<TurnPlayDecision> ExpertTurnPlayStrategySO::Decide(DominoesRuntime
     const expert::TilePips pips = expert::kTilePips[static_cast<size_t>(move.tile)];
     DominoTileValues* tile = playerHand->GetDominoTileFromSetWithValues(DominoValues(pips.hi, pips.lo));
     TableSideEnumSO* end = roundRecord->TableSides()[static_cast<size_t>(move.end)];
-    if (!tile || !tile->hasValue(end->tableSideValue.Value())) return std::nullopt;
+    if (!tile || !tile_numbers::HasValue(tile, end->tableSideValue.Value())) return std::nullopt;
     return TurnPlayDecision(tile, end);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "model/TurnOrderRecordSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
@@ -24,7 +24,7 @@ void PublicRoundRecordSO::RecordPlay(TurnPlayDecision turnPlayDecision) {
         return;
     }
     turns_.push_back(
-        {int8_t(seat), int8_t(expert::TileIndex(tile->firstValue.Value(), tile->secondValue.Value())), int8_t(end)});
+        {int8_t(seat), int8_t(expert::TileIndex(tile_numbers::First(tile), tile_numbers::Second(tile))), int8_t(end)});
 }
 
 void PublicRoundRecordSO::RecordPass() {
@@ -56,7 +56,7 @@ bool PublicRoundRecordSO::Observe(int seat, const DominoesRuntimeSetSO& hand, ex
     out.seat = seat;
     out.hand = 0;
     for (const DominoTileValues* t : hand.items) {
-        const int a = t->firstValue.Value(), b = t->secondValue.Value();
+        const int a = tile_numbers::First(t), b = tile_numbers::Second(t);
         if (a < 0 || a > 6 || b < 0 || b > 6) {
             error = "the hand holds a tile that is not of the double-six set";
             return false;

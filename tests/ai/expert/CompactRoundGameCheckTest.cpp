@@ -14,9 +14,9 @@
 #include "ai/expert/CompactRound.h"
 #include "game/GameWorld.h"
 #include "game/MatchTable.h"
-#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ private:
         std::set<std::pair<int, int>> moves;
         for (const DominoTileValues* t : hands_[seat]->items)
             for (int e = 0; e < 2; ++e)
-                if (t->hasValue(sides_[e]->tableSideValue.Value()))
-                    moves.insert({expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()), e});
+                if (tile_numbers::HasValue(t, sides_[e]->tableSideValue.Value()))
+                    moves.insert({expert::TileIndex(tile_numbers::First(t), tile_numbers::Second(t)), e});
         return moves;
     }
 
@@ -94,7 +94,7 @@ private:
                 std::array<expert::TileMask, 4> dealt{};
                 for (int s = 0; s < 4; ++s)
                     for (const DominoTileValues* t : hands_[s]->items)
-                        dealt[s] |= expert::Bit(expert::TileIndex(t->firstValue.Value(), t->secondValue.Value()));
+                        dealt[s] |= expert::Bit(expert::TileIndex(tile_numbers::First(t), tile_numbers::Second(t)));
                 const bool first = e.round == 1;
                 const int opener = first ? CompactRound::DoubleSixHolder(dealt) : lastWinner_;
                 model_ = CompactRound::Start(dealt, opener, first, {int16_t(e.scores[0]), int16_t(e.scores[1])});

@@ -14,6 +14,7 @@
 #include "model/GameTrace.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TableSideEnumSO.h"
+#include "model/TileNumbers.h"
 #include "support/HiddenHands.h"
 #include "support/ShippedDocuments.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<MatchTable> Table(const std::string& a, const std::string& b) {
 
 std::string Describe(const std::optional<TurnPlayDecision>& d, const std::vector<TableSideEnumSO*>& sides) {
     if (!d || !d->DominoTile()) return "none";
-    return d->DominoTile()->tileValues().ToString() + " on end " + (d->TableSide() == sides[0] ? "0" : "1");
+    return tile_numbers::Values(d->DominoTile()).ToString() + " on end " + (d->TableSide() == sides[0] ? "0" : "1");
 }
 
 }  // namespace
@@ -130,14 +131,15 @@ TEST(ExpertTurnPlayStrategySO, TheHintSuggestsALegalMoveForTheHumanSeat) {
     table->Trace().SetObserver([&](const MatchEvent& e) {
         if (e.kind != MatchEvent::Kind::Turn || e.seat != 0) return;
         const bool canPlay = std::any_of(hand0->items.begin(), hand0->items.end(), [&](const DominoTileValues* t) {
-            return t->hasValue(side0->tableSideValue.Value()) || t->hasValue(side1->tableSideValue.Value());
+            return tile_numbers::HasValue(t, side0->tableSideValue.Value()) ||
+                   tile_numbers::HasValue(t, side1->tableSideValue.Value());
         });
         const std::optional<TurnPlayDecision> hint = player->SuggestTurnPlay(hand0, seat0);
         ++asked;
         ASSERT_EQ(hint.has_value(), canPlay);
         if (!hint) return;
         EXPECT_NE(std::find(hand0->items.begin(), hand0->items.end(), hint->DominoTile()), hand0->items.end());
-        EXPECT_TRUE(hint->DominoTile()->hasValue(hint->TableSide()->tableSideValue.Value()));
+        EXPECT_TRUE(tile_numbers::HasValue(hint->DominoTile(), hint->TableSide()->tableSideValue.Value()));
     });
     MatchRunOptions run;
     run.seed = 7;
