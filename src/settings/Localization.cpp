@@ -4,12 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "model/GameTrace.h"
-#include "platform/device/DeviceLanguage.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
-#include "platform/ui/UIText.h"
 #include "settings/LocalizationTable.h"
 
 void LocalizationManagerSO::SetLocalizedText(LocalizationDataSO* localizationData) {
@@ -27,39 +23,6 @@ void LocalizationManagerSO::SetLocalizedText(LocalizationDataSO* localizationDat
 std::string LocalizationManagerSO::GetLocalizedValue(const std::string& key) const {
     const auto it = localizedText.find(key);
     return it != localizedText.end() ? it->second : missingTextString;
-}
-
-const LocalizationSet& LocalizationStartupManager::ChooseSet(const std::string& deviceLanguage) const {
-    for (const LocalizationSet& set : localizationDataSets)
-        if (set.languageIdentifier == deviceLanguage) return set;
-    return defaultDataSet;
-}
-
-void LocalizationStartupManager::Awake() {
-    engine::World& world = GetWorld();
-    const SystemLanguage* system = world.Service<SystemLanguage>();
-    const std::string device = system ? system->code : DeviceLanguage::Detect("", {});
-    const LocalizationSet& chosen = ChooseSet(device);
-    if (localizationManager == nullptr || chosen.localizedStrings == nullptr) {
-        world.GetLog().Error("LocalizationStartupManager on \"" + Owner().Name() +
-                             "\": no localizationManager or no table for the device language \"" + device + "\"");
-        return;
-    }
-    const bool firstLoad = !localizationManager->GetIsReady();
-    localizationManager->SetLocalizedText(chosen.localizedStrings);
-    // Traced once per run: the scene is loaded again for every round.
-    GameTrace* trace = firstLoad ? world.Service<GameTrace>() : nullptr;
-    if (trace != nullptr) {
-        trace->Write(nlohmann::ordered_json{
-            {"event", "language"}, {"device", device}, {"table", chosen.localizedStrings->language}}
-                         .dump());
-    }
-}
-
-void LocalizedText::Start() {
-    if (localizationManager == nullptr) return;
-    shownText_ = localizationManager->GetLocalizedValue(key);
-    if (auto* text = Owner().GetComponent<engine::UIText>()) text->SetText(shownText_);
 }
 
 namespace {
@@ -134,18 +97,4 @@ void LocalizationManagerSO::Register(engine::TypeRegistry& registry) {
     registry.Asset<LocalizationManagerSO>("LocalizationManagerSO")
         .Field("missingTextString", &LocalizationManagerSO::missingTextString)
         .Operation("SetLocalizedText", &LocalizationManagerSO::SetLocalizedText);
-}
-
-void LocalizationStartupManager::Register(engine::TypeRegistry& registry) {
-    using Self = LocalizationStartupManager;
-    registry.Component<Self>("LocalizationStartupManager")
-        .Field("localizationManager", &Self::localizationManager)
-        .Field("defaultDataSet", &Self::defaultDataSet)
-        .Field("localizationDataSets", &Self::localizationDataSets);
-}
-
-void LocalizedText::Register(engine::TypeRegistry& registry) {
-    registry.Component<LocalizedText>("LocalizedText")
-        .Field("localizationManager", &LocalizedText::localizationManager)
-        .Field("key", &LocalizedText::key);
 }

@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/ConfigLoader.h"
 #include "platform/engine/DataAsset.h"
 
@@ -64,45 +63,6 @@ public:
 private:
     std::string loadedLanguage_;
     const LocalizationDataSO* loadedTable_ = nullptr;
-};
-
-// When created, loads the table of the device's language into the manager,
-// or the default one when no set matches. The first matching set wins.
-// The first load of a run writes {"event":"language","device":...,"table":...}
-// to the game trace.
-class LocalizationStartupManager : public engine::Component {
-public:
-    LocalizationManagerSO* localizationManager = nullptr;
-    LocalizationSet defaultDataSet;
-    std::vector<LocalizationSet> localizationDataSets;
-
-    // The set chosen for a device language code.
-    const LocalizationSet& ChooseSet(const std::string& deviceLanguage) const;
-
-    static void Register(engine::TypeRegistry& registry);
-
-protected:
-    void Awake() override;
-};
-
-// On its first frame, sets the text of the UI text element (UIText) on its
-// own object to the manager's text for `key`. Set once; it does not follow a
-// later change of table.
-class LocalizedText : public engine::Component {
-public:
-    LocalizationManagerSO* localizationManager = nullptr;
-    std::string key;
-
-    // The text set on the first frame; empty before it.
-    const std::string& ShownText() const { return shownText_; }
-
-    static void Register(engine::TypeRegistry& registry);
-
-protected:
-    void Start() override;
-
-private:
-    std::string shownText_;
 };
 
 // The world document that makes a table file a LocalizationDataSO asset

@@ -1,6 +1,7 @@
 #include "settings/RegisterSettingsTypes.h"
 
-#include "settings/Localization.h"
+#include "settings/LocalizationStartupManager.h"
+#include "settings/LocalizedText.h"
 #include "settings/PlayerDataStorageSO.h"
 #include "settings/ScreenVisibility.h"
 #include "settings/SoundManagerConfigurer.h"

@@ -1,21 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/DominoesRuntimeSetSO.h"
-#include "model/GameEventListener.h"
 #include "model/GameEventSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/PlayerTeamEnumSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
 #include "model/Variables.h"
-#include "platform/engine/SceneObject.h"
 #include "support/TestWorld.h"
-#include "table/TableFixtures.h"
 
 // The table the flow classes work on: hands h0..h3 of seats s0..s3, turn
 // starts start0..start3 and ends end0..end3, teams A (s0, s2) and B (s1, s3)
@@ -71,11 +68,7 @@ struct FlowTable {
     int& Score(char team) const { return Get<IntVariableSO>(std::string("score") + team)->value; }
 
     // Puts tiles written like "6-4 3-3" into a hand, in that order.
-    void Give(int seat, const std::string& tiles) const {
-        std::istringstream in(tiles);
-        std::string tile;
-        while (in >> tile) Hand(seat)->Add(MakeTile(*world, tile[0] - '0', tile[2] - '0'));
-    }
+    void Give(int seat, const std::string& tiles) const;
     void Ends(int first, int second) const {
         Side(0)->tableSideValue.SetValue(first);
         Side(1)->tableSideValue.SetValue(second);
@@ -83,18 +76,8 @@ struct FlowTable {
     void Current(int seat) const { Get<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(Seat(seat)); }
 
     // Calls `f` whenever the channel is raised (through a listener component).
-    template <class F>
-    void Listen(GameEventSO* channel, F f) const {
-        auto* listener = world->CreateObject("Listener")->AddComponent<GameEventListener>();
-        listener->callback.AddListener(f);
-        listener->gameEvent = channel;
-        channel->RegisterListener(listener);
-    }
+    void Listen(GameEventSO* channel, std::function<void()> f) const;
 };
 
 // Tiles written like "6-4 3-3", for comparing sets.
-inline std::string Tiles(const DominoesRuntimeSetSO* set) {
-    std::string out;
-    for (const DominoTileValues* t : set->items) out += (out.empty() ? "" : " ") + t->tileValues().ToString();
-    return out;
-}
+std::string Tiles(const DominoesRuntimeSetSO* set);

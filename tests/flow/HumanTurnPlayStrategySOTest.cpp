@@ -8,6 +8,7 @@
 #include "flow/FirstPlayableTurnPlayStrategySO.h"
 #include "flow/FlowFixtures.h"
 #include "flow/HandTilesHighlighterSO.h"
+#include "model/DominoTileValues.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "flow/FlowFixtures.h"
 #include "model/RoundEndInformationContainerSO.h"
 #include "platform/engine/SceneObject.h"
+#include "table/TableFixtures.h"
 
 namespace {
 

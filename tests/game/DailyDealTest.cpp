@@ -13,6 +13,7 @@
 #include "model/GameEventSO.h"
 #include "model/Variables.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 using namespace std::chrono;
 

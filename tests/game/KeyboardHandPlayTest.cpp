@@ -7,6 +7,8 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameTrace.h"
 #include "model/TableSideEnumSO.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "support/GameTable.h"
 
 namespace {

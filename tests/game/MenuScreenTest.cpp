@@ -13,8 +13,12 @@
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/ui/KeyboardButtonFocus.h"
+#include "platform/ui/UIText.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 namespace {
 

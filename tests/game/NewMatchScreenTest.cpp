@@ -8,6 +8,7 @@
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 namespace {
 

@@ -11,12 +11,16 @@
 
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/TurnPlayStrategySO.h"
+#include "game/GameWorld.h"
 #include "game/MatchArchive.h"
 #include "game/MatchChoicesSO.h"
 #include "game/MatchJournalSO.h"
 #include "game/MatchReviewSO.h"
 #include "model/GameEventSO.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/ui/KeyboardButtonFocus.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
 #include "support/ScopedTimeZone.h"
 

@@ -9,7 +9,10 @@
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 namespace {
 

@@ -20,6 +20,10 @@
 #include "game/MatchReviewSO.h"
 #include "model/GameEventSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/ui/KeyboardButtonFocus.h"
 #include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"

@@ -12,7 +12,9 @@
 #include "model/GameEventSO.h"
 #include "model/GameTrace.h"
 #include "model/Variables.h"
+#include "platform/input/HeadlessInput.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "support/GameTable.h"
+#include "support/RunProgram.h"
 
 TEST(Statistics, AMatchThePersonPlayedIsCountedRoundByRoundAndKept) {
     GameTable t("stats-match");

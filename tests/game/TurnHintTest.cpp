@@ -15,9 +15,12 @@
 #include "model/TableCoverSO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/Variables.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
 
 namespace {

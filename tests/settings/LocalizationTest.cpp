@@ -8,7 +8,8 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/UIText.h"
-#include "settings/Localization.h"
+#include "settings/LocalizationStartupManager.h"
+#include "settings/LocalizedText.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 

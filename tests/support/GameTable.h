@@ -6,59 +6,35 @@
 // frames run by the virtual clock and pictures of what the player sees.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "game/GameWorld.h"
-#include "platform/device/DeviceLanguage.h"
-#include "platform/device/PersistentDataFolder.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/input/HeadlessInput.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Screen.h"
-#include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIGraphic.h"
-#include "platform/ui/UIText.h"
-#include "support/RunProgram.h"
+#include "platform/engine/World.h"
 #include "support/TestWorld.h"
-#if DOMINOES_HAS_SDL
-#include "platform/art/Image.h"
-#include "platform/sdl/SdlBackend.h"
-#endif
+
+namespace engine {
+class HeadlessInput;
+class SceneObject;
+}  // namespace engine
+namespace sdl {
+class OffscreenRenderer;
+}
 
 class GameTable {
 public:
     std::unique_ptr<engine::World> world;
-    std::shared_ptr<engine::HeadlessInput> input = std::make_shared<engine::HeadlessInput>();
+    std::shared_ptr<engine::HeadlessInput> input;
     std::filesystem::path data;
 #if DOMINOES_HAS_SDL
     std::unique_ptr<sdl::OffscreenRenderer> renderer;
 #endif
 
     explicit GameTable(const std::string& name, const std::string& language = "en", int width = 540, int height = 960,
-                       uint64_t seed = 7)
-        : data(TempPath("table-" + name)) {
-        std::filesystem::remove_all(data);
-        std::vector<engine::ConfigError> errors;
-        world = CreateGameWorld(DOMINOES_CONFIG_DIR, seed, errors);
-        for (auto& e : errors) ADD_FAILURE() << e.ToString();
-        if (!world) return;
-        world->GetLog().SetEcho(false);
-        world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{language}));
-        world->SetService(std::make_shared<PersistentDataFolder>(PersistentDataFolder{data.string()}));
-        engine::Input::Install(*world, input);
-        engine::Screen::Of(*world).SetSize(width, height);
-#if DOMINOES_HAS_SDL
-        std::string error;
-        renderer = sdl::OffscreenRenderer::Create(width, height, error, world.get());
-        if (renderer) renderer->InstallTextMetrics(*world);
-#endif
-        world->LoadScene("Game");
-        Run(0.1f);
-    }
-    ~GameTable() { std::filesystem::remove_all(data); }
+                       uint64_t seed = 7);
+    ~GameTable();
 
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) world->Step(kFrame);
@@ -73,72 +49,18 @@ public:
         return t;
     }
     // An object by its path of names: "NewMatchScreen/PlayButton".
-    engine::SceneObject* Find(const std::string& path) const {
-        std::stringstream parts(path);
-        std::string name;
-        std::getline(parts, name, '/');
-        engine::SceneObject* object = world->FindObject(name);
-        while (object && std::getline(parts, name, '/')) {
-            engine::SceneObject* next = nullptr;
-            for (engine::SceneObject* child : object->Children())
-                if (child->Name() == name) next = child;
-            object = next;
-        }
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
-    bool Shown(const std::string& path) const {
-        engine::SceneObject* o = Find(path);
-        return o && o->ActiveInHierarchy();
-    }
-    std::string Text(const std::string& path) const {
-        engine::SceneObject* o = Find(path);
-        auto* t = o ? o->GetComponent<engine::UIText>() : nullptr;
-        return t ? t->GetText() : "";
-    }
+    engine::SceneObject* Find(const std::string& path) const;
+    bool Shown(const std::string& path) const;
+    std::string Text(const std::string& path) const;
     // Presses and releases the pointer on the middle of an object's graphic.
-    void Tap(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        if (!o) return;
-        const engine::UIRect r = o->GetComponent<engine::UIGraphic>()->ScreenRect();
-        const engine::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-        const uint64_t frame = world->GetTime().FrameCount() + 1;
-        input->Schedule(frame, {engine::PointerEvent::Kind::Press, at});
-        input->Schedule(frame + 1, {engine::PointerEvent::Kind::Release, at});
-        Frames(3);
-    }
+    void Tap(const std::string& path);
 
     // Every text drawn at or above `sortingOrder` lies inside the screen and
     // fits its box; returns how many there were.
-    int CheckTextsFit(int sortingOrder) const {
-        const engine::DrawList list = engine::DrawList::Build(*world);
-        const engine::TextMetrics& metrics = engine::TextMetrics::Of(*world);
-        int texts = 0;
-        for (const auto& c : list.Commands()) {
-            if (c.kind != engine::DrawCommand::Kind::Text || c.sortingOrder < sortingOrder) continue;
-            ++texts;
-            EXPECT_TRUE(list.Surface().Contains(c.box)) << c.text;
-            EXPECT_LE(metrics.LineWidth(c.text, c.pixelSize), c.box.w + 1) << c.text;
-            EXPECT_NE(c.text, "Localized text not found");
-        }
-        return texts;
-    }
+    int CheckTextsFit(int sortingOrder) const;
 
     // Saves the frame for people to look at; returns the path ("" without a renderer).
-    std::string Screenshot(const std::string& name) {
-#if DOMINOES_HAS_SDL
-        if (!renderer) return "";
-        renderer->Draw(engine::DrawList::Build(*world));
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dominoes-screens";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_EQ(art::WritePng(renderer->Pixels(), path), "");
-        return path;
-#else
-        (void)name;
-        return "";
-#endif
-    }
+    std::string Screenshot(const std::string& name);
 };
 
 // The window shapes every screen must fit.
