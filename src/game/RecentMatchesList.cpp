@@ -76,7 +76,8 @@ std::string RecentMatchesList::RowText(const match_archive::KeptMatch& match) co
     const MatchJournal& j = match.journal;
     const bool won = j.scores[0] > j.scores[1];
     const std::string level = Localized("level." + j.opponents, j.opponents);
-    return DateText(match.written) + "  ·  " + Localized(won ? "recent.won" : "recent.lost", won ? "Won" : "Lost") +
+    const std::string date = DateText(match.written);
+    return (date.empty() ? "" : date + "  ·  ") + Localized(won ? "recent.won" : "recent.lost", won ? "Won" : "Lost") +
            " " + std::to_string(j.scores[0]) + " - " + std::to_string(j.scores[1]) + "\n" +
            Localized("newMatch.opponents", "Opponents") + ": " + level + "\n" + Localized("match.seed", "Deal") + ": " +
            std::to_string(j.seed);
