@@ -1,11 +1,31 @@
 #include "platform/render/Camera.h"
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/render/Screen.h"
 
 namespace engine {
+
+namespace {
+// The cameras of one world, in the order they were made.
+struct CameraList {
+    std::vector<Camera*> cameras;
+    static CameraList& Of(World& world) {
+        if (CameraList* list = world.Service<CameraList>()) return *list;
+        auto list = std::make_shared<CameraList>();
+        world.SetService(list);
+        return *list;
+    }
+};
+}  // namespace
+
+void Camera::Awake() { CameraList::Of(GetWorld()).cameras.push_back(this); }
+
+void Camera::OnDestroy() { std::erase(CameraList::Of(GetWorld()).cameras, this); }
 
 float Camera::Aspect() const { return Screen::Of(GetWorld()).Aspect(); }
 
@@ -40,8 +60,8 @@ void Camera::SetShakeOffset(Vec2 position, float rotationDegrees) {
 }
 
 Camera* Camera::Main(World& world) {
-    for (SceneObject* o : world.AllObjects())
-        if (Camera* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
+    for (Camera* c : CameraList::Of(world).cameras)
+        if (c->IsActiveAndEnabled()) return c;
     return nullptr;
 }
 

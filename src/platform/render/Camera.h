@@ -35,10 +35,16 @@ public:
     Vec2 ShakePosition() const { return shakePosition_; }
     float ShakeRotation() const { return shakeRotation_; }
 
-    // The first active, enabled camera in object order; null when none.
+    // The first active, enabled camera in the order the cameras were made;
+    // null when none. Asked every frame: the world keeps its cameras in a
+    // list rather than looking through every object for them.
     static Camera* Main(World& world);
 
     static void Register(TypeRegistry& registry);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     Vec2 shakePosition_;

@@ -37,3 +37,23 @@ TEST(Camera, ScreenPixelsMapToTheWorldOnAnyScreenShape) {
         EXPECT_EQ(engine::Camera::Main(world), camera);
     }
 }
+
+// The main camera is the first active, enabled one made: a disabled or
+// hidden one is passed over, a destroyed one is gone.
+TEST(Camera, TheMainCameraIsTheFirstActiveEnabledOneMade) {
+    engine::World world;
+    EXPECT_EQ(engine::Camera::Main(world), nullptr);
+    auto* first = world.CreateObject("first")->AddComponent<engine::Camera>();
+    auto* second = world.CreateObject("second")->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(world), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::Main(world), second);
+    first->SetEnabled(true);
+    first->Owner().SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(world), second);
+    world.Destroy(&second->Owner());
+    world.Step(0.016f);
+    EXPECT_EQ(engine::Camera::Main(world), nullptr);
+    first->Owner().SetActive(true);
+    EXPECT_EQ(engine::Camera::Main(world), first);
+}
