@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Handle.h"
@@ -81,6 +82,12 @@ private:
     bool destroyed_ = false;
     bool updateIsEmpty_ = false;
     bool fixedUpdateIsEmpty_ = false;
+    // The world's frame lists: the order of registration, and which lists
+    // hold the component (only enabled ones are added).
+    uint64_t sequence_ = 0;
+    bool inStartList_ = false;
+    bool inUpdateList_ = false;
+    bool inFixedUpdateList_ = false;
 };
 
 }  // namespace engine

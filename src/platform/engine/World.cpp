@@ -182,9 +182,36 @@ SceneObject* World::FindObject(const std::string& name) const {
 
 void World::RegisterComponent(Component* component) {
     components_.push_back(component);
-    toStart_.push_back(component);
-    updaters_.push_back(component);
-    fixedUpdaters_.push_back(component);
+    component->sequence_ = nextSequence_++;
+}
+
+void World::FrameList::Insert(Component* component) {
+    if (items.empty() || items.back()->sequence_ < component->sequence_) {
+        items.push_back(component);
+        return;
+    }
+    const auto at = std::upper_bound(items.begin(), items.end(), component->sequence_,
+                                     [](uint64_t sequence, const Component* c) { return sequence < c->sequence_; });
+    const size_t index = static_cast<size_t>(at - items.begin());
+    items.insert(at, component);
+    // Behind the one being called: it was passed over, as it would have been
+    // in its place; the walk goes on from the same component.
+    if (walking != kNotWalking && index <= walking) ++walking;
+}
+
+void World::Enlist(Component* c) {
+    if (!c->started_ && !c->inStartList_) {
+        c->inStartList_ = true;
+        toStart_.Insert(c);
+    }
+    if (!c->updateIsEmpty_ && !c->inUpdateList_) {
+        c->inUpdateList_ = true;
+        updaters_.Insert(c);
+    }
+    if (!c->fixedUpdateIsEmpty_ && !c->inFixedUpdateList_) {
+        c->inFixedUpdateList_ = true;
+        fixedUpdaters_.Insert(c);
+    }
 }
 
 void World::RunAwakeAndEnable(std::span<Component* const> components) {
@@ -199,12 +226,14 @@ void World::RunAwakeAndEnable(std::span<Component* const> components) {
 void World::EnableComponent(Component* component) {
     if (!component->awoken_ || component->enabledCalled_) return;
     component->enabledCalled_ = true;
+    Enlist(component);
     component->OnEnable();
 }
 
 void World::DisableComponent(Component* component) {
     if (!component->enabledCalled_) return;
     component->enabledCalled_ = false;
+    frameListsDirty_ = true;
     component->OnDisable();
 }
 
@@ -242,10 +271,22 @@ void World::FlushDestroyed() {
 }
 
 void World::CompactComponents() {
-    std::erase_if(toStart_, [](Component* c) { return c->destroyed_ || c->started_; });
+    std::erase_if(toStart_.items, [](Component* c) {
+        if (!c->destroyed_ && !c->started_ && c->enabledCalled_) return false;
+        c->inStartList_ = false;
+        return true;
+    });
     if (componentsDirty_ || frameListsDirty_) {
-        std::erase_if(updaters_, [](Component* c) { return c->destroyed_ || c->updateIsEmpty_; });
-        std::erase_if(fixedUpdaters_, [](Component* c) { return c->destroyed_ || c->fixedUpdateIsEmpty_; });
+        std::erase_if(updaters_.items, [](Component* c) {
+            if (!c->destroyed_ && !c->updateIsEmpty_ && c->enabledCalled_) return false;
+            c->inUpdateList_ = false;
+            return true;
+        });
+        std::erase_if(fixedUpdaters_.items, [](Component* c) {
+            if (!c->destroyed_ && !c->fixedUpdateIsEmpty_ && c->enabledCalled_) return false;
+            c->inFixedUpdateList_ = false;
+            return true;
+        });
         frameListsDirty_ = false;
     }
     // The rest changes only when something was destroyed.
@@ -280,36 +321,44 @@ void World::Step(float deltaTime) {
         time_.physicsAccumulator_ -= time_.fixedDeltaTime_;
         ++time_.physicsSteps_;
         // enabledCalled_ is "active and enabled", kept by Enable/DisableComponent.
-        const size_t n = fixedUpdaters_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = fixedUpdaters_[i];
+        const uint64_t before = nextSequence_;
+        FrameList& list = fixedUpdaters_;
+        for (list.walking = 0; list.walking < list.items.size() && list.items[list.walking]->sequence_ < before;
+             ++list.walking) {
+            Component* c = list.items[list.walking];
             if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->fixedUpdateIsEmpty_) {
                 c->FixedUpdate();
                 if (c->fixedUpdateIsEmpty_) frameListsDirty_ = true;
             }
         }
+        list.walking = FrameList::kNotWalking;
         for (auto& hook : physicsHooks_) hook();
         routines_.RunPhysicsStep();
     }
 
     // Start of every component due this frame, before any Update.
     // Components made during Start or Update wait for the next frame.
-    const size_t toStart = toStart_.size();
-    const size_t updaters = updaters_.size();
-    for (size_t i = 0; i < toStart; ++i) {
-        Component* c = toStart_[i];
+    const uint64_t before = nextSequence_;
+    toStart_.walking = 0;
+    for (FrameList& list = toStart_; list.walking < list.items.size() && list.items[list.walking]->sequence_ < before;
+         ++list.walking) {
+        Component* c = list.items[list.walking];
         if (!c->destroyed_ && !c->started_ && c->awoken_ && c->enabledCalled_) {
             c->started_ = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < updaters; ++i) {
-        Component* c = updaters_[i];
+    toStart_.walking = FrameList::kNotWalking;
+    updaters_.walking = 0;
+    for (FrameList& list = updaters_; list.walking < list.items.size() && list.items[list.walking]->sequence_ < before;
+         ++list.walking) {
+        Component* c = list.items[list.walking];
         if (!c->destroyed_ && c->started_ && c->enabledCalled_ && !c->updateIsEmpty_) {
             c->Update();
             if (c->updateIsEmpty_) frameListsDirty_ = true;
         }
     }
+    updaters_.walking = FrameList::kNotWalking;
     routines_.RunFrame();
     for (auto& hook : frameEndHooks_) hook();
 

@@ -161,6 +161,8 @@ private:
     void CompactComponents();
     void UnloadScene(bool park);
     void DropParked();
+    // Adds a component just enabled to the frame lists it may need.
+    void Enlist(Component* component);
 
     Log log_;
     Random random_;
@@ -186,10 +188,22 @@ private:
     bool parking_ = false;
     bool renewInPlace_ = true;
     std::vector<Component*> components_;  // creation order
-    // The frame lists, in creation order: components still to get Start, and
-    // those whose Update / FixedUpdate may do something. Entries leave at the
-    // end of a frame once destroyed (or started, or known to be empty).
-    std::vector<Component*> toStart_, updaters_, fixedUpdaters_;
+    // A frame list, in the order components were registered, of enabled ones
+    // only: those of hidden objects are not looked at every frame. A frame
+    // walks the components registered before it began, as they stand when
+    // reached: one enabled meanwhile is added at its place, and is reached
+    // if it comes after the one being called.
+    struct FrameList {
+        std::vector<Component*> items;
+        size_t walking = kNotWalking;  // the index being called
+        static constexpr size_t kNotWalking = static_cast<size_t>(-1);
+        void Insert(Component* component);
+    };
+    // Components still to get Start, and those whose Update / FixedUpdate may
+    // do something. Entries leave at the end of a frame once destroyed,
+    // disabled, started or known to be empty.
+    FrameList toStart_, updaters_, fixedUpdaters_;
+    uint64_t nextSequence_ = 1;
     std::vector<SceneObject*> toDestroy_;
     bool componentsDirty_ = false;  // something was destroyed
     bool frameListsDirty_ = false;  // a component was found to need no frame call

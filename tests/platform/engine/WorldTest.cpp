@@ -532,3 +532,52 @@ TEST(World, ASceneChangedToItselfIsRenewedInPlaceAsAFreshBuildWouldMakeIt) {
                                                        "tile in table on x-1.000000 11/0"}));
     EXPECT_EQ(renewed.memoryAfter, renewed.memoryBefore) << "the table, its component and the clone kept their memory";
 }
+
+namespace {
+// Shows an object when it updates.
+class Shower : public Recorder {
+public:
+    engine::SceneObject* toShow = nullptr;
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        if (toShow) toShow->SetActive(true);
+    }
+};
+}  // namespace
+
+// Hidden objects' components are not called; one shown during a frame's
+// Update gets its calls as if it had been in its place all along: in this
+// frame when it comes after the one that showed it, from the next when before.
+TEST(World, AComponentShownDuringAFrameIsCalledInTheOrderItWasMade) {
+    std::vector<std::string> journal;
+    World world;
+    Recorder* early = AddRecorder(world, journal, "early");
+    auto* shower = world.CreateObject("shower")->AddComponent<Shower>();
+    shower->journal = &journal;
+    shower->name = "shower";
+    Recorder* late = AddRecorder(world, journal, "late");
+    auto step = [&] {
+        world.Step(0.016f);
+        std::erase_if(journal, [](const std::string& hook) { return hook.ends_with("FixedUpdate"); });
+    };
+    step();  // all started
+    early->Owner().SetActive(false);
+    late->Owner().SetActive(false);
+    journal.clear();
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"shower.Update"}));
+    journal.clear();
+    shower->toShow = &late->Owner();
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"shower.Update", "late.OnEnable", "late.Update"}));
+    journal.clear();
+    shower->toShow = &early->Owner();
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"shower.Update", "early.OnEnable", "late.Update"}));
+    journal.clear();
+    shower->toShow = nullptr;
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.Update", "shower.Update", "late.Update"}));
+}
