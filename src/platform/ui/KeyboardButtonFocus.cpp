@@ -126,7 +126,14 @@ void KeyboardButtonFocus::Update() {
     // A focused button that stops taking taps hands the focus on.
     if (focus_ >= 0 && !PressableButton(focus_)) SetFocus(Step(1));
 
+    // Which screen has the keys is worked out only when a key of theirs is
+    // pressed: it looks at every button of the scene.
     World& world = GetWorld();
+    const auto& keys = Input::Of(world).KeysDown();
+    const auto wanted = [this](const std::string& key) {
+        return IsFocusKey(key) || (key == "Escape" && escapeButton.Get());
+    };
+    if (std::none_of(keys.begin(), keys.end(), wanted)) return;
     FocusScreens& screens = Screens(world);
     const uint64_t frame = world.GetTime().FrameCount();
     if (screens.topFrame != frame) {
@@ -143,9 +150,9 @@ void KeyboardButtonFocus::Update() {
     }
     if (screens.top != this) return;
 
-    for (const std::string& key : Input::Of(world).KeysDown()) {
-        const bool escape = key == "Escape" && escapeButton.Get();
-        if ((!IsFocusKey(key) && !escape) || KeyClaims::Claimed(world, key)) continue;
+    for (const std::string& key : keys) {
+        if (!wanted(key) || KeyClaims::Claimed(world, key)) continue;
+        const bool escape = key == "Escape";
         KeyClaims::Claim(world, key);
         if (key == "Tab" || key == "Down" || key == "Right") SetFocus(Step(1));
         if (key == "Up" || key == "Left") SetFocus(Step(-1));
