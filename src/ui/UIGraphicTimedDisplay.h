@@ -37,11 +37,13 @@ private:
     // rest is kept).
     engine::Routine FadeImageToZeroAlpha(float totalDuration, engine::UIGraphic* uiGraphic);
 
+    // A scene gives only what differs: no delay, no wait, instant fades, a
+    // graphic fully shown and kept until dismissed.
     FloatReference delayTime;
     FloatReference displayTime;
     FloatReference dismissWaitTime;
     FloatReference dismissTime;
-    FloatReference fadeTargetAlpha;
+    FloatReference fadeTargetAlpha{1.0f};
     bool autoDismiss = false;
     engine::UIGraphic* targetGraphic = nullptr;
 };

@@ -115,3 +115,22 @@ TEST(UIGraphicTimedDisplay, ZeroDurationsCompleteAtOnce) {
     ASSERT_GE(d.FramesUntil("hidden", 3), 0);
     EXPECT_EQ(d.image->GetColor().a, 0.0f);
 }
+
+// Scenes leave out what is the same for most graphics: a display given only
+// its graphic shows it fully at once and keeps it until dismissed.
+TEST(UIGraphicTimedDisplay, FieldsLeftOutShowTheGraphicFullyAtOnceAndKeepIt) {
+    auto world = MakeTestWorld({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "G", "components": [
+      {"type": "UIImage", "id": "image", "color": [1, 1, 1, 0]},
+      {"type": "UIGraphicTimedDisplay", "targetGraphic": "#image"}]}]}]})"});
+    world->LoadScene("S");
+    auto* display = world->FindObject("G")->GetComponent<UIGraphicTimedDisplay>();
+    auto* image = world->FindObject("G")->GetComponent<engine::UIImage>();
+    bool dismissed = false;
+    display->onGraphicWillStartFadingOut.AddListener([&] { dismissed = true; });
+    display->DisplayGraphic();
+    for (int i = 0; i < 3; ++i) world->Step(kFrame);
+    EXPECT_EQ(image->GetColor().a, 1.0f);
+    for (int i = 0; i < 120; ++i) world->Step(kFrame);
+    EXPECT_FALSE(dismissed);
+    EXPECT_EQ(image->GetColor().a, 1.0f);
+}
