@@ -26,6 +26,9 @@ public:
 struct HeadlessOptions {
     std::filesystem::path configDirectory;
     uint64_t seed = 1;
+    // The window: --seed was given, so the first match the player starts is
+    // dealt from `seed` itself (otherwise from numbers drawn from it).
+    bool seedGiven = false;
     long frames = -1;  // -1: until the run's goal is reached
     std::string tracePath;
     std::string scriptPath;  // seat 0's moves; empty: seat 0 plays as team A's computer player

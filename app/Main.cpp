@@ -83,6 +83,7 @@ int Run(int argc, char** argv) {
             // A player's matches are dealt anew each time the game starts;
             // --seed replays them.
             HeadlessOptions windowed = headless;
+            windowed.seedGiven = line.seedGiven;
             if (!line.seedGiven)
                 windowed.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
             if (auto window = sdl::GameWindow::Open(windowOptions, why)) return RunWindowed(windowed, *window, shots);

@@ -235,6 +235,7 @@ int RunWindowed(const HeadlessOptions& options, sdl::GameWindow& window, const S
     world->LoadScene(scene);
     OfferSavedMatchOrNewMatch(*world);
     auto* journal = world->Asset<MatchJournalSO>("matchJournal");
+    if (journal && options.seedGiven) journal->DealNextNewMatchFrom(options.seed);
     const auto* choices = world->Asset<MatchChoicesSO>("matchChoices");
 
     bool failed = false;

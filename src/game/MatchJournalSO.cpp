@@ -88,8 +88,13 @@ MatchJournal MatchJournalSO::HeaderFromChoices() const {
 }
 
 void MatchJournalSO::StartNewMatch() {
-    const uint64_t seed =
-        (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) | GetWorld().GetRandom().NextU32();
+    uint64_t seed = 0;
+    if (nextNewMatchSeed_) {
+        seed = *nextNewMatchSeed_;
+        nextNewMatchSeed_.reset();
+    } else {
+        seed = (static_cast<uint64_t>(GetWorld().GetRandom().NextU32()) << 32) | GetWorld().GetRandom().NextU32();
+    }
     StartFromSeed(seed, HeaderFromChoices());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     // drawn from the world's numbers seeds the match, and a journal with the
     // current choices is kept when the program gave a file.
     void StartNewMatch();
+    // The next StartNewMatch deals from `seed` instead of drawing one: the
+    // window's --seed, so the player's first match is the deal it names.
+    void DealNextNewMatchFrom(uint64_t seed) { nextNewMatchSeed_ = seed; }
     // "Play this deal again": a new match from the seed of the match last
     // recorded, with its players and winning score (the rules and players it
     // was played with are still applied); a new match when none was recorded.
@@ -116,6 +120,7 @@ private:
     std::string lastSaveError_;
     bool saveFailureReported_ = false;
     bool offered_ = false, continueRequested_ = false;
+    std::optional<uint64_t> nextNewMatchSeed_;
     MatchJournal offeredJournal_;
     bool wasAttended_ = true;
 };

@@ -29,6 +29,7 @@
 
 #include "flow/HumanTurnPlayStrategySO.h"
 #include "game/GameWorld.h"
+#include "game/MatchJournalSO.h"
 #include "game/MatchTraceSO.h"
 #include "input/PlayableAreaSignaler.h"
 #include "input/PlayerPlayInputHandle.h"
@@ -200,6 +201,8 @@ struct Mirror {
         hand = world->Asset<DominoesRuntimeSetSO>("hand0");
         tally = world->Asset<MatchTraceSO>("matchTrace");
         world->LoadScene("Game");
+        // As the program given --seed: the first match is that deal.
+        world->Asset<MatchJournalSO>("matchJournal")->DealNextNewMatchFrom(kSeed);
         // The program opens the new-match screen at start; Play begins the match.
         world->Asset<GameEventSO>("newMatchScreenRequested")->Raise();
         world->Step(kFrame);

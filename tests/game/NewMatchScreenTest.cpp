@@ -4,6 +4,7 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 #include "flow/TurnPlayStrategySO.h"
 #include "game/MatchChoicesSO.h"
+#include "game/MatchJournalSO.h"
 #include "model/GameEventSO.h"
 #include "model/TableCoverSO.h"
 #include "model/Variables.h"
@@ -67,6 +68,20 @@ TEST(NewMatchScreen, StepsThroughTheChoicesAndPlayStartsAMatchWithThem) {
     choices->LoadChoices();
     EXPECT_EQ(choices->Choices().target, 250);
     EXPECT_EQ(choices->Choices().pace, "fast");
+}
+
+// The window's --seed: the first match the player starts is that deal, the
+// next ones are dealt anew.
+TEST(NewMatchScreen, TheFirstMatchPlayedIsTheDealOfTheSeedOptionAndOnlyTheFirst) {
+    GameTable t("new-match-seed");
+    auto* journal = t.Asset<MatchJournalSO>("matchJournal");
+    journal->DealNextNewMatchFrom(424242);
+    OpenNewMatchScreen(t);
+    t.Tap("NewMatchScreen/PlayButton");
+    EXPECT_EQ(journal->Journal().seed, 424242u);
+    OpenNewMatchScreen(t);
+    t.Tap("NewMatchScreen/PlayButton");
+    EXPECT_NE(journal->Journal().seed, 424242u);
 }
 
 TEST(NewMatchScreen, BackLeavesTheMatchAsItWas) {
