@@ -23,6 +23,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/KeyboardButtonFocus.h"
 #include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
 
@@ -238,6 +239,58 @@ TEST(ReviewScreen, TheSeatToggleChangesWhoseDecisionsAreJudged) {
             EXPECT_EQ(image->GetColor().r > 0.5f, std::string(other) == c.button) << other;
         }
     }
+}
+
+TEST(ReviewScreen, TheKeyboardWorksItsButtonsAndEscapeGoesBack) {
+    GameTable t("review-keys");
+    PlayToMatchEnd(t);
+    auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
+    t.Tap("MatchEndScreen/ReviewButton");
+    ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
+    const auto* focus = t.Find("ReviewScreen")->GetComponent<engine::KeyboardButtonFocus>();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->FocusIndex(), 0) << "the focus starts on the step forward";
+    // Focus order: Next, Previous, Back, You, Partner, Opponents, All, the jumps.
+    struct Case {
+        const char* key;
+        int focus;
+        int step;
+        const char* seats;
+    };
+    const Case cases[] = {
+        {"Return", 0, 1, "human"},    // presses Next
+        {"Space", 0, 2, "human"},     // so does Space
+        {"Right", 0, 3, "human"},     // the arrows step the turns, the focus stays
+        {"Tab", 1, 3, "human"},       // to Previous
+        {"Return", 1, 2, "human"},    //
+        {"ShiftTab", 0, 2, "human"},  // back to Next
+        {"ShiftTab", 9, 2, "human"},  // wraps to the last jump shown, or before
+        {"Up", 9, -1, "human"},       // the previous judged decision: the focus stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Press(t, c.key);
+        if (c.focus == 9) {
+            EXPECT_GE(focus->FocusIndex(), 6) << "a jump, or All when there is none";
+        } else {
+            EXPECT_EQ(focus->FocusIndex(), c.focus);
+        }
+        if (c.step >= 0) {
+            EXPECT_EQ(review->Step(), c.step);
+        }
+        EXPECT_EQ(review->Seats(), c.seats);
+    }
+    // Tab from Next to Partner and press it.
+    while (focus->FocusIndex() != 0) Press(t, "Tab");
+    for (int i = 0; i < 4; ++i) Press(t, "Tab");
+    Press(t, "Return");
+    EXPECT_EQ(review->Seats(), "partner");
+
+    // Escape goes back to the match-end screen, once: the menu does not open.
+    Press(t, "Escape");
+    EXPECT_FALSE(t.Shown("ReviewScreen"));
+    EXPECT_FALSE(t.Shown("MenuScreen"));
+    EXPECT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f);
 }
 
 TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {

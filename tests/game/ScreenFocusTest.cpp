@@ -127,8 +127,9 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              EXPECT_FALSE(t.Shown("NewMatchScreen"));
              EXPECT_FALSE(t.Shown("MenuScreen"));
          }},
-        // The review, over the match end, has no focus of its own: its shade
-        // keeps the keys from the match end's buttons below (and Escape from the menu).
+        // The review, over the match end, takes the keys from the match end's
+        // buttons below (Return presses its own), and its Escape goes back to
+        // the match end without opening the menu.
         {"review over the match end",
          [](GameTable& t) {
              t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
@@ -138,7 +139,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
          "PlayAgainButton",
          {"Tab", "Tab", "Return", "Tab", "Return", "Escape"},
          [](GameTable& t) {
-             EXPECT_TRUE(t.Shown("ReviewScreen"));
+             EXPECT_FALSE(t.Shown("ReviewScreen"));
              EXPECT_FALSE(t.Shown("AboutScreen"));
              EXPECT_FALSE(t.Shown("MenuScreen"));
              EXPECT_EQ(Focused(t, "MatchEndScreen"), "ReviewButton");

@@ -102,7 +102,7 @@ std::vector<std::string> HeadlessInput::LoadScript(std::string_view text) {
             } else if (w.size() != 3 || !IsKeyName(w[2])) {
                 fail(
                     "expected FRAME key NAME with one of SDL's key names (Left, Right, Return, Space, Escape, H, 1, 2, "
-                    "Tab, F11)");
+                    "Tab, ShiftTab, F11)");
             } else {
                 keys.emplace_back(e.frame, w[2]);
             }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -133,6 +134,13 @@ namespace {
 // Input fed by the window's event loop; the queue is applied at frame start.
 class WindowInput : public engine::Input {};
 
+// SDL's name of the key, but Tab with Shift held is "ShiftTab": the screens'
+// focus steps back on it.
+std::string KeyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT)) return "ShiftTab";
+    return SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
 struct GameWindow::Impl {
@@ -220,7 +228,7 @@ struct GameWindow::Impl {
             case SDL_QUIT: closed = true; break;
             case SDL_KEYDOWN:
                 // Held keys repeat; a press is one key event.
-                if (!e.key.repeat && input) input->EnqueueKey(SDL_GetKeyName(e.key.keysym.sym));
+                if (!e.key.repeat && input) input->EnqueueKey(KeyName(e.key.keysym));
                 break;
             case SDL_APP_WILLENTERBACKGROUND: CancelPointers(); break;
             case SDL_WINDOWEVENT:

@@ -31,9 +31,10 @@ FocusScreens& Screens(World& world) {
     return *world.Service<FocusScreens>();
 }
 
-bool IsFocusKey(const std::string& key) {
-    return key == "Tab" || key == "Down" || key == "Right" || key == "Up" || key == "Left" || key == "Return" ||
-           key == "Space";
+bool IsArrow(const std::string& key) { return key == "Down" || key == "Right" || key == "Up" || key == "Left"; }
+
+bool IsFocusKey(const std::string& key, bool arrowKeys) {
+    return key == "Tab" || key == "ShiftTab" || key == "Return" || key == "Space" || (arrowKeys && IsArrow(key));
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void KeyboardButtonFocus::Update() {
     World& world = GetWorld();
     const auto& keys = Input::Of(world).KeysDown();
     const auto wanted = [this](const std::string& key) {
-        return IsFocusKey(key) || (key == "Escape" && escapeButton.Get());
+        return IsFocusKey(key, arrowKeys) || (key == "Escape" && escapeButton.Get());
     };
     if (std::none_of(keys.begin(), keys.end(), wanted)) return;
     FocusScreens& screens = Screens(world);
@@ -155,7 +156,7 @@ void KeyboardButtonFocus::Update() {
         const bool escape = key == "Escape";
         KeyClaims::Claim(world, key);
         if (key == "Tab" || key == "Down" || key == "Right") SetFocus(Step(1));
-        if (key == "Up" || key == "Left") SetFocus(Step(-1));
+        if (key == "ShiftTab" || key == "Up" || key == "Left") SetFocus(Step(-1));
         UIButton* pressed = nullptr;
         if (key == "Return" || key == "Space") pressed = PressableButton(focus_);
         if (escape) pressed = EscapeButton();
@@ -172,6 +173,7 @@ void KeyboardButtonFocus::Register(TypeRegistry& registry) {
         .Field("buttons", &KeyboardButtonFocus::buttons)
         .Field("focusScale", &KeyboardButtonFocus::focusScale)
         .Field("startFocused", &KeyboardButtonFocus::startFocused)
+        .Field("arrowKeys", &KeyboardButtonFocus::arrowKeys)
         .Field("escapeButton", &KeyboardButtonFocus::escapeButton);
 }
 

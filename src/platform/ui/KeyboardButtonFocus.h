@@ -17,8 +17,10 @@ class World;
 // stays active and fades its buttons in and out works too); the keys are
 // the shown screen's whose buttons a tap would reach (no other screen's shade
 // covers them), the one drawn on top if several: Tab, Down and Right
-// move the focus to the next button that takes taps, Up and Left to the one
-// before, and Return or Space presses the focused one. The focus starts on
+// move the focus to the next button that takes taps, Shift+Tab (SDL's
+// backend names it "ShiftTab"), Up and Left to the one before, and Return or
+// Space presses the focused one; with arrowKeys false the arrows are left to
+// the screen's own shortcuts and only Tab and Shift+Tab move the focus. The focus starts on
 // the first listed button (the screen's main action) each time the screen
 // shows, or, with startFocused false, on none until an arrow or Tab picks
 // one. Buttons that take no taps are passed over, and a focused one that
@@ -31,6 +33,7 @@ public:
     std::vector<ObjectRef> buttons;
     float focusScale = 1.08f;
     bool startFocused = true;
+    bool arrowKeys = true;
     // Optional: the button Escape presses.
     ObjectRef escapeButton;
 
