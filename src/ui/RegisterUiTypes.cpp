@@ -14,6 +14,7 @@
 #include "ui/UIElementsAlphaFader.h"
 #include "ui/UIGraphicTimedDisplay.h"
 #include "ui/UIHandTotalTextSetter.h"
+#include "ui/UIHiddenWhileTableCovered.h"
 #include "ui/UIImageColorSetter.h"
 #include "ui/UIImageNullImageSourceEventFilter.h"
 #include "ui/UIInsetFollower.h"
@@ -26,6 +27,7 @@
 void RegisterUiTypes(engine::TypeRegistry& registry) {
     // Records before the components whose fields hold them.
     PlayerTeamWithVictoryEvent::Register(registry);
+    UIHiddenWhileTableCovered::Register(registry);
     PlayerIdentifierWithEvent::Register(registry);
     RoundEndScreenItem::Register(registry);
 

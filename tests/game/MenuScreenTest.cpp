@@ -59,6 +59,7 @@ TEST(MenuScreen, TheGearOpensTheMenuWhichHoldsTheGameAndLeadsToEachScreen) {
         EXPECT_TRUE(t.Shown(c.screen));
         EXPECT_TRUE(cover->IsCovered());
         t.Find(c.screen)->SetActive(false);
+        t.Frames(1);  // the gear shows again once the table is uncovered
     }
 }
 
@@ -151,6 +152,7 @@ TEST(MenuScreen, FitsEveryScreenShapeInEveryLanguage) {
             EXPECT_GE(t.CheckTextsFit(360), 3);
             if (standard) t.Screenshot(std::string("abandon-") + language);
             t.Find("AbandonScreen")->SetActive(false);
+            t.Frames(1);  // the gear shows again once the table is uncovered
             t.Tap("GearButton");
             t.Tap("MenuScreen/MenuDailyButton");
             ASSERT_TRUE(t.Shown("DailyAbandonScreen"));

@@ -213,6 +213,7 @@ TEST(RecentMatches, FitsEveryScreenShapeInEveryLanguage) {
             t.Tap("MenuScreen/MenuRecentButton");
             EXPECT_GE(t.CheckTextsFit(345), 4);  // title, empty, back
             t.Find("RecentScreen")->SetActive(false);
+            t.Frames(1);                                      // the gear shows again once the table is uncovered
             KeepRecords(t.data, 8, 18446744073709551608ull);  // the longest seeds
             t.Tap("GearButton");
             t.Tap("MenuScreen/MenuRecentButton");

@@ -90,6 +90,15 @@ void Drag(GameTable& t, float dx, float dy) {
     t.Frames(4);
 }
 
+// Whether the gear or the Hint button is drawn (beside the panel of a full screen it must not be).
+bool TableControlsDrawn(GameTable& t) {
+    for (const char* path : {"GearButton", "HintButton"}) {
+        const auto* g = t.Find(path)->GetComponent<engine::UIGraphic>();
+        if (g->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 void Press(GameTable& t, const char* key) {
     t.input->ScheduleKey(t.world->GetTime().FrameCount() + 1, key);
     t.Frames(2);
@@ -287,8 +296,10 @@ TEST(ReviewScreen, TheKeyboardWorksItsButtonsAndEscapeGoesBack) {
     EXPECT_EQ(review->Seats(), "partner");
 
     // Escape goes back to the match-end screen, once: the menu does not open.
+    EXPECT_FALSE(TableControlsDrawn(t));
     Press(t, "Escape");
     EXPECT_FALSE(t.Shown("ReviewScreen"));
+    EXPECT_TRUE(TableControlsDrawn(t)) << "back at the match end, the gear shows again";
     EXPECT_FALSE(t.Shown("MenuScreen"));
     EXPECT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f);
 }
@@ -307,6 +318,7 @@ TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
             // is up. Then the round's end, with the line of play at its longest.
             Press(t, "Down");
             EXPECT_GE(t.CheckTextsFit(370), 20);
+            EXPECT_FALSE(TableControlsDrawn(t));
             const std::string name = std::string("review-") + language + "-" + shape.name;
             const bool shots = std::string(shape.name) == "standard" || std::string(shape.name) == "wide";
             if (shots) std::printf("review screen: %s\n", t.Screenshot(name).c_str());
