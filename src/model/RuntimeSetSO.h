@@ -12,6 +12,9 @@
 // The set outlives the scene its items belong to: an item whose object is
 // destroyed leaves the set (without a change event), so a set that the
 // configuration does not clear between rounds holds no dead tile.
+// Its changes are not virtual: nothing overrides them, and a virtual one is
+// instantiated wherever the set is, which needs the item's class whole even
+// in files that only name the set.
 template <class T>
 class RuntimeSetSO : public engine::DataAsset {
 public:
@@ -21,26 +24,26 @@ public:
 
     int ItemsCount() const { return static_cast<int>(items.size()); }
 
-    virtual void Add(T* t) {
+    void Add(T* t) {
         items.push_back(t);
         raiseOnSetChangedEvent();
     }
     // Appends all in order and raises once, also for an empty array.
-    virtual void Add(const std::vector<T*>& t) {
+    void Add(const std::vector<T*>& t) {
         items.append(t);
         raiseOnSetChangedEvent();
     }
     // Removes the first occurrence; an absent item changes and raises nothing.
-    virtual void Remove(T* t) {
+    void Remove(T* t) {
         auto it = std::find(items.begin(), items.end(), t);
         if (it == items.end()) return;
         items.erase(it);
         raiseOnSetChangedEvent();
     }
-    virtual void RemoveAtIndex(int i) {
+    void RemoveAtIndex(int i) {
         if (i < ItemsCount()) Remove(items[static_cast<size_t>(i)]);
     }
-    virtual void RemoveAll() {
+    void RemoveAll() {
         if (items.empty()) return;
         items.clear();
         raiseOnSetChangedEvent();
