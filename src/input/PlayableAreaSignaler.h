@@ -17,7 +17,7 @@ class TableSideEnumSO;
 // drag marker ("InputMarker") is over it, and once told to exit shrinks to
 // nothing and destroys itself. Animated on the physics step. A release over
 // it plays on `tableSideIndicator`.
-class PlayableAreaSignaler : public engine::Component {
+class PlayableAreaSignaler final : public engine::Component {
 public:
     static constexpr const char* kMarkerTag = "InputMarker";
 

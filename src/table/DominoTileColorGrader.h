@@ -16,7 +16,7 @@ class TypeRegistry;
 // frame, the first step in the frame it starts, and ends exactly on its
 // colour. A new fade takes over from one still running, so the latest
 // request is the colour the tile is left with.
-class DominoTileColorGrader : public engine::Component {
+class DominoTileColorGrader final : public engine::Component {
 public:
     ColorReference DefaultColor;
     ColorReference targetColor;

@@ -79,12 +79,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // The first component that is a T. A final class needs no cast: the
-    // exact type answers (asked for every played tile, often missing).
+    // exact type answers (asked for every played tile, often missing). The
+    // program and its tests link every class statically, so a class has one
+    // type_info and its address tells the type; comparing type_infos would
+    // compare their names, a string compare for every other component.
     template <class T>
     T* GetComponent() const {
+        const std::type_info& wanted = typeid(T);
         for (auto& c : components_) {
             Component* raw = c.get();
-            if (typeid(*raw) == typeid(T)) return static_cast<T*>(raw);
+            if (&typeid(*raw) == &wanted) return static_cast<T*>(raw);
             if constexpr (!std::is_final_v<T>)
                 if (auto* t = dynamic_cast<T*>(raw)) return t;
         }

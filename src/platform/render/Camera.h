@@ -13,7 +13,7 @@ class World;
 // centre of the view, `orthographicSize` half the view's height in world
 // units; the width follows the screen's shape (Screen). A camera shake moves
 // the view by an offset without touching the object's transform.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize = 5;
     Rgba backgroundColor{0.05f, 0.16f, 0.10f, 1};

@@ -11,7 +11,7 @@ class TypeRegistry;
 // Draws a sprite centred on its object with the object's world transform,
 // tinted by `color` (alpha is opacity). Higher sorting orders are drawn on top;
 // equal orders in creation order. Headless worlds keep the data only.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     Sprite* sprite = nullptr;
     Rgba color{1, 1, 1, 1};

@@ -14,7 +14,7 @@ class World;
 // pointer both inside its rectangle invoke onClick (at the release). Where
 // buttons overlap, the press belongs to the one drawn on top. A graphic
 // that is inactive or nearly transparent (faded out) takes no taps.
-class UIButton : public Component {
+class UIButton final : public Component {
 public:
     static constexpr float kMinimumAlphaForTaps = 0.1f;
 

@@ -8,7 +8,7 @@ class Sprite;
 
 // An on-screen picture tinted by the graphic's colour. Without a sprite it
 // draws its rectangle in the colour (panels, backdrops, dimming).
-class UIImage : public UIGraphic, public DrawListContributor {
+class UIImage final : public UIGraphic, public DrawListContributor {
 public:
     Sprite* sprite = nullptr;
     // Fit the picture inside the rectangle keeping the sprite's shape,

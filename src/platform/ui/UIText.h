@@ -33,7 +33,7 @@ struct UITextLine {
 };
 
 // An on-screen text in the game's font, in the graphic's colour.
-class UIText : public UIGraphic, public DrawListContributor {
+class UIText final : public UIGraphic, public DrawListContributor {
 public:
     std::string text;
     // Reference points, like the rectangle; scaled with it.

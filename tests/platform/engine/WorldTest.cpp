@@ -201,6 +201,31 @@ TEST(World, ReferencesReadEmptyAfterDestruction) {
     EXPECT_FALSE(engine::ObjectRef{});
 }
 
+namespace {
+
+class Mixin {
+public:
+    virtual ~Mixin() = default;
+};
+class FinalRecorder final : public Mixin, public Recorder {};
+class OtherFinal final : public engine::Component {};
+
+}  // namespace
+
+// The exact type answers at once; a base class is still found through its
+// derived components, at its own address when it is not the first base.
+TEST(World, GetComponentFindsTheExactTypeAndEveryBaseClass) {
+    World world;
+    auto* object = world.CreateObject("o");
+    auto* other = object->AddComponent<OtherFinal>();
+    auto* derived = object->AddComponent<FinalRecorder>();
+    EXPECT_EQ(object->GetComponent<OtherFinal>(), other);
+    EXPECT_EQ(object->GetComponent<FinalRecorder>(), derived);
+    EXPECT_EQ(object->GetComponent<Recorder>(), derived);
+    EXPECT_EQ(object->GetComponent<engine::Component>(), other);
+    EXPECT_EQ(world.CreateObject("empty")->AddComponent<Recorder>()->Owner().GetComponent<FinalRecorder>(), nullptr);
+}
+
 TEST(World, AnObjectMadeAfterADestroyedOneStartsFresh) {
     // Destroyed objects may be reused: nothing of the old one may show.
     World world;
