@@ -195,18 +195,24 @@ int RunHeadless(const HeadlessOptions& options) {
         traceFile.Trace()->SetMuted(true);
         MatchTable* t = table.get();
         GameTrace* trace = traceFile.Trace().get();
-        journal->BeginReplay(journalPath, saved, [t, trace, humanInput, moves = saved.moves.size(), &saved] {
-            trace->SetMuted(false);
-            nlohmann::ordered_json line;
-            line["event"] = "resume";
-            line["seed"] = saved.seed;
-            line["moves"] = moves;
-            line["round"] = t->Trace().Round();
-            const std::array<int, 2> scores = t->Trace().Scores();
-            line["scores"] = {scores[0], scores[1]};
-            trace->Write(line.dump());
-            if (!humanInput) t->PlaySeatZeroByComputer();
-        });
+        // The trace shows what follows the last saved move (a bonus it earned
+        // too); seat 0 passes to its computer player once that turn is over.
+        journal->BeginReplay(
+            journalPath, saved,
+            [t, humanInput] {
+                if (!humanInput) t->PlaySeatZeroByComputer();
+            },
+            [t, trace, moves = saved.moves.size(), &saved] {
+                trace->SetMuted(false);
+                nlohmann::ordered_json line;
+                line["event"] = "resume";
+                line["seed"] = saved.seed;
+                line["moves"] = moves;
+                line["round"] = t->Trace().Round();
+                const std::array<int, 2> scores = t->Trace().Scores();
+                line["scores"] = {scores[0], scores[1]};
+                trace->Write(line.dump());
+            });
     } else if (journal && !journalPath.empty() && !outside) {
         MatchJournal header;
         header.seed = options.seed;

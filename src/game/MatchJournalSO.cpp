@@ -1,6 +1,7 @@
 #include "game/MatchJournalSO.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "game/DailyDeal.h"
 #include "game/MatchArchive.h"
@@ -49,6 +50,7 @@ void MatchJournalSO::Note(const JournalMove& move) {
         replayError_ = "move " + std::to_string(seen_ + 1) + " came out as \"" + move.ToString() + "\", saved as \"" +
                        (seen_ < journal_.moves.size() ? journal_.moves[seen_].ToString() : std::string("none")) + "\"";
     ++seen_;
+    if (seen_ == journal_.moves.size() && onLastMove_) std::exchange(onLastMove_, nullptr)();
 }
 
 void MatchJournalSO::SaveAfterTurn() {
@@ -138,13 +140,14 @@ void MatchJournalSO::BeginRecording(const std::string& path, const MatchJournal&
     SetInProgress(true);
 }
 
-void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& journal,
-                                 std::function<void()> onCaughtUp) {
+void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& journal, std::function<void()> onCaughtUp,
+                                 std::function<void()> onLastMove) {
     path_ = path;
     journal_ = journal;
     seen_ = turnsEnded_ = 0;
     replayError_.clear();
     onCaughtUp_ = std::move(onCaughtUp);
+    onLastMove_ = std::move(onLastMove);
     mode_ = journal.moves.empty() ? Mode::Recording : Mode::Replaying;
     replaying_ = mode_ == Mode::Replaying;
     offered_ = false;
@@ -153,6 +156,7 @@ void MatchJournalSO::BeginReplay(const std::string& path, const MatchJournal& jo
         wasAttended_ = tableCover->Attended();
         tableCover->SetAttended(false);
     }
+    if (!replaying_ && onLastMove_) std::exchange(onLastMove_, nullptr)();
     if (!replaying_ && onCaughtUp_) onCaughtUp_();
 }
 

@@ -82,9 +82,12 @@ public:
     // Records into `path` ("" keeps it in memory only) from `journal`'s header on.
     void BeginRecording(const std::string& path, const MatchJournal& header);
     // Replays `journal`, whose moves are checked as they come again;
-    // `onCaughtUp` runs inside the end of its last saved turn. Recording
-    // into `path` goes on from there.
-    void BeginReplay(const std::string& path, const MatchJournal& journal, std::function<void()> onCaughtUp);
+    // `onLastMove` runs once its last saved move is made again (what follows
+    // it, a bonus of that move too, is new to whoever watches), `onCaughtUp`
+    // inside the end of that move's turn. Recording into `path` goes on from
+    // there.
+    void BeginReplay(const std::string& path, const MatchJournal& journal, std::function<void()> onCaughtUp,
+                     std::function<void()> onLastMove = {});
     // The file a match started by the player is kept in; "" for none.
     void SetFile(const std::string& path) { path_ = path; }
     void Stop();
@@ -115,7 +118,7 @@ private:
     std::string path_;
     size_t seen_ = 0;        // moves seen since the replay began
     size_t turnsEnded_ = 0;  // turns ended since the replay began
-    std::function<void()> onCaughtUp_;
+    std::function<void()> onCaughtUp_, onLastMove_;
     std::string replayError_;
     std::string lastSaveError_;
     bool saveFailureReported_ = false;

@@ -40,7 +40,7 @@ bool PlayHumanMove(HumanTurnPlayStrategySO& human, const PlayerTurnPlayProcessor
 }
 
 std::string ContinueSavedMatch(engine::World& world, const MatchJournal& saved, const std::string& path,
-                               float frameSeconds, const std::function<void()>& onCaughtUp) {
+                               float frameSeconds, const std::function<void()>& onLastMove) {
     auto* journal = world.Asset<MatchJournalSO>("matchJournal");
     auto* choices = world.Asset<MatchChoicesSO>("matchChoices");
     auto* seat0 = world.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor");
@@ -57,7 +57,7 @@ std::string ContinueSavedMatch(engine::World& world, const MatchJournal& saved, 
     choices->ApplyChoices();
     choices->SetOverrides("", "", 0);
     world.GetRandom().Seed(saved.seed);
-    journal->BeginReplay(path, saved, onCaughtUp);
+    journal->BeginReplay(path, saved, {}, onLastMove);
     newMatch->Raise();
     std::string error;
     for (long frame = 0; journal->Replaying() && frame < kReplayFrameCap; ++frame) {

@@ -21,7 +21,9 @@ bool PlayHumanMove(HumanTurnPlayStrategySO& human, const PlayerTurnPlayProcessor
 // a fresh match from the saved seed with the saved players and winning
 // score, replayed unseen at full speed, seat 0's moves taken from the
 // journal, until its last saved turn has ended; recording into `path` goes
-// on from there. Returns "" when caught up, else why it could not be done
-// (the world then holds a fresh match that nobody has played).
+// on from there. `onLastMove` runs once the last saved move is made again:
+// from there on the match is new to the player. Returns "" when caught up,
+// else why it could not be done (the world then holds a fresh match that
+// nobody has played).
 std::string ContinueSavedMatch(engine::World& world, const MatchJournal& saved, const std::string& path,
-                               float frameSeconds, const std::function<void()>& onCaughtUp);
+                               float frameSeconds, const std::function<void()>& onLastMove);

@@ -126,6 +126,25 @@ TEST_F(Resume, AMatchKilledAtRandomMomentsContinuesAsTheUninterruptedRun) {
     EXPECT_GT(resumed, 0);
 }
 
+// A match saved after the move that earns a bonus, before the bonus is
+// granted: the continued run grants it, and its trace shows it.
+TEST_F(Resume, AMatchSavedJustBeforeABonusContinuesWithTheBonus) {
+    ASSERT_EQ(RunDominoes(Args()).status, 0);
+    size_t moves = 0, before = 0;
+    for (size_t at = 0; at + 1 < uninterrupted.size() && before == 0; ++at) {
+        const std::string event = nlohmann::json::parse(uninterrupted[at])["event"];
+        if (event != "play" && event != "pass") continue;
+        ++moves;
+        if (nlohmann::json::parse(uninterrupted[at + 1])["event"] == "bonus") before = moves;
+    }
+    ASSERT_GT(before, 0u) << "seed 9's match has no bonus after a move";
+    nlohmann::json journal = nlohmann::json::parse(ReadTextFile(data / "match.json"));
+    journal["finished"] = false;
+    journal["moves"].erase(journal["moves"].begin() + static_cast<long>(before), journal["moves"].end());
+    std::ofstream(data / "match.json") << journal.dump();
+    ContinueAndCompare();
+}
+
 TEST_F(Resume, ASavedHumanSeatIsReplayedFromItsMovesAndTheComputerPlaysOn) {
     ASSERT_EQ(RunDominoes(Args() + " --frames 3000").status, 0);
     // As if a person had made seat 0's moves (the same ones).
