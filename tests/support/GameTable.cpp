@@ -41,11 +41,11 @@ GameTable::GameTable(const std::string& name, const std::string& language, int w
 
 GameTable::~GameTable() { std::filesystem::remove_all(data); }
 
-engine::SceneObject* GameTable::Find(const std::string& path) const {
+engine::SceneObject* FindByPath(engine::World& world, const std::string& path) {
     std::stringstream parts(path);
     std::string name;
     std::getline(parts, name, '/');
-    engine::SceneObject* object = world->FindObject(name);
+    engine::SceneObject* object = world.FindObject(name);
     while (object && std::getline(parts, name, '/')) {
         engine::SceneObject* next = nullptr;
         for (engine::SceneObject* child : object->Children())
@@ -55,6 +55,8 @@ engine::SceneObject* GameTable::Find(const std::string& path) const {
     EXPECT_NE(object, nullptr) << path;
     return object;
 }
+
+engine::SceneObject* GameTable::Find(const std::string& path) const { return FindByPath(*world, path); }
 
 bool GameTable::Shown(const std::string& path) const {
     engine::SceneObject* o = Find(path);

@@ -23,6 +23,10 @@ namespace sdl {
 class OffscreenRenderer;
 }
 
+// An object by its path of names ("RoundEndScreen/Row1/Total"); a missing
+// one fails the test and is null.
+engine::SceneObject* FindByPath(engine::World& world, const std::string& path);
+
 class GameTable {
 public:
     std::unique_ptr<engine::World> world;

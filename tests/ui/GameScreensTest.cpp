@@ -28,6 +28,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "support/GameTable.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 #include "ui/AboutPanelText.h"
@@ -87,20 +88,7 @@ public:
         return t;
     }
     // An object by its path of names: "RoundEndScreen/Row1/Total".
-    engine::SceneObject* Find(const std::string& path) const {
-        std::stringstream parts(path);
-        std::string name;
-        std::getline(parts, name, '/');
-        engine::SceneObject* object = world->FindObject(name);
-        while (object && std::getline(parts, name, '/')) {
-            engine::SceneObject* next = nullptr;
-            for (engine::SceneObject* child : object->Children())
-                if (child->Name() == name) next = child;
-            object = next;
-        }
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
+    engine::SceneObject* Find(const std::string& path) const { return FindByPath(*world, path); }
     engine::UIText* Text(const std::string& path) const { return Find(path)->GetComponent<engine::UIText>(); }
     engine::UIImage* Image(const std::string& path) const { return Find(path)->GetComponent<engine::UIImage>(); }
     float Alpha(const std::string& path) const {
