@@ -30,14 +30,6 @@ std::string SeedKeys(const std::string& digits) {
     return keys;
 }
 
-std::vector<std::string> Deals(const std::string& trace) {
-    std::vector<std::string> deals;
-    std::stringstream lines(trace);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("\"event\":\"deal\"") != std::string::npos) deals.push_back(line);
-    return deals;
-}
-
 }  // namespace
 
 TEST(DealScreensProgram, ASeedTypedByKeysDealsAsTheSeedOptionDoes) {
@@ -51,8 +43,8 @@ TEST(DealScreensProgram, ASeedTypedByKeysDealsAsTheSeedOptionDoes) {
     const ProgramRun option = RunDominoes("--headless --until round --seed 9001 --trace " + seeded.string() +
                                           " --data-dir " + data.string() + "-option");
     ASSERT_EQ(option.status, 0) << option.output;
-    const std::vector<std::string> deals = Deals(ReadTextFile(trace));
-    const std::vector<std::string> expected = Deals(ReadTextFile(seeded));
+    const std::vector<std::string> deals = DealLines(TextLines(trace));
+    const std::vector<std::string> expected = DealLines(TextLines(seeded));
     ASSERT_EQ(deals.size(), 2u) << ReadTextFile(trace);  // seed 5's, then the typed one's
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(deals[1], expected[0]);

@@ -22,13 +22,6 @@ float Alpha(GameTable& t, const std::string& path) {
     return g ? g->GetColor().a : -1;
 }
 
-std::vector<std::string> Deals(const std::vector<std::string>& lines) {
-    std::vector<std::string> deals;
-    for (const std::string& line : lines)
-        if (line.find("\"event\":\"deal\"") != std::string::npos) deals.push_back(line);
-    return deals;
-}
-
 std::string PlayerOf(GameTable& t, int seat) {
     return t.Asset<PlayerTurnPlayProcessorSO>("seat" + std::to_string(seat) + "TurnProcessor")
         ->TurnPlayAlgorithm()
@@ -60,12 +53,12 @@ TEST(ReplayDeal, PlayThisDealAgainDealsTheFinishedMatchsFirstDealWithTheSameChoi
     EXPECT_EQ(t.Text("MatchEndScreen/MatchSeed"), "Deal: " + std::to_string(seed));
     EXPECT_EQ(t.Text("MatchEndScreen/ReplayDealButton/Label"), "Play this deal again");
     EXPECT_TRUE(journal->Journal().finished);
-    const std::vector<std::string> first = Deals(trace->Lines());
+    const std::vector<std::string> first = DealLines(trace->Lines());
     ASSERT_EQ(first.size(), 1u);
 
     t.Tap("MatchEndScreen/ReplayDealButton");
     t.Frames(5);
-    const std::vector<std::string> deals = Deals(trace->Lines());
+    const std::vector<std::string> deals = DealLines(trace->Lines());
     ASSERT_EQ(deals.size(), 2u);
     EXPECT_EQ(deals[1], first[0]);
     EXPECT_EQ(journal->Journal().seed, seed);
@@ -82,10 +75,7 @@ TEST(ReplayDeal, PlayThisDealAgainDealsTheFinishedMatchsFirstDealWithTheSameChoi
     const ProgramRun run =
         RunDominoes("--headless --until round --seed " + std::to_string(seed) + " --trace " + traceFile.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<std::string> lines;
-    std::stringstream seeded(ReadTextFile(traceFile));
-    for (std::string line; std::getline(seeded, line);) lines.push_back(line);
-    const std::vector<std::string> seededDeals = Deals(lines);
+    const std::vector<std::string> seededDeals = DealLines(TextLines(traceFile));
     ASSERT_FALSE(seededDeals.empty());
     EXPECT_EQ(seededDeals[0], first[0]);
 }

@@ -29,13 +29,6 @@ void Type(GameTable& t, const std::string& digits) {
     for (const char c : digits) Press(t, std::string(1, c));
 }
 
-std::vector<std::string> Deals(const std::vector<std::string>& lines) {
-    std::vector<std::string> deals;
-    for (const std::string& line : lines)
-        if (line.find("\"event\":\"deal\"") != std::string::npos) deals.push_back(line);
-    return deals;
-}
-
 void OpenSeedScreen(GameTable& t) {
     t.Tap("GearButton");
     t.Tap("MenuScreen/MenuSeedButton");
@@ -77,7 +70,7 @@ TEST(SeedEntry, ATypedSeedStartsTheDealOfTheSeedOptionWithTheStoredChoices) {
     EXPECT_EQ(journal->Journal().opponents, "easy");
     EXPECT_EQ(t.Asset<IntVariableSO>("matchWinningScore")->value, 100);
     EXPECT_EQ(t.Asset<PlayerTurnPlayProcessorSO>("seat1TurnProcessor")->TurnPlayAlgorithm()->Id(), "easy");
-    const std::vector<std::string> deals = Deals(trace->Lines());
+    const std::vector<std::string> deals = DealLines(trace->Lines());
     ASSERT_EQ(deals.size(), 1u);
 
     std::filesystem::create_directories(t.data);
@@ -85,10 +78,7 @@ TEST(SeedEntry, ATypedSeedStartsTheDealOfTheSeedOptionWithTheStoredChoices) {
     const ProgramRun run = RunDominoes("--headless --until round --data-dir " + t.data.string() + " --seed " +
                                        kLargestSeed + " --trace " + traceFile.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<std::string> lines;
-    std::stringstream seeded(ReadTextFile(traceFile));
-    for (std::string line; std::getline(seeded, line);) lines.push_back(line);
-    const std::vector<std::string> seededDeals = Deals(lines);
+    const std::vector<std::string> seededDeals = DealLines(TextLines(traceFile));
     ASSERT_FALSE(seededDeals.empty());
     EXPECT_EQ(deals[0], seededDeals[0]);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // What a program run printed and its exit status (-1 when it was killed).
 struct ProgramRun {
@@ -47,6 +48,22 @@ inline std::string ReadTextFile(const std::filesystem::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A text file's lines, without their line ends.
+inline std::vector<std::string> TextLines(const std::filesystem::path& p) {
+    std::vector<std::string> lines;
+    std::stringstream text(ReadTextFile(p));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+// The deal events among a trace's lines, in order.
+inline std::vector<std::string> DealLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> deals;
+    for (const std::string& line : lines)
+        if (line.find("\"event\":\"deal\"") != std::string::npos) deals.push_back(line);
+    return deals;
 }
 
 // A path in the temporary folder unique to this test process.
