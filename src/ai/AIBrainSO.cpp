@@ -12,10 +12,8 @@ std::optional<TurnPlayDecision> AIBrainSO::ProcessTurnForPlayer(DominoesRuntimeS
     // The transitions may have moved the seat to another state.
     PlayerStateSO* state = playerMemory->stateMachineCurrentState;
     if (!state) return std::nullopt;
-    playerMemory->OpenTurnDecision();
-    std::optional<TurnPlayDecision> decision = state->Perform(playerHand, tableSides, playerMemory);
-    playerMemory->CloseTurnDecision();
-    return decision;
+    TurnDecisionContext turn(*playerHand, tableSides, *playerMemory, decisionRoom);
+    return state->Perform(turn);
 }
 
 void AIBrainSO::Register(engine::TypeRegistry& registry) {

@@ -1,9 +1,7 @@
 #include "ai/ForcePassPlayActionSO.h"
 
-#include "ai/PlayableTiles.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoesRuntimeSetSO.h"
-#include "model/TableSideEnumSO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -15,42 +13,44 @@ uint8_t PassNumbersOf(SeatedPlayerMemorySO* memory, PlayerSeatEnumSO* seat) {
 }
 }  // namespace
 
-std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                           const std::vector<TableSideEnumSO*>& tableSides,
-                                                           SeatedPlayerMemorySO* playerData) {
-    const uint8_t numbers = NumbersToLeaveOpen(playerData);
-    TableSideEnumSO* const first = tableSides[0];
-    TableSideEnumSO* const second = tableSides[1];
-    const bool firstInSet = Contains(numbers, EndNumber(first));
-    const bool secondInSet = Contains(numbers, EndNumber(second));
+std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& turn) {
+    const uint8_t numbers = NumbersToLeaveOpen(&turn.Memory());
+    const bool firstInSet = Contains(numbers, turn.EndNumber(0));
+    const bool secondInSet = Contains(numbers, turn.EndNumber(1));
     if (!firstInSet && !secondInSet) return std::nullopt;
 
-    const HandNumbers& hand = playerData->ReadHand(*playerHand);
-    PlayableTiles candidates = PlayableTiles::OnEnds(hand, tableSides);
-    if (candidates.Empty()) return std::nullopt;
-    if (HoldsUniquesBack()) {
-        candidates.RemoveUniques(hand);
-        if (candidates.Empty()) return std::nullopt;
-    }
-    auto leavesOpen = [numbers](const DominoTileValues* tile, const TableSideEnumSO* end) {
-        return Contains(numbers, tile_numbers::ResultingSideNumber(tile, EndNumber(end)));
+    // The candidates are the tiles that fit each end, end by end (a tile that
+    // fits both ends comes twice), without the unique ones when those are
+    // held back.
+    const HandNumbers& hand = turn.Numbers();
+    const HandNumbers::Mask allowed = HoldsUniquesBack() ? ~hand.Uniques() : ~HandNumbers::Mask{0};
+    const std::vector<TableSideEnumSO*>& ends = turn.Ends();
+    auto leavesOpen = [numbers](const HandNumbers::Tile& candidate, int endNumber) {
+        return Contains(numbers, candidate.ResultingSideNumber(endNumber));
     };
 
     if (firstInSet && secondInSet) {
         // Both ends already show such numbers: any play that keeps it so.
-        for (DominoTileValues* tile : candidates) {
-            if (tile_numbers::IsDouble(tile))
-                return TurnPlayDecision(tile, tile_numbers::HasValue(tile, EndNumber(first)) ? first : second);
-            for (TableSideEnumSO* end : tableSides)
-                if (leavesOpen(tile, end)) return TurnPlayDecision(tile, end);
+        for (size_t listed = 0; listed < ends.size(); ++listed) {
+            for (HandNumbers::Mask m = turn.EndFits(listed) & allowed; m; m &= m - 1) {
+                const HandNumbers::Tile& candidate = hand.FirstOf(m);
+                if (candidate.IsDouble())
+                    return TurnPlayDecision(
+                        candidate.tile,
+                        tile_numbers::Fits(candidate.first, candidate.second, turn.EndNumber(0)) ? ends[0] : ends[1]);
+                for (size_t e = 0; e < ends.size(); ++e)
+                    if (leavesOpen(candidate, turn.EndNumber(e))) return TurnPlayDecision(candidate.tile, ends[e]);
+            }
         }
         return std::nullopt;
     }
     // Only the end already showing such a number is played on.
-    for (TableSideEnumSO* end : tableSides) {
-        if (!Contains(numbers, EndNumber(end))) continue;
-        for (DominoTileValues* tile : candidates)
-            if (leavesOpen(tile, end)) return TurnPlayDecision(tile, end);
+    for (size_t e = 0; e < ends.size(); ++e) {
+        if (!Contains(numbers, turn.EndNumber(e))) continue;
+        for (size_t listed = 0; listed < ends.size(); ++listed)
+            for (HandNumbers::Mask m = turn.EndFits(listed) & allowed; m; m &= m - 1)
+                if (leavesOpen(hand.FirstOf(m), turn.EndNumber(e)))
+                    return TurnPlayDecision(hand.FirstOf(m).tile, ends[e]);
     }
     return std::nullopt;
 }

@@ -4,14 +4,14 @@
 
 #include "ai/StateActionSO.h"
 
+class SeatedPlayerMemorySO;
+
 // Actions that leave open a number that the next opponent (or all three other
 // seats) is known not to hold, so that it must pass. They read the memory's
 // tally maps: with no pass recorded yet they never play.
 class ForcePassPlayActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
 
 protected:
     // The numbers to leave open (bit n for number n), read from the memory.

@@ -3,32 +3,70 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TileNumbers.h"
 
-namespace {
-bool IsPip(int n) { return n >= 0 && n <= 6; }
-}  // namespace
-
 int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
     if (!tile_numbers::Fits(first, second, number)) return -1;
     return number == first ? second : first;
 }
 
-void HandNumbers::Read(const DominoesRuntimeSetSO& readHand) {
-    hand = &readHand;
-    tiles.clear();
-    doubles.clear();
-    counts.fill(0);
-    // A tile fits a pip number when it shows it: a double counts once.
-    for (DominoTileValues* tile : readHand.items) {
+void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
+    // Worked on locals: stores through `tiles` could otherwise alias them.
+    int read = 0;
+    bool allPips = true;
+    std::array<Mask, 7> carrying{};
+    std::array<int, 7> counted{};
+    Mask doublesRead = 0;
+    for (DominoTileValues* tile : hand.items) {
+        if (read == Capacity) break;
         const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
-        tiles.push_back(Tile{tile, first, second});
-        if (first == second) doubles.push_back(Tile{tile, first, second});
-        if (IsPip(first)) ++counts[static_cast<size_t>(first)];
-        if (second != first && IsPip(second)) ++counts[static_cast<size_t>(second)];
+        const Mask bit = Mask{1} << read;
+        tiles[static_cast<size_t>(read++)] = Tile{tile, first, second};
+        // A double counts once.
+        if (IsPip(first)) {
+            carrying[static_cast<size_t>(first)] |= bit;
+            ++counted[static_cast<size_t>(first)];
+        }
+        if (IsPip(second) && second != first) {
+            carrying[static_cast<size_t>(second)] |= bit;
+            ++counted[static_cast<size_t>(second)];
+        }
+        if (first == second) doublesRead |= bit;
+        allPips = allPips && IsPip(first) && IsPip(second);
+    }
+    count = read;
+    pipsOnly = allPips;
+    carriers = carrying;
+    counts = counted;
+    doubles = doublesRead;
+    // A tile is unique when it is the only carrier of one of its numbers.
+    if (pipsOnly) {
+        Mask only = 0;
+        for (size_t n = 0; n < carriers.size(); ++n) only |= counts[n] == 1 ? carriers[n] : 0;
+        uniques = only;
+    } else {
+        uniques = Where([this](const Tile& t) { return IsLastOfANumber(t); });
     }
 }
 
-int HandNumbers::TilesWithNumber(int number) const {
-    return IsPip(number) ? counts[static_cast<size_t>(number)] : hand->GetAmountOfDominoesInSetWithNumber(number);
+HandNumbers::Mask HandNumbers::FittingOn(int number) const {
+    // A tile fits a pip number when it shows it; -2 takes only the double six
+    // and other negative numbers take every tile (tile_numbers::Fits).
+    if (IsPip(number)) return carriers[static_cast<size_t>(number)];
+    if (number < 0 && number != -2) return All();
+    if (pipsOnly) return number == -2 ? carriers[6] & doubles : 0;
+    return Where([number](const Tile& t) { return tile_numbers::Fits(t.first, t.second, number); });
+}
+
+HandNumbers::Mask HandNumbers::Leaving(int number, int leaves) const {
+    if (IsPip(number) && IsPip(leaves)) {
+        // The number-leaves tile: a double when they are one number.
+        const Mask carrying = carriers[static_cast<size_t>(number)];
+        return number == leaves ? carrying & doubles : carrying & carriers[static_cast<size_t>(leaves)];
+    }
+    // A pip tile played on a pip leaves a pip.
+    if (IsPip(number) && pipsOnly) return 0;
+    return Where([number, leaves](const Tile& t) {
+        return tile_numbers::Fits(t.first, t.second, number) && t.ResultingSideNumber(number) == leaves;
+    });
 }
 
 bool HandNumbers::IsLastOfANumber(const DominoTileValues* tile) const {
@@ -43,13 +81,8 @@ bool HandNumbers::IsLastOfANumber(const Tile& tile) const {
 
 bool HandNumbers::HoldsTile(int first, int second) const {
     // The same pair either way round, as DominoValues compares them.
-    for (const Tile& t : tiles)
-        if ((t.first == first && t.second == second) || (t.first == second && t.second == first)) return true;
-    return false;
-}
-
-bool HandNumbers::HoldsDouble(int number) const {
-    for (const Tile& t : tiles)
-        if (t.first == t.second && tile_numbers::Fits(t.first, t.second, number)) return true;
-    return false;
+    if (IsPip(first) && IsPip(second)) return Leaving(first, second) != 0;
+    return Where([first, second](const Tile& t) {
+               return (t.first == first && t.second == second) || (t.first == second && t.second == first);
+           }) != 0;
 }

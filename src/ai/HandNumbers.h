@@ -1,21 +1,34 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 class DominoTileValues;
 class DominoesRuntimeSetSO;
 
-// A hand's tiles with their two numbers read once, and how many tiles carry
-// each pip number, taken in one pass: what the play actions ask of the hand
-// many times a turn, with the same answers as the hand's own queries.
+// A hand's tiles with their two numbers read once, and which tiles carry each
+// pip number, as masks over the tiles' places in the hand: what the play
+// actions ask of the hand many times a turn (which tiles fit an end, which
+// one leaves a number open there, how many carry a number), answered from
+// the masks without walking the hand again. The same answers as the hand's
+// own queries; tiles whose numbers are no pip (made-up tiles) are answered
+// by a walk.
 class HandNumbers {
 public:
+    // Bit i: the hand's i-th tile. The set has 28 tiles (pips are bounded
+    // 0..6 at load), so a hand never comes near the 64 the masks hold; tiles
+    // past the 64th are not read.
+    using Mask = uint64_t;
+    static constexpr int Capacity = 64;
+
     struct Tile {
         DominoTileValues* tile;
         int first;
         int second;
 
+        bool IsDouble() const { return first == second; }
         // As tile->ResultingSideNumberForPlayingOnNumber(number).
         int ResultingSideNumber(int number) const {
             if (number >= 0) return number == first ? second : number == second ? first : -1;
@@ -25,26 +38,52 @@ public:
     };
 
     void Read(const DominoesRuntimeSetSO& hand);
-    const DominoesRuntimeSetSO* Hand() const { return hand; }
-    // In hand order.
-    const std::vector<Tile>& Tiles() const { return tiles; }
-    // The doubles among them, in hand order.
-    const std::vector<Tile>& Doubles() const { return doubles; }
 
-    // As hand.GetAmountOfDominoesInSetWithNumber(number); numbers outside
-    // 0..6 are asked of the hand.
-    int TilesWithNumber(int number) const;
+    int Count() const { return count; }
+    const Tile& operator[](int i) const { return tiles[static_cast<size_t>(i)]; }
+    // The first tile (lowest place) of a mask; the mask must not be empty.
+    const Tile& FirstOf(Mask mask) const { return (*this)[std::countr_zero(mask)]; }
+
+    Mask All() const { return count == Capacity ? ~Mask{0} : (Mask{1} << count) - 1; }
+    Mask Doubles() const { return doubles; }
+    // The last carriers in the hand of one of their numbers.
+    Mask Uniques() const { return uniques; }
+    // The tiles that can be played on an end showing `number`.
+    Mask FittingOn(int number) const;
+    // Those of them that leave `leaves` open on that end once played there.
+    Mask Leaving(int number, int leaves) const;
+
+    // As hand.GetAmountOfDominoesInSetWithNumber(number).
+    int TilesWithNumber(int number) const {
+        return IsPip(number) ? counts[static_cast<size_t>(number)] : std::popcount(FittingOn(number));
+    }
     // As hand.DominoTileHasLastOfNumberInSet(tile).
     bool IsLastOfANumber(const DominoTileValues* tile) const;
     bool IsLastOfANumber(const Tile& tile) const;
     // As hand.SetContainsDominoWithValues(first, second).
     bool HoldsTile(int first, int second) const;
     // As hand.SetContainsDoubleForNumber(number).
-    bool HoldsDouble(int number) const;
+    bool HoldsDouble(int number) const { return (FittingOn(number) & doubles) != 0; }
 
 private:
-    const DominoesRuntimeSetSO* hand = nullptr;
-    std::vector<Tile> tiles;  // both refilled on every read, so their room is kept
-    std::vector<Tile> doubles;
+    static bool IsPip(int n) { return n >= 0 && n <= 6; }
+    // The tiles whose place the predicate accepts, by walking them.
+    template <class Predicate>
+    Mask Where(Predicate accept) const {
+        Mask mask = 0;
+        for (int i = 0; i < count; ++i)
+            if (accept(tiles[static_cast<size_t>(i)])) mask |= Mask{1} << i;
+        return mask;
+    }
+
+    // In hand order; only the first `count` are read.
+    std::array<Tile, Capacity> tiles;
+    int count = 0;
+    bool pipsOnly = true;            // every tile shows two pip numbers
+    std::array<Mask, 7> carriers{};  // carriers[n]: the tiles showing the pip n
+    // counts[n]: how many they are, counted as they are read (for plain
+    // x86-64 a population count is a library call).
     std::array<int, 7> counts{};
+    Mask doubles = 0;
+    Mask uniques = 0;
 };

@@ -1,21 +1,22 @@
 #include "ai/PlayDoubleBeforeGettingItKilledActionSO.h"
 
-#include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/DominoesRuntimeSetSO.h"
-#include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
-    SeatedPlayerMemorySO* playerData) {
-    const HandNumbers& hand = playerData->ReadHand(*playerHand);
-    for (DominoTileValues* tile : PlayableTiles::DoublesOnEnds(hand, tableSides)) {
-        const int number = tile_numbers::First(tile);
-        const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(number);
-        const int inHand = hand.TilesWithNumber(number);
-        if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
-        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
+std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(TurnDecisionContext& turn) {
+    const HandNumbers& hand = turn.Numbers();
+    // End by end, the doubles that fit it in hand order. Whether a double
+    // qualifies depends on its number alone, so the end it is found on first
+    // is the first end it fits.
+    for (size_t e = 0; e < turn.Ends().size(); ++e) {
+        for (HandNumbers::Mask doubles = turn.EndFits(e) & hand.Doubles(); doubles; doubles &= doubles - 1) {
+            const HandNumbers::Tile& tile = hand.FirstOf(doubles);
+            const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(tile.first);
+            const int inHand = hand.TilesWithNumber(tile.first);
+            if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
+            return TurnPlayDecision(tile.tile, turn.Ends()[e]);
+        }
     }
     return std::nullopt;
 }

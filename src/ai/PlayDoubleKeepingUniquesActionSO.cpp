@@ -1,20 +1,19 @@
 #include "ai/PlayDoubleKeepingUniquesActionSO.h"
 
-#include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoesRuntimeSetSO.h"
-#include "model/TileNumbers.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                      const std::vector<TableSideEnumSO*>& tableSides,
-                                                                      SeatedPlayerMemorySO* playerData) {
-    const HandNumbers& hand = playerData->ReadHand(*playerHand);
-    PlayableTiles doubles = PlayableTiles::DoublesOnEnds(hand, tableSides);
-    doubles.RemoveUniques(hand);
-    for (DominoTileValues* tile : doubles) {
-        if (hand.TilesWithNumber(tile_numbers::First(tile)) > 2) continue;
-        return TurnPlayDecision(tile, FirstEndThatFits(tile, tableSides));
+std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(TurnDecisionContext& turn) {
+    const HandNumbers& hand = turn.Numbers();
+    // End by end, the doubles that fit it in hand order, but unique ones;
+    // as whether one qualifies depends on the tile alone, the end it is found
+    // on first is the first it fits.
+    for (size_t e = 0; e < turn.Ends().size(); ++e) {
+        for (HandNumbers::Mask doubles = turn.EndFits(e) & hand.Doubles() & ~hand.Uniques(); doubles;
+             doubles &= doubles - 1) {
+            const HandNumbers::Tile& tile = hand.FirstOf(doubles);
+            if (hand.TilesWithNumber(tile.first) <= 2) return TurnPlayDecision(tile.tile, turn.Ends()[e]);
+        }
     }
     return std::nullopt;
 }

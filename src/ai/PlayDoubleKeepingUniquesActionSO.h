@@ -5,8 +5,6 @@
 // A playable double when the hand holds exactly one other tile of its number.
 class PlayDoubleKeepingUniquesActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     static void Register(engine::TypeRegistry& registry);
 };

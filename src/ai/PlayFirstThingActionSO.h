@@ -6,8 +6,6 @@
 // Decides whenever a tile is playable: the fallback that ends every state.
 class PlayFirstThingActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     static void Register(engine::TypeRegistry& registry);
 };

@@ -1,15 +1,15 @@
 #include "ai/PlayFirstTurnOfTheMatchActionSO.h"
 
-#include "ai/PlayableTiles.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                     const std::vector<TableSideEnumSO*>& tableSides,
-                                                                     SeatedPlayerMemorySO*) {
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(TurnDecisionContext& turn) {
     if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
-    const PlayableTiles playable = PlayableTiles::OnEnds(*playerHand, tableSides);
-    if (playable.Empty()) return std::nullopt;
-    return TurnPlayDecision(playable[0], tableSides[0]);
+    // The first tile listed, end by end, on the first end.
+    for (size_t e = 0; e < turn.Ends().size(); ++e)
+        if (const HandNumbers::Mask fitting = turn.EndFits(e))
+            return TurnPlayDecision(turn.Numbers().FirstOf(fitting).tile, turn.Ends()[0]);
+    return std::nullopt;
 }
 
 void PlayFirstTurnOfTheMatchActionSO::Register(engine::TypeRegistry& registry) {

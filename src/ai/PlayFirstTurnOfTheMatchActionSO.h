@@ -8,9 +8,7 @@
 // true when the opening seat's turn is processed (after its delay).
 class PlayFirstTurnOfTheMatchActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     static void Register(engine::TypeRegistry& registry);
 
 private:

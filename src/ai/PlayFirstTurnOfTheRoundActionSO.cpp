@@ -1,17 +1,16 @@
 #include "ai/PlayFirstTurnOfTheRoundActionSO.h"
 
 #include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                     const std::vector<TableSideEnumSO*>& tableSides,
-                                                                     SeatedPlayerMemorySO* playerData) {
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisionContext& turn) {
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
-    const DominoesRuntimeSetSO& hand = *playerHand;
-    const PlayerPriorityList& own =
-        playerData->GetMemoryForPlayerSeat(playerData->identifyingPlayerSeat)->prioritiesList;
+    const DominoesRuntimeSetSO& hand = turn.Hand();
+    SeatedPlayerMemorySO& memory = turn.Memory();
+    const PlayerPriorityList& own = memory.GetMemoryForPlayerSeat(memory.identifyingPlayerSeat)->prioritiesList;
     const int top = own.getTopNumber();
     const int topCount = hand.GetAmountOfDominoesInSetWithNumber(top);
 
@@ -19,7 +18,7 @@ std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(DominoesRun
     // describe this hand) gives no decision rather than a play without a tile.
     auto play = [&](DominoTileValues* tile) -> std::optional<TurnPlayDecision> {
         if (!tile) return std::nullopt;
-        return TurnPlayDecision(tile, tableSides[0]);
+        return TurnPlayDecision(tile, turn.Ends()[0]);
     };
     auto playDouble = [&](int number) { return play(hand.GetDominoTileFromSetWithValues(number, number)); };
     auto playComplementary = [&] {

@@ -1,15 +1,11 @@
 #include "ai/PlayFromTilesWithLastNumberOnDiscouragedSideActionSO.h"
 
 #include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemoryAnalizerSO.h"
-#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
-    SeatedPlayerMemorySO* playerData) {
-    TableSideEnumSO* end = playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
-    return FirstOnEnd(playerData->ReadHand(*playerHand), end, true);
+std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(TurnDecisionContext& turn) {
+    return FirstOnEnd(turn, turn.DiscouragedEnd(*playerMemoryAnalizerSO), true);
 }
 
 void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {

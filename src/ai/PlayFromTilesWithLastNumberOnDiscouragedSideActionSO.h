@@ -6,8 +6,6 @@
 // playable on the discouraged end.
 class PlayFromTilesWithLastNumberOnDiscouragedSideActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     static void Register(engine::TypeRegistry& registry);
 };

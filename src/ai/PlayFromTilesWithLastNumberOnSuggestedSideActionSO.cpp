@@ -1,15 +1,11 @@
 #include "ai/PlayFromTilesWithLastNumberOnSuggestedSideActionSO.h"
 
 #include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemoryAnalizerSO.h"
-#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
-    DominoesRuntimeSetSO* playerHand, const std::vector<TableSideEnumSO*>& tableSides,
-    SeatedPlayerMemorySO* playerData) {
-    TableSideEnumSO* end = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
-    return FirstOnEnd(playerData->ReadHand(*playerHand), end, true);
+std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(TurnDecisionContext& turn) {
+    return FirstOnEnd(turn, turn.SuggestedEnd(*playerMemoryAnalizerSO), true);
 }
 
 void PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {

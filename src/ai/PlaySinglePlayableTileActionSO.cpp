@@ -1,43 +1,25 @@
 #include "ai/PlaySinglePlayableTileActionSO.h"
 
-#include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemoryAnalizerSO.h"
-#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                    const std::vector<TableSideEnumSO*>& tableSides,
-                                                                    SeatedPlayerMemorySO* playerData) {
-    // Exactly one listing, end by end (a tile that fits both ends is listed
-    // twice); the count stops at the second.
-    DominoTileValues* tile = nullptr;
+std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecisionContext& turn) {
+    // Exactly one listing, end by end (a tile that fits both ends is listed twice).
+    const HandNumbers& hand = turn.Numbers();
     int listed = 0;
-    const HandNumbers& numbers = playerData->ReadHand(*playerHand);
-    // Ends showing pip numbers: the hand's counts give the listings at once.
-    bool pipEnds = true;
-    for (const TableSideEnumSO* end : tableSides) {
-        const int number = EndNumber(end);
-        if (number < 0 || number > 6)
-            pipEnds = false;
-        else
-            listed += numbers.TilesWithNumber(number);
-    }
-    if (pipEnds && listed != 1) return std::nullopt;
-    listed = 0;
-    for (const TableSideEnumSO* end : tableSides) {
-        const int number = EndNumber(end);
-        for (const HandNumbers::Tile& t : numbers.Tiles()) {
-            if (!tile_numbers::Fits(t.first, t.second, number)) continue;
-            if (++listed > 1) return std::nullopt;
-            tile = t.tile;
-        }
+    HandNumbers::Mask fitting = 0;
+    for (size_t e = 0; e < turn.Ends().size(); ++e) {
+        listed += hand.TilesWithNumber(turn.EndNumber(e));
+        fitting |= turn.EndFits(e);
     }
     if (listed != 1) return std::nullopt;
-    TableSideEnumSO* suggested = playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides);
-    if (tile_numbers::HasValue(tile, EndNumber(suggested))) return TurnPlayDecision(tile, suggested);
-    for (TableSideEnumSO* end : tableSides)
-        if (end != suggested) return TurnPlayDecision(tile, end);
+    const HandNumbers::Tile& only = hand.FirstOf(fitting);
+    TableSideEnumSO* suggested = turn.SuggestedEnd(*playerMemoryAnalizerSO);
+    if (tile_numbers::Fits(only.first, only.second, turn.NumberOf(suggested)))
+        return TurnPlayDecision(only.tile, suggested);
+    for (TableSideEnumSO* end : turn.Ends())
+        if (end != suggested) return TurnPlayDecision(only.tile, end);
     return std::nullopt;
 }
 

@@ -6,8 +6,6 @@
 // that tile, on the suggested end if it fits there, else on the other end.
 class PlaySinglePlayableTileActionSO : public AnalyserStateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     static void Register(engine::TypeRegistry& registry);
 };

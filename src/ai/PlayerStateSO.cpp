@@ -7,11 +7,7 @@
 
 void PlayerStateSO::UpdateState(SeatedPlayerMemorySO* playerData) { CheckTransitions(playerData); }
 
-std::optional<TurnPlayDecision> PlayerStateSO::Perform(DominoesRuntimeSetSO* playerHand,
-                                                       const std::vector<TableSideEnumSO*>& tableSides,
-                                                       SeatedPlayerMemorySO* playerData) {
-    return DoActions(playerHand, tableSides, playerData);
-}
+std::optional<TurnPlayDecision> PlayerStateSO::Perform(TurnDecisionContext& turn) { return DoActions(turn); }
 
 void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     for (const StatesTransition& transition : transitions) {
@@ -23,12 +19,10 @@ void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     }
 }
 
-std::optional<TurnPlayDecision> PlayerStateSO::DoActions(DominoesRuntimeSetSO* playerHand,
-                                                         const std::vector<TableSideEnumSO*>& tableSides,
-                                                         SeatedPlayerMemorySO* playerData) {
+std::optional<TurnPlayDecision> PlayerStateSO::DoActions(TurnDecisionContext& turn) {
     for (StateActionSO* action : actions) {
         if (!action) continue;
-        if (std::optional<TurnPlayDecision> decision = action->Act(playerHand, tableSides, playerData)) return decision;
+        if (std::optional<TurnPlayDecision> decision = action->Act(turn)) return decision;
     }
     return std::nullopt;
 }

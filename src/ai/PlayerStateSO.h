@@ -10,10 +10,9 @@
 namespace engine {
 class TypeRegistry;
 }
-class DominoesRuntimeSetSO;
 class SeatedPlayerMemorySO;
 class StateActionSO;
-class TableSideEnumSO;
+class TurnDecisionContext;
 
 // One state of a computer seat's decision machine. Shared by every seat: the
 // current state lives in each seat's memory.
@@ -26,15 +25,11 @@ public:
     // marker sets the memory's current state.
     void UpdateState(SeatedPlayerMemorySO* playerData);
     // The first play an action makes, or nothing.
-    std::optional<TurnPlayDecision> Perform(DominoesRuntimeSetSO* playerHand,
-                                            const std::vector<TableSideEnumSO*>& tableSides,
-                                            SeatedPlayerMemorySO* playerData);
+    std::optional<TurnPlayDecision> Perform(TurnDecisionContext& turn);
 
     static void Register(engine::TypeRegistry& registry);
 
 private:
     void CheckTransitions(SeatedPlayerMemorySO* playerData);
-    std::optional<TurnPlayDecision> DoActions(DominoesRuntimeSetSO* playerHand,
-                                              const std::vector<TableSideEnumSO*>& tableSides,
-                                              SeatedPlayerMemorySO* playerData);
+    std::optional<TurnPlayDecision> DoActions(TurnDecisionContext& turn);
 };

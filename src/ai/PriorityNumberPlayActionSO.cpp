@@ -3,39 +3,27 @@
 #include <iterator>
 #include <utility>
 
-#include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "ai/SeatedPlayerMemorySO.h"
-#include "model/DominoesRuntimeSetSO.h"
-#include "model/TableSideEnumSO.h"
-#include "model/TileNumbers.h"
+#include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                                const std::vector<TableSideEnumSO*>& tableSides,
-                                                                SeatedPlayerMemorySO* playerData) {
-    TableSideEnumSO* end = end_ == End::Suggested
-                               ? playerMemoryAnalizerSO->GetSuggestedSideToPlayOnForPlayer(playerData, tableSides)
-                               : playerMemoryAnalizerSO->GetDiscouragedSideToPlayOnForPlayer(playerData, tableSides);
-    PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? playerData->identifyingPlayerSeat : playerData->partnerPlayerSeat;
-    const PlayerPriorityList& list = playerData->GetMemoryForPlayerSeat(seat)->prioritiesList;
+std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionContext& turn) {
+    TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
+                                                  : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
+    SeatedPlayerMemorySO& memory = turn.Memory();
+    PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? memory.identifyingPlayerSeat : memory.partnerPlayerSeat;
+    const PlayerPriorityList& list = memory.GetMemoryForPlayerSeat(seat)->prioritiesList;
     // An empty list gives the no-number value, which no tile leaves open.
     const int number = rank_ == Rank::Top      ? list.getTopNumber()
                        : rank_ == Rank::Second ? list.getSecondNumber()
                                                : list.getThirdNumber();
 
-    // The earliest tile of the hand that fits the end and leaves the number
-    // open there; uniqueness is asked only of those.
-    const int endNumber = EndNumber(end);
-    const HandNumbers& hand = playerData->ReadHand(*playerHand);
-    for (const HandNumbers::Tile& t : hand.Tiles()) {
-        // A tile that does not fit gives -1: only a number of -1 needs the fit asked.
-        const int resulting = t.ResultingSideNumber(endNumber);
-        if (resulting != number || (resulting == -1 && !tile_numbers::Fits(t.first, t.second, endNumber))) continue;
-        if (holdsUniquesBack_ && hand.IsLastOfANumber(t)) continue;
-        return TurnPlayDecision(t.tile, end);
-    }
-    return std::nullopt;
+    // The earliest tile of the hand that fits the end and leaves the number open there.
+    const HandNumbers& hand = turn.Numbers();
+    HandNumbers::Mask candidates = hand.Leaving(turn.NumberOf(end), number);
+    if (holdsUniquesBack_) candidates &= ~hand.Uniques();
+    if (!candidates) return std::nullopt;
+    return TurnPlayDecision(hand.FirstOf(candidates).tile, end);
 }
 
 namespace {

@@ -14,9 +14,7 @@ public:
     enum class Rank { Top, Second, Third };
     enum class End { Suggested, Discouraged };
 
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
 
     // Registers the eighteen names, each a type of its own for the registry.
     static void Register(engine::TypeRegistry& registry);

@@ -9,9 +9,14 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
+namespace {
+// A hand holds at most the 28 tiles, each listed at most once per end.
+constexpr int kMaxMoves = 64;
+}  // namespace
+
 void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO*,
                                               GameEventSO* turnEndEvent) {
-    std::array<TurnPlayDecision, PlayableTiles::Capacity> moves;
+    std::array<TurnPlayDecision, kMaxMoves> moves;
     int count = 0;
     for (size_t e = 0; e < tableSides.size(); ++e) {
         TableSideEnumSO* end = tableSides[e];
@@ -19,7 +24,7 @@ void RandomTurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, 
         for (size_t k = 0; k < e; ++k) sameAsEarlier |= EndNumber(tableSides[k]) == EndNumber(end);
         if (sameAsEarlier) continue;
         for (DominoTileValues* tile : playerHand->items)
-            if (tile_numbers::HasValue(tile, EndNumber(end)) && count < PlayableTiles::Capacity)
+            if (tile_numbers::HasValue(tile, EndNumber(end)) && count < kMaxMoves)
                 moves[static_cast<size_t>(count++)] = TurnPlayDecision(tile, end);
     }
     if (count == 0) return EndTurnWithoutPlay(GetWorld(), "\"" + Id() + "\"", turnEndEvent);

@@ -34,11 +34,8 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlay
 TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
                                                                                  TableSideEnumSO* a,
                                                                                  TableSideEnumSO* b) const {
-    if (TableSideEnumSO* kept = seatedPlayer->KeptSuggestion(this, a, b)) return kept;
     if (NumberOf(a) == NumberOf(b)) return a;
-    TableSideEnumSO* const suggested = SuggestSide(seatedPlayer, a, b);
-    seatedPlayer->KeepSuggestion(this, a, b, suggested);
-    return suggested;
+    return SuggestSide(seatedPlayer, a, b);
 }
 
 TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* a,

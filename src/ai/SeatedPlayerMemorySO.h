@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ai/HandNumbers.h"
 #include "ai/PlayerEntityMemory.h"
 #include "model/SeatMemorySO.h"
 #include "model/TurnPlayDecision.h"
@@ -15,7 +14,6 @@ class DominoesRuntimeSetSO;
 class LeadObserverSO;
 class PlayerSeatEnumSO;
 class PlayerStateSO;
-class SeatedPlayerMemoryAnalizerSO;
 class TableSideEnumSO;
 
 // One computer seat's memory of the round (an entry per seat: favoured
@@ -59,35 +57,6 @@ public:
 
     PlayerStateSO* RemainInStateState() const { return remainInStateState; }
 
-    // While the brain runs a state's actions nothing they read can change
-    // (actions change nothing), so what several actions ask (the end an
-    // analyser suggests for two given ends, the hand's numbers) is
-    // worked out once per turn and kept here until the decision closes.
-    // Outside a decision nothing is kept.
-    void OpenTurnDecision() { ForgetTurnDecision(true); }
-    void CloseTurnDecision() { ForgetTurnDecision(false); }
-    // Null unless a decision is open and the same analyser already answered
-    // for these two ends.
-    TableSideEnumSO* KeptSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
-                                    const TableSideEnumSO* second) const {
-        return decisionOpen && suggestion.analyser == analyser && suggestion.first == first &&
-                       suggestion.second == second
-                   ? suggestion.suggested
-                   : nullptr;
-    }
-    void KeepSuggestion(const SeatedPlayerMemoryAnalizerSO* analyser, const TableSideEnumSO* first,
-                        const TableSideEnumSO* second, TableSideEnumSO* suggested) {
-        if (decisionOpen) suggestion = Suggestion{analyser, first, second, suggested};
-    }
-    // The hand's tiles and number counts: kept for the open decision, read
-    // afresh on every call outside one.
-    const HandNumbers& ReadHand(const DominoesRuntimeSetSO& hand) {
-        if (!handKept || handNumbers.Hand() != &hand) {
-            handNumbers.Read(hand);
-            handKept = decisionOpen;
-        }
-        return handNumbers;
-    }
     // The name of a reference field the memory needs but was not given, or null.
     const char* MissingReference() const;
 
@@ -101,23 +70,6 @@ private:
     // Both ways round: removal is symmetric.
     void RemoveDominoFromMemoryMaps(int firstValue, int secondValue);
 
-    void ForgetTurnDecision(bool open) {
-        decisionOpen = open;
-        suggestion = Suggestion{};
-        handKept = false;
-    }
-
-    struct Suggestion {
-        const SeatedPlayerMemoryAnalizerSO* analyser = nullptr;
-        const TableSideEnumSO* first = nullptr;
-        const TableSideEnumSO* second = nullptr;
-        TableSideEnumSO* suggested = nullptr;
-    };
-
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;
-    bool decisionOpen = false;
-    Suggestion suggestion;
-    HandNumbers handNumbers;
-    bool handKept = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "model/TurnPlayDecision.h"
 #include "platform/engine/DataAsset.h"
@@ -9,18 +8,15 @@
 namespace engine {
 class TypeRegistry;
 }
-class DominoesRuntimeSetSO;
 class SeatedPlayerMemoryAnalizerSO;
-class SeatedPlayerMemorySO;
-class TableSideEnumSO;
+class TurnDecisionContext;
 
 // One play rule of a state: a tile of the hand and the end to play it on, or
-// nothing when the rule does not apply. Changes nothing (hand, memory, table).
+// nothing when the rule does not apply. Changes nothing (hand, memory, table):
+// the decision's context keeps what it has worked out for the next rules.
 class StateActionSO : public engine::DataAsset {
 public:
-    virtual std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                                const std::vector<TableSideEnumSO*>& tableSides,
-                                                SeatedPlayerMemorySO* playerData) = 0;
+    virtual std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) = 0;
 
     // The name of a reference field the action needs but was not given, or
     // null; checked once the configuration is loaded.

@@ -1,25 +1,22 @@
 #include "ai/TryToLockGameActionSO.h"
 
-#include "ai/PlayableTiles.h"
-#include "ai/SeatedPlayerMemorySO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(DominoesRuntimeSetSO* playerHand,
-                                                           const std::vector<TableSideEnumSO*>& tableSides,
-                                                           SeatedPlayerMemorySO* playerData) {
-    const HandNumbers& hand = playerData->ReadHand(*playerHand);
+std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
+    const HandNumbers& hand = turn.Numbers();
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
     // answer is the same in either order).
     for (size_t i = 0; i < 2; ++i) {
-        TableSideEnumSO* side = tableSides[i];
-        const int other = EndNumber(tableSides[(i + 1) % 2]);
-        if (!CanLockGameOnTableSide(side, other, hand)) continue;
-        const int own = playerHand->GetCurrentSetTotalScore();
+        const int number = turn.EndNumber(i);
+        const int other = turn.EndNumber((i + 1) % 2);
+        if (!CanLockGameOnTableSide(number, other, hand)) continue;
+        const int own = turn.Hand().GetCurrentSetTotalScore();
         if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
-        return TurnPlayDecision(playerHand->GetDominoTileFromSetWithValues(EndNumber(side), other), side);
+        return TurnPlayDecision(turn.Hand().GetDominoTileFromSetWithValues(number, other), turn.Ends()[i]);
     }
     return std::nullopt;
 }
@@ -31,9 +28,9 @@ float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
     return static_cast<float>(left / players);
 }
 
-bool TryToLockGameActionSO::CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber,
+bool TryToLockGameActionSO::CanLockGameOnTableSide(int sideNumber, int otherSideNumber,
                                                    const HandNumbers& playerHand) const {
-    const int x = EndNumber(tableSide);
+    const int x = sideNumber;
     const int n = otherSideNumber;
     // Either way the hand needs the x-n tile; the short hand is asked before
     // the table is counted.

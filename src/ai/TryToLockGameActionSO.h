@@ -3,15 +3,14 @@
 #include "ai/StateActionSO.h"
 #include "model/ValueReferences.h"
 
+class DominoesRuntimeSetSO;
 class HandNumbers;
 
 // Closes the game (both ends showing a number of which no tile is left to the
 // other seats) when the own hand's pips are at most the average left per hand.
 class TryToLockGameActionSO : public StateActionSO {
 public:
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO* playerHand,
-                                        const std::vector<TableSideEnumSO*>& tableSides,
-                                        SeatedPlayerMemorySO* playerData) override;
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override;
     const char* MissingReference() const override {
         return !playedDominoesOnTable ? "playedDominoesOnTable"
                : !completeDominoesSet ? "completeDominoesSet"
@@ -22,7 +21,7 @@ public:
 private:
     // Pips not yet on the table per hand (integer division); 0 without hands.
     float GetCalculatedScoreAverageForPlayerHands() const;
-    bool CanLockGameOnTableSide(TableSideEnumSO* tableSide, int otherSideNumber, const HandNumbers& playerHand) const;
+    bool CanLockGameOnTableSide(int sideNumber, int otherSideNumber, const HandNumbers& playerHand) const;
 
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
     DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles

@@ -7,6 +7,7 @@
 
 #include "ai/AiFixture.h"
 #include "ai/StateActionSO.h"
+#include "ai/TurnDecisionContext.h"
 
 inline std::string ActionsJson() {
     const char* withAnalyser[] = {"PlayFirstThingOnSuggestedSideActionSO",
@@ -56,6 +57,8 @@ struct ActionTable : AiTable {
         auto* a = world->Asset<StateActionSO>(action);
         EXPECT_NE(a, nullptr) << action;
         if (!a) return "missing";
-        return Describe(*this, a->Act(hand[0], ends, memory));
+        TurnDecisionRoom room;
+        TurnDecisionContext turn(*hand[0], ends, *memory, room);
+        return Describe(*this, a->Act(turn));
     }
 };

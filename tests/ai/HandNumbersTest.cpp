@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ai/AiFixture.h"
+#include "ai/PlayerPriorityList.h"
 #include "model/TileNumbers.h"
 
 TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
     // Plain hands, doubles, a number held once, and numbers that are no pip
-    // (the wildcards -1 and -2, a 9).
+    // (the wildcards -1 and -2, a 9) on tiles and asked about.
     const std::initializer_list<std::pair<int, int>> hands[] = {
         {},
         {{6, 6}},
@@ -15,51 +16,43 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
         {{3, 3}, {2, 2}, {3, 2}, {6, 3}},
         {{6, 1}, {5, 1}, {1, 0}, {0, 0}, {2, 0}, {6, 6}, {5, 2}},
         {{-1, 3}, {-2, -2}, {9, 3}, {6, 6}, {9, 9}},
+        {{3, -1}, {4, 3}, {5, 5}},
     };
+    std::vector<int> asked;
+    for (int n = -3; n <= 10; ++n) asked.push_back(n);
+    asked.push_back(PlayerPriorityList::NoNumber);
     for (const auto& tiles : hands) {
         AiTable t;
         t.Hand(0, tiles);
-        HandNumbers counts;
-        counts.Read(*t.hand[0]);
-        for (int n = -3; n <= 10; ++n)
-            EXPECT_EQ(counts.TilesWithNumber(n), t.hand[0]->GetAmountOfDominoesInSetWithNumber(n))
-                << "number " << n << " in a hand of " << tiles.size();
-        for (const DominoTileValues* tile : t.hand[0]->items)
-            EXPECT_EQ(counts.IsLastOfANumber(tile), t.hand[0]->DominoTileHasLastOfNumberInSet(tile))
-                << tile_numbers::Values(tile).ToString();
-        for (int a = -3; a <= 10; ++a) {
-            EXPECT_EQ(counts.HoldsDouble(a), t.hand[0]->SetContainsDoubleForNumber(a)) << "double " << a;
-            for (int b = -3; b <= 10; ++b)
-                EXPECT_EQ(counts.HoldsTile(a, b), t.hand[0]->SetContainsDominoWithValues(a, b)) << a << "-" << b;
+        const DominoesRuntimeSetSO& hand = *t.hand[0];
+        HandNumbers numbers;
+        numbers.Read(hand);
+        ASSERT_EQ(numbers.Count(), static_cast<int>(hand.items.size()));
+        for (int a : asked) {
+            EXPECT_EQ(numbers.TilesWithNumber(a), hand.GetAmountOfDominoesInSetWithNumber(a)) << "number " << a;
+            EXPECT_EQ(numbers.HoldsDouble(a), hand.SetContainsDoubleForNumber(a)) << "double " << a;
+            for (int b : asked)
+                EXPECT_EQ(numbers.HoldsTile(a, b), hand.SetContainsDominoWithValues(a, b)) << a << "-" << b;
         }
-        std::vector<DominoTileValues*> doubles;
-        for (DominoTileValues* tile : t.hand[0]->items)
-            if (tile_numbers::IsDouble(tile)) doubles.push_back(tile);
-        ASSERT_EQ(counts.Doubles().size(), doubles.size());
-        for (size_t i = 0; i < doubles.size(); ++i) EXPECT_EQ(counts.Doubles()[i].tile, doubles[i]);
-        ASSERT_EQ(counts.Tiles().size(), t.hand[0]->items.size());
-        for (size_t i = 0; i < counts.Tiles().size(); ++i) {
-            const HandNumbers::Tile& read = counts.Tiles()[i];
-            EXPECT_EQ(read.tile, t.hand[0]->items[i]);
-            for (int n = -3; n <= 10; ++n) {
-                EXPECT_EQ(tile_numbers::Fits(read.first, read.second, n), tile_numbers::HasValue(read.tile, n));
-                EXPECT_EQ(read.ResultingSideNumber(n), tile_numbers::ResultingSideNumber(read.tile, n));
+        for (int i = 0; i < numbers.Count(); ++i) {
+            DominoTileValues* tile = hand.items[static_cast<size_t>(i)];
+            const HandNumbers::Tile& read = numbers[i];
+            const std::string name = tile_numbers::Values(tile).ToString();
+            const auto in = [i](HandNumbers::Mask mask) { return ((mask >> i) & 1u) != 0; };
+            EXPECT_EQ(read.tile, tile);
+            EXPECT_EQ(in(numbers.Doubles()), tile_numbers::IsDouble(tile)) << name;
+            EXPECT_EQ(in(numbers.Uniques()), hand.DominoTileHasLastOfNumberInSet(tile)) << name;
+            EXPECT_EQ(numbers.IsLastOfANumber(tile), hand.DominoTileHasLastOfNumberInSet(tile)) << name;
+            for (int end : asked) {
+                const bool fits = tile_numbers::HasValue(tile, end);
+                const int leaves = tile_numbers::ResultingSideNumber(tile, end);
+                EXPECT_EQ(tile_numbers::Fits(read.first, read.second, end), fits);
+                EXPECT_EQ(read.ResultingSideNumber(end), leaves);
+                EXPECT_EQ(in(numbers.FittingOn(end)), fits) << name << " on " << end;
+                for (int left : asked)
+                    EXPECT_EQ(in(numbers.Leaving(end, left)), fits && leaves == left)
+                        << name << " on " << end << " leaving " << left;
             }
         }
     }
-}
-
-TEST(HandNumbers, TheMemoryReadsAfreshOutsideADecision) {
-    AiTable t;
-    t.Hand(0, {{6, 4}, {4, 1}});
-    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 2);
-    t.Hand(0, {{6, 4}});
-    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 1);
-    t.memory->OpenTurnDecision();
-    t.Hand(1, {{4, 4}, {4, 2}, {4, 0}});
-    EXPECT_EQ(t.memory->ReadHand(*t.hand[1]).TilesWithNumber(4), 3) << "another hand is counted for itself";
-    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 1);
-    t.memory->CloseTurnDecision();
-    t.Hand(0, {{5, 5}});
-    EXPECT_EQ(t.memory->ReadHand(*t.hand[0]).TilesWithNumber(4), 0);
 }

@@ -9,6 +9,7 @@
 #include "ai/StateActionSO.h"
 #include "ai/StateDecisionSO.h"
 #include "ai/TeamLeadStateDecisionSO.h"
+#include "ai/TurnDecisionContext.h"
 #include "model/GameEventListener.h"
 #include "model/GameEventSO.h"
 #include "platform/engine/SceneObject.h"
@@ -30,8 +31,7 @@ public:
 class FixedAction : public StateActionSO {
 public:
     explicit FixedAction(std::optional<TurnPlayDecision> r = std::nullopt) : result(r) {}
-    std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO*, const std::vector<TableSideEnumSO*>&,
-                                        SeatedPlayerMemorySO*) override {
+    std::optional<TurnPlayDecision> Act(TurnDecisionContext&) override {
         ++calls;
         return result;
     }
@@ -71,15 +71,17 @@ TEST(PlayerStateSO, FirstActionThatPlaysDecidesAndLaterOnesAreNotCalled) {
     FixedAction none1, none2, playD(d), playE(e);
     PlayerStateSO s;
     s.actions = {&none1, &none2, &playD, &playE};
-    const auto result = s.Perform(t.hand[0], t.ends, t.memory);
+    TurnDecisionRoom room;
+    TurnDecisionContext turn(*t.hand[0], t.ends, *t.memory, room);
+    const auto result = s.Perform(turn);
     EXPECT_EQ(Describe(t, result), "5-1@0");
     EXPECT_EQ(none1.calls + none2.calls + playD.calls, 3);
     EXPECT_EQ(playE.calls, 0);
 
     s.actions = {&none1, &none2};
-    EXPECT_FALSE(s.Perform(t.hand[0], t.ends, t.memory).has_value());
+    EXPECT_FALSE(s.Perform(turn).has_value());
     s.actions = {};
-    EXPECT_FALSE(s.Perform(t.hand[0], t.ends, t.memory).has_value());
+    EXPECT_FALSE(s.Perform(turn).has_value());
 }
 
 TEST(AIBrainSO, NewStateActsThisTurnButChecksItsTransitionsNextTurn) {
@@ -114,9 +116,8 @@ TEST(AIBrainSO, EachTurnAsksTheAnalyserAfresh) {
     class AskingAction : public StateActionSO {
     public:
         explicit AskingAction(SeatedPlayerMemoryAnalizerSO* a) : analyser(a) {}
-        std::optional<TurnPlayDecision> Act(DominoesRuntimeSetSO*, const std::vector<TableSideEnumSO*>& ends,
-                                            SeatedPlayerMemorySO* memory) override {
-            asked.push_back(analyser->GetSuggestedSideToPlayOnForPlayer(memory, ends));
+        std::optional<TurnPlayDecision> Act(TurnDecisionContext& turn) override {
+            asked.push_back(turn.SuggestedEnd(*analyser));
             return std::nullopt;
         }
         SeatedPlayerMemoryAnalizerSO* analyser;

@@ -82,16 +82,3 @@ TEST(SeatedPlayerMemoryAnalizerSO, OneEndGivesThatEndBothWays) {
     EXPECT_EQ(t.analyser->GetSuggestedSideToPlayOnForPlayer(t.memory, one), t.side[1]);
     EXPECT_EQ(t.analyser->GetDiscouragedSideToPlayOnForPlayer(t.memory, one), t.side[1]);
 }
-
-TEST(SeatedPlayerMemoryAnalizerSO, AnOpenTurnDecisionAnswersEachOrderOfEndsOnItsOwnAndForgetsOnClose) {
-    AiTable t;
-    t.Ends(1, 4);  // nothing known: the second end of the two asked about
-    t.memory->OpenTurnDecision();
-    EXPECT_EQ(t.analyser->GetSuggestedSideToPlayOnForPlayer(t.memory, t.side[0], t.side[1]), t.side[1]);
-    EXPECT_EQ(t.analyser->GetSuggestedSideToPlayOnForPlayer(t.memory, t.side[1], t.side[0]), t.side[0]);
-    EXPECT_EQ(t.analyser->GetDiscouragedSideToPlayOnForPlayer(t.memory, t.side[1], t.side[0]), t.side[1]);
-    t.memory->CloseTurnDecision();
-
-    t.Count(0, {4});  // the owner now likes 4: the end showing 1 is suggested
-    EXPECT_EQ(t.analyser->GetSuggestedSideToPlayOnForPlayer(t.memory, t.side[0], t.side[1]), t.side[0]);
-}

@@ -1,0 +1,36 @@
+#include "ai/TurnDecisionContext.h"
+
+#include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "model/TableSideEnumSO.h"
+
+void TurnDecisionContext::ReadPositionNow() {
+    room_.numbers.Read(hand_);
+    room_.endNumbers.clear();
+    room_.endFits.clear();
+    for (const TableSideEnumSO* end : ends_) {
+        const int number = end->tableSideValue.Value();
+        room_.endNumbers.push_back(number);
+        room_.endFits.push_back(room_.numbers.FittingOn(number));
+    }
+    positionRead_ = true;
+}
+
+int TurnDecisionContext::NumberOf(const TableSideEnumSO* end) {
+    for (size_t e = 0; e < ends_.size(); ++e)
+        if (ends_[e] == end) return EndNumber(e);
+    return end->tableSideValue.Value();
+}
+
+TableSideEnumSO* TurnDecisionContext::SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {
+    if (suggestedBy_ != &analyser) {
+        suggested_ = analyser.GetSuggestedSideToPlayOnForPlayer(&memory_, ends_);
+        suggestedBy_ = &analyser;
+    }
+    return suggested_;
+}
+
+TableSideEnumSO* TurnDecisionContext::DiscouragedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {
+    TableSideEnumSO* const suggested = SuggestedEnd(analyser);
+    if (ends_.size() == 1) return suggested;
+    return suggested == ends_[0] ? ends_[1] : ends_[0];
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "ai/HandNumbers.h"
+
+class DominoesRuntimeSetSO;
+class SeatedPlayerMemoryAnalizerSO;
+class SeatedPlayerMemorySO;
+class TableSideEnumSO;
+
+// Storage a decision reads its position into, lent by the decision's owner
+// so that a decision allocates nothing once the room has grown. What it
+// holds is read afresh by every decision, never carried to the next one.
+struct TurnDecisionRoom {
+    HandNumbers numbers;
+    std::vector<int> endNumbers;
+    std::vector<HandNumbers::Mask> endFits;
+};
+
+// What one decision of a computer seat works from: its hand, the open ends
+// and its memory of the round, with what several play rules ask of them
+// worked out on the first ask (the hand's numbers, the ends' numbers and the
+// tiles that fit each end, the end an analyser suggests). The brain makes one
+// for each decision and drops it with the decision; play rules change nothing
+// it reads, so what it keeps holds for the whole decision and never reaches
+// the next one.
+class TurnDecisionContext {
+public:
+    using Mask = HandNumbers::Mask;
+
+    TurnDecisionContext(DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& ends,
+                        SeatedPlayerMemorySO& memory, TurnDecisionRoom& room)
+        : hand_(hand), ends_(ends), memory_(memory), room_(room) {}
+    TurnDecisionContext(const TurnDecisionContext&) = delete;
+    TurnDecisionContext& operator=(const TurnDecisionContext&) = delete;
+
+    DominoesRuntimeSetSO& Hand() const { return hand_; }
+    // One or two ends, as the brain was configured.
+    const std::vector<TableSideEnumSO*>& Ends() const { return ends_; }
+    SeatedPlayerMemorySO& Memory() const { return memory_; }
+
+    // The hand's tiles and numbers.
+    const HandNumbers& Numbers() {
+        ReadPosition();
+        return room_.numbers;
+    }
+    // The number the e-th end of Ends() shows, and the hand's tiles that fit it.
+    int EndNumber(size_t e) {
+        ReadPosition();
+        return room_.endNumbers[e];
+    }
+    Mask EndFits(size_t e) {
+        ReadPosition();
+        return room_.endFits[e];
+    }
+    // The same for an end named by itself (read afresh if it is not one of Ends()).
+    int NumberOf(const TableSideEnumSO* end);
+    Mask FitsOn(const TableSideEnumSO* end) { return Numbers().FittingOn(NumberOf(end)); }
+
+    // The open end `analyser` suggests for the seat, and the other one (the
+    // only end when there is one).
+    TableSideEnumSO* SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
+    TableSideEnumSO* DiscouragedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
+
+private:
+    void ReadPosition() {
+        if (!positionRead_) ReadPositionNow();
+    }
+    void ReadPositionNow();
+
+    DominoesRuntimeSetSO& hand_;
+    const std::vector<TableSideEnumSO*>& ends_;
+    SeatedPlayerMemorySO& memory_;
+
+    TurnDecisionRoom& room_;
+    bool positionRead_ = false;
+    const SeatedPlayerMemoryAnalizerSO* suggestedBy_ = nullptr;  // null until an analyser is asked
+    TableSideEnumSO* suggested_ = nullptr;
+};

@@ -1,0 +1,47 @@
+#include "ai/TurnDecisionContext.h"
+
+#include <gtest/gtest.h>
+
+#include "ai/AiFixture.h"
+
+TEST(TurnDecisionContext, AnswersAsTheHandTheEndsAndTheAnalyserDoAndEachDecisionAfresh) {
+    AiTable t;
+    t.Hand(0, {{6, 4}, {4, 1}});
+    t.Ends(1, 4);           // nothing known yet: the analyser suggests the end showing 4
+    TurnDecisionRoom room;  // lent to both decisions, as the brain lends its own
+    {
+        TurnDecisionContext turn(*t.hand[0], t.ends, *t.memory, room);
+        EXPECT_EQ(turn.Numbers().TilesWithNumber(4), 2);
+        EXPECT_EQ(turn.EndNumber(1), 4);
+        EXPECT_EQ(turn.EndFits(0), 0b10u);  // 4-1
+        EXPECT_EQ(turn.FitsOn(t.side[1]), 0b11u);
+        EXPECT_EQ(turn.SuggestedEnd(*t.analyser), t.analyser->GetSuggestedSideToPlayOnForPlayer(t.memory, t.ends));
+        EXPECT_EQ(turn.SuggestedEnd(*t.analyser), t.side[1]);
+        EXPECT_EQ(turn.DiscouragedEnd(*t.analyser), t.side[0]);
+    }
+    // The next decision works from the hand, the ends and the memory as they are now.
+    t.Hand(0, {{6, 4}});
+    t.Ends(2, 4);
+    t.Count(0, {4});  // the owner now likes 4: the end showing 2 is suggested
+    TurnDecisionContext next(*t.hand[0], t.ends, *t.memory, room);
+    EXPECT_EQ(next.Numbers().TilesWithNumber(4), 1);
+    EXPECT_EQ(next.EndNumber(0), 2);
+    EXPECT_EQ(next.EndFits(0), 0u);
+    EXPECT_EQ(next.EndFits(1), 0b1u);
+    EXPECT_EQ(next.SuggestedEnd(*t.analyser), t.side[0]);
+    EXPECT_EQ(next.DiscouragedEnd(*t.analyser), t.side[1]);
+}
+
+TEST(TurnDecisionContext, OneOpenEndIsBothSuggestedAndDiscouraged) {
+    AiTable t;
+    t.Hand(0, {{5, 2}});
+    t.Ends(2, 5);
+    const std::vector<TableSideEnumSO*> one = {t.side[1]};
+    TurnDecisionRoom room;
+    TurnDecisionContext turn(*t.hand[0], one, *t.memory, room);
+    EXPECT_EQ(turn.SuggestedEnd(*t.analyser), t.side[1]);
+    EXPECT_EQ(turn.DiscouragedEnd(*t.analyser), t.side[1]);
+    // An end that is not one of the decision's is read as it stands.
+    EXPECT_EQ(turn.NumberOf(t.side[0]), 2);
+    EXPECT_EQ(turn.FitsOn(t.side[0]), 0b1u);
+}
