@@ -30,6 +30,7 @@ void DecisionTimes::Add(double microseconds) {
 void DecisionTimes::Merge(const DecisionTimes& other) {
     for (size_t i = 0; i < buckets_.size(); ++i) buckets_[i] += other.buckets_[i];
     count_ += other.count_;
+    untimed_ += other.untimed_;
 }
 
 double DecisionTimes::Quantile(double p) const {

@@ -36,3 +36,28 @@ TEST(DecisionTimes, TimesOutsideTheRangeReadAtItsEnds) {
         EXPECT_NEAR(times.Quantile(1.0), c.reads, c.reads * 0.015) << c.added;
     }
 }
+
+TEST(DecisionClock, CountsEveryDecisionOfItsSeatsAndTimesAUniformSample) {
+    // Only the addresses of the turn processors are compared.
+    const int seats[4] = {};
+    const auto seat = [&seats](int s) { return reinterpret_cast<const PlayerTurnPlayProcessorSO*>(&seats[s]); };
+    DecisionClock clock({seat(0), seat(1), seat(2), seat(3)});
+    const int stranger = 0;
+    for (int i = 0; i < 8000; ++i) {
+        clock.Begin(seat(i % 4));
+        clock.End();
+        clock.End();  // a second end is not another decision
+        clock.Begin(reinterpret_cast<const PlayerTurnPlayProcessorSO*>(&stranger));
+        clock.End();  // nor is a seat the clock does not know
+    }
+    for (int team = 0; team < 2; ++team) {
+        const DecisionTimes& times = clock.Team(team);
+        EXPECT_EQ(times.Count(), 4000);
+        EXPECT_NEAR(static_cast<double>(times.Timed()), 4000.0 / DecisionClock::kSampleEvery, 100) << team;
+        EXPECT_GT(times.Quantile(0.5), 0);
+    }
+    DecisionTimes merged = clock.Team(0);
+    merged.Merge(clock.Team(1));
+    EXPECT_EQ(merged.Count(), 8000);
+    EXPECT_EQ(merged.Timed(), clock.Team(0).Timed() + clock.Team(1).Timed());
+}
