@@ -1,5 +1,6 @@
 #include "ai/HandNumbers.h"
 
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TileNumbers.h"
 
@@ -17,7 +18,7 @@ void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
     Mask doublesRead = 0;
     for (DominoTileValues* tile : hand.items) {
         if (read == Capacity) break;
-        const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
+        const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
         const Mask bit = Mask{1} << read;
         tiles[static_cast<size_t>(read++)] = Tile{tile, first, second};
         // A double counts once.
@@ -47,21 +48,15 @@ void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
     }
 }
 
-HandNumbers::Mask HandNumbers::FittingOn(int number) const {
-    // A tile fits a pip number when it shows it; -2 takes only the double six
-    // and other negative numbers take every tile (tile_numbers::Fits).
-    if (IsPip(number)) return carriers[static_cast<size_t>(number)];
+HandNumbers::Mask HandNumbers::FittingOnNoPip(int number) const {
+    // -2 takes only the double six and other negative numbers take every
+    // tile (tile_numbers::Fits).
     if (number < 0 && number != -2) return All();
     if (pipsOnly) return number == -2 ? carriers[6] & doubles : 0;
     return Where([number](const Tile& t) { return tile_numbers::Fits(t.first, t.second, number); });
 }
 
-HandNumbers::Mask HandNumbers::Leaving(int number, int leaves) const {
-    if (IsPip(number) && IsPip(leaves)) {
-        // The number-leaves tile: a double when they are one number.
-        const Mask carrying = carriers[static_cast<size_t>(number)];
-        return number == leaves ? carrying & doubles : carrying & carriers[static_cast<size_t>(leaves)];
-    }
+HandNumbers::Mask HandNumbers::LeavingNoPip(int number, int leaves) const {
     // A pip tile played on a pip leaves a pip.
     if (IsPip(number) && pipsOnly) return 0;
     return Where([number, leaves](const Tile& t) {

@@ -49,9 +49,16 @@ public:
     // The last carriers in the hand of one of their numbers.
     Mask Uniques() const { return uniques; }
     // The tiles that can be played on an end showing `number`.
-    Mask FittingOn(int number) const;
+    Mask FittingOn(int number) const {
+        return IsPip(number) ? carriers[static_cast<size_t>(number)] : FittingOnNoPip(number);
+    }
     // Those of them that leave `leaves` open on that end once played there.
-    Mask Leaving(int number, int leaves) const;
+    Mask Leaving(int number, int leaves) const {
+        if (!IsPip(number) || !IsPip(leaves)) return LeavingNoPip(number, leaves);
+        // The number-leaves tile: a double when they are one number.
+        const Mask carrying = carriers[static_cast<size_t>(number)];
+        return number == leaves ? carrying & doubles : carrying & carriers[static_cast<size_t>(leaves)];
+    }
 
     // As hand.GetAmountOfDominoesInSetWithNumber(number).
     int TilesWithNumber(int number) const {
@@ -67,6 +74,8 @@ public:
 
 private:
     static bool IsPip(int n) { return n >= 0 && n <= 6; }
+    Mask FittingOnNoPip(int number) const;
+    Mask LeavingNoPip(int number, int leaves) const;
     // The tiles whose place the predicate accepts, by walking them.
     template <class Predicate>
     Mask Where(Predicate accept) const {

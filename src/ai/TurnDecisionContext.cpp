@@ -15,11 +15,7 @@ void TurnDecisionContext::ReadPositionNow() {
     positionRead_ = true;
 }
 
-int TurnDecisionContext::NumberOf(const TableSideEnumSO* end) {
-    for (size_t e = 0; e < ends_.size(); ++e)
-        if (ends_[e] == end) return EndNumber(e);
-    return end->tableSideValue.Value();
-}
+int TurnDecisionContext::NumberNow(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
 
 TableSideEnumSO* TurnDecisionContext::SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {
     if (suggestedBy_ != &analyser) {

@@ -55,7 +55,11 @@ public:
         return room_.endFits[e];
     }
     // The same for an end named by itself (read afresh if it is not one of Ends()).
-    int NumberOf(const TableSideEnumSO* end);
+    int NumberOf(const TableSideEnumSO* end) {
+        for (size_t e = 0; e < ends_.size(); ++e)
+            if (ends_[e] == end) return EndNumber(e);
+        return NumberNow(end);
+    }
     Mask FitsOn(const TableSideEnumSO* end) { return Numbers().FittingOn(NumberOf(end)); }
 
     // The open end `analyser` suggests for the seat, and the other one (the
@@ -68,6 +72,7 @@ private:
         if (!positionRead_) ReadPositionNow();
     }
     void ReadPositionNow();
+    static int NumberNow(const TableSideEnumSO* end);
 
     DominoesRuntimeSetSO& hand_;
     const std::vector<TableSideEnumSO*>& ends_;
