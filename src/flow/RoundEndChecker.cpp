@@ -9,6 +9,8 @@
 #include "model/TurnOrderRecordSO.h"
 #include "platform/engine/TypeRegistry.h"
 
+#include <cstdint>
+
 void RoundEndChecker::receiveTurnPlayDecisionToStore(TurnPlayDecision turnPlayDecision) {
     storedLastPlay = turnPlayDecision;
 }
@@ -20,18 +22,40 @@ void RoundEndChecker::checkForRoundEnd() {
             return;
         }
     }
+    if (SomeHandCanPlay())
+        onRoundWillNormallyContinue.Invoke();
+    else
+        ProcessLockedEnd();
+}
+
+bool RoundEndChecker::SomeHandCanPlay() const {
+    // Once the line has a tile every end shows a pip number, and a tile fits
+    // an end exactly when it carries that number: one pass over the hands
+    // asks for all ends at once.
+    uint64_t endNumbers = 0;
     for (const TableSideEnumSO* side : tableSides) {
         const int number = side->tableSideValue.Value();
-        for (const DominoesRuntimeSetSO* hand : playerHands) {
-            for (const DominoTileValues* tile : hand->items) {
-                if (tile->hasValue(number)) {
-                    onRoundWillNormallyContinue.Invoke();
-                    return;
-                }
-            }
-        }
+        if (number < 0 || number > 63) return SomeHandFitsEndByEnd();
+        endNumbers |= uint64_t{1} << number;
     }
-    ProcessLockedEnd();
+    const auto carries = [endNumbers](int number) {
+        return number >= 0 && number <= 63 && (endNumbers >> number & 1) != 0;
+    };
+    for (const DominoesRuntimeSetSO* hand : playerHands)
+        for (const DominoTileValues* tile : hand->items)
+            if (carries(tile->firstValue.Value()) || carries(tile->secondValue.Value())) return true;
+    return false;
+}
+
+bool RoundEndChecker::SomeHandFitsEndByEnd() const {
+    // The general question, wildcard ends included.
+    for (const TableSideEnumSO* side : tableSides) {
+        const int number = side->tableSideValue.Value();
+        for (const DominoesRuntimeSetSO* hand : playerHands)
+            for (const DominoTileValues* tile : hand->items)
+                if (tile->hasValue(number)) return true;
+    }
+    return false;
 }
 
 void RoundEndChecker::ProcessNormalEnd() {

@@ -36,6 +36,9 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    // Whether a tile of some hand fits some end.
+    bool SomeHandCanPlay() const;
+    bool SomeHandFitsEndByEnd() const;
     void ProcessNormalEnd();
     void ProcessLockedEnd();
     PlayerSeatEnumSO* LockedRoundWinner() const;

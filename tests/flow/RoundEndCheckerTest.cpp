@@ -91,7 +91,7 @@ TEST(RoundEndChecker, GoesOnWhileAnyHandCanPlay) {
     struct Case {
         int first, second;
         const char* farHand;
-    } cases[] = {{1, 6, "6-3"}, {1, 6, "1-0"}, {-1, -1, "0-0"}};
+    } cases[] = {{1, 6, "6-3"}, {1, 6, "1-0"}, {1, 6, "4-1"}, {-1, -1, "0-0"}, {-2, -2, "6-6"}};
     for (const Case& c : cases) {
         RoundEnd t;
         t.Give(0, "5-5");
