@@ -11,9 +11,14 @@ class PlayedTilesTallyMap {
 public:
     void removeTile(DominoValues domino) { removeTile(domino.firstValue, domino.secondValue); }
     // Numbers outside 0..6 are ignored (they name no tile).
-    void removeTile(int firstValue, int secondValue) {
-        if (IsPip(firstValue) && IsPip(secondValue))
-            tiles &= ~(Bit(firstValue, secondValue) | Bit(secondValue, firstValue));
+    void removeTile(int firstValue, int secondValue) { removeTiles(TileBits(firstValue, secondValue)); }
+    // Removes every tile of `tileBits` (TileBits of each, or-ed together):
+    // the same as removing them one by one.
+    void removeTiles(uint64_t tileBits) { tiles &= ~tileBits; }
+    // The bits of a-b and b-a; none for numbers outside 0..6.
+    static uint64_t TileBits(int firstValue, int secondValue) {
+        return IsPip(firstValue) && IsPip(secondValue) ? Bit(firstValue, secondValue) | Bit(secondValue, firstValue)
+                                                       : 0;
     }
     // The seat holds no tile of `number`.
     void removeCompleteSuit(int number) {

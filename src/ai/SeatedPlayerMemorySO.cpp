@@ -15,22 +15,30 @@ void SeatedPlayerMemorySO::OnEnable() {
     playersMemory.emplace_back(partnerPlayerSeat);
     playersMemory.emplace_back(immediateNextOpponentPlayerSeat);
     playersMemory.emplace_back(furtherOpponentPlayerSeat);
+    const PlayerSeatEnumSO* const seats[] = {identifyingPlayerSeat, partnerPlayerSeat, immediateNextOpponentPlayerSeat,
+                                             furtherOpponentPlayerSeat};
+    entriesFollowSeats = true;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (seats[i] == seats[j]) entriesFollowSeats = false;
 }
 
 void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSetSO* playerHand) {
-    // Tile by tile, each tile's numbers read once: the entries do not depend
-    // on one another, so this gives what entry by entry would.
+    // Tile by tile, each tile's numbers read once: the owner's entries count
+    // them as they come; the tiles the other entries lose are gathered and
+    // cleared at once (clearing tiles in any order gives the same map).
+    uint64_t dealt = 0;
     for (const DominoTileValues* tile : playerHand->items) {
         const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
+        dealt |= PlayedTilesTallyMap::TileBits(first, second);
         for (PlayerEntityMemory& entry : playersMemory) {
-            if (entry.assignedSeatedPlayerIdentifier == identifyingPlayerSeat) {
-                entry.prioritiesList.addToNumber(first);
-                if (first != second) entry.prioritiesList.addToNumber(second);
-            } else {
-                entry.playedTilesMap.removeTile(first, second);
-            }
+            if (entry.assignedSeatedPlayerIdentifier != identifyingPlayerSeat) continue;
+            entry.prioritiesList.addToNumber(first);
+            if (first != second) entry.prioritiesList.addToNumber(second);
         }
     }
+    for (PlayerEntityMemory& entry : playersMemory)
+        if (entry.assignedSeatedPlayerIdentifier != identifyingPlayerSeat) entry.playedTilesMap.removeTiles(dealt);
 }
 
 void SeatedPlayerMemorySO::ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
@@ -60,24 +68,26 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
     // The tile's numbers are read once for the questions below.
     const DominoTileValues* tile = turnPlayDecision.DominoTile();
     const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
-    PlayerEntityMemory* played = GetMemoryForPlayerSeat(targetPlayer);
+    const int playedAt = EntryPlaceOf(targetPlayer);
     PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(targetPlayer);
-    PlayerEntityMemory* partner = GetMemoryForPlayerSeat(partnerSeat);
+    const int partnerAt = EntryPlaceOf(partnerSeat);
     const int playedNumber = turnPlayDecision.TableSide()->tableSideValue.Value();
     const int otherNumber = unplayedTableSide->tableSideValue.Value();
 
-    if (played && partner && first != second && playedNumber != otherNumber) {
+    PlayerEntityMemory* const played = playedAt < 0 ? nullptr : &playersMemory[static_cast<size_t>(playedAt)];
+    if (played && partnerAt >= 0 && first != second && playedNumber != otherNumber) {
+        const PlayerEntityMemory& partner = playersMemory[static_cast<size_t>(partnerAt)];
         // Has the seat shown it holds nothing of the other end's number? It
         // would have kept a good number of its team open, or (not on team
         // lead) followed its partner's numbers.
         // (The questions change nothing: each is asked only when its answer counts.)
         const auto teamFavours = [&](int number) {
             return played->NumberIsWithinPrioritiesForAssignedPlayer(number) ||
-                   partner->NumberIsWithinPrioritiesForAssignedPlayer(number);
+                   partner.NumberIsWithinPrioritiesForAssignedPlayer(number);
         };
         const bool keptGoodNumber = teamFavours(playedNumber) && !teamFavours(otherNumber);
-        const int partnerTop = partner->prioritiesList.getTopNumber();
-        const int partnerSecond = partner->prioritiesList.getSecondNumber();
+        const int partnerTop = partner.prioritiesList.getTopNumber();
+        const int partnerSecond = partner.prioritiesList.getSecondNumber();
         const bool followedPartner =
             playedNumber == partnerTop || (playedNumber == partnerSecond && otherNumber != partnerTop);
         if (keptGoodNumber ||

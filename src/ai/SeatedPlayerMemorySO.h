@@ -46,9 +46,8 @@ public:
 
     // Null for a seat that is not one of the four.
     PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {
-        for (PlayerEntityMemory& entry : playersMemory)
-            if (entry.assignedSeatedPlayerIdentifier == playerSeat) return &entry;
-        return nullptr;
+        const int place = EntryPlaceOf(playerSeat);
+        return place < 0 ? nullptr : &playersMemory[static_cast<size_t>(place)];
     }
     PlayerEntityMemory* GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat);
 
@@ -63,6 +62,20 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    // The place in playersMemory of the first entry for `playerSeat`, or -1.
+    int EntryPlaceOf(const PlayerSeatEnumSO* playerSeat) const {
+        if (entriesFollowSeats) {
+            // Four different seats, entries in their order: the place follows
+            // from four comparisons, without a search.
+            const int place = (playerSeat == partnerPlayerSeat ? 1 : 0) +
+                              (playerSeat == immediateNextOpponentPlayerSeat ? 2 : 0) +
+                              (playerSeat == furtherOpponentPlayerSeat ? 3 : 0);
+            return place > 0 || playerSeat == identifyingPlayerSeat ? place : -1;
+        }
+        for (size_t i = 0; i < playersMemory.size(); ++i)
+            if (playersMemory[i].assignedSeatedPlayerIdentifier == playerSeat) return static_cast<int>(i);
+        return -1;
+    }
     PlayerSeatEnumSO* GetPartnerPlayerSeatForPlayerSeat(PlayerSeatEnumSO* playerSeat) const;
     bool ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer);
     void ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
@@ -72,4 +85,8 @@ private:
 
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;
+    // Set by OnEnable, the only change to playersMemory: the entries are the
+    // four seat fields in order, four different seats (the seat fields are
+    // configuration and do not change after it).
+    bool entriesFollowSeats = false;
 };
