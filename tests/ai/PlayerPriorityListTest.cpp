@@ -113,6 +113,11 @@ TEST(PlayerPriorityList, RanksAsThePlainSortAfterEveryCount) {
                     << "range " << range << ", run " << run << ", step " << step;
                 for (size_t i = 0; i < plain.numbers.size(); ++i)
                     ASSERT_EQ(list.CountOf(plain.numbers[i]), plain.counts[i]);
+                // The ranks the computer players read, short lists falling back.
+                const auto rank = [&](size_t r) { return plain.numbers[std::min(r, plain.numbers.size() - 1)]; };
+                ASSERT_EQ(list.getTopNumber(), rank(0)) << "range " << range << ", run " << run << ", step " << step;
+                ASSERT_EQ(list.getSecondNumber(), rank(1));
+                ASSERT_EQ(list.getThirdNumber(), rank(2));
             }
         }
     }
