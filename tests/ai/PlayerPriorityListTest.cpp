@@ -123,6 +123,25 @@ TEST(PlayerPriorityList, RanksAsThePlainSortAfterEveryCount) {
     }
 }
 
+TEST(PlayerPriorityList, RanksAsThePlainSortOverThousandsOfCounts) {
+    // Long enough for the list to number its ties afresh several times, then
+    // a made-up number, after which the list ranks its entries the plain way.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(-1, 6);
+    PlayerPriorityList list;
+    PlainRanking plain;
+    for (int step = 0; step < 30000; ++step) {
+        const int number = step == 20000 ? 99 : pick(random);
+        list.addToNumber(number);
+        plain.Add(number);
+        if (step % 97 != 96 && step != 20000) continue;
+        ASSERT_EQ(list.OrderedNumbers(), plain.numbers) << "step " << step;
+        ASSERT_EQ(list.getTopNumber(), plain.numbers[0]) << "step " << step;
+        ASSERT_EQ(list.getSecondNumber(), plain.numbers[1]) << "step " << step;
+        ASSERT_EQ(list.getThirdNumber(), plain.numbers[2]) << "step " << step;
+    }
+}
+
 TEST(PlayedTilesTallyMap, RemovesSymmetricallyAndListsPassNumbers) {
     PlayedTilesTallyMap map;
     EXPECT_TRUE(map.getListOfPassNumbers().empty());
