@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -19,10 +20,32 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 void ParticleBurst::Play() {
-    const Vec2 origin = Owner().Position().xy();
     const int n = std::max(0, count);
     if (n == 0) return;
-    particles_.reserve(particles_.size() + static_cast<size_t>(n));
+    Emission e;
+    e.origin = Owner().Position().xy();
+    e.random = random_;
+    e.count = n;
+    e.lifetime = lifetime;
+    e.lifetimeVariation = lifetimeVariation;
+    e.minimumSpeed = minimumSpeed;
+    e.maximumSpeed = maximumSpeed;
+    e.emitRadius = emitRadius;
+    // The same three draws a particle as Emit makes, for the longest
+    // lifetime and to leave the generator where the next burst starts.
+    e.longestLifetime = 0;
+    for (int i = 0; i < n; ++i) {
+        random_.NextU32();
+        random_.NextU32();
+        e.longestLifetime = std::max(e.longestLifetime,
+                                     std::max(0.01f, lifetime + random_.Range(-lifetimeVariation, lifetimeVariation)));
+    }
+    emissions_.push_back(e);
+}
+
+void ParticleBurst::Emit(const Emission& e) const {
+    Random random = e.random;
+    const int n = e.count;
     // Evenly spread directions with a little jitter look fuller than purely
     // random ones for so few particles. Each direction is the last one turned
     // by one step (no trigonometry per particle), then nudged sideways.
@@ -31,18 +54,63 @@ void ParticleBurst::Play() {
     Vec2 spoke{1, 0};
     const float jitter = 0.35f * step;
     for (int i = 0; i < n; ++i) {
-        const float nudge = random_.Range(-jitter, jitter);
+        const float nudge = random.Range(-jitter, jitter);
         Vec2 direction{spoke.x - spoke.y * nudge, spoke.y + spoke.x * nudge};
         const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
         direction = direction * (1.0f / length);
         Particle p;
-        p.position = origin + direction * emitRadius;
-        p.velocity = direction * random_.Range(minimumSpeed, std::max(minimumSpeed, maximumSpeed));
-        p.lifetime = std::max(0.01f, lifetime + random_.Range(-lifetimeVariation, lifetimeVariation));
+        p.position = e.origin + direction * e.emitRadius;
+        p.velocity = direction * random.Range(e.minimumSpeed, std::max(e.minimumSpeed, e.maximumSpeed));
+        p.lifetime = std::max(0.01f, e.lifetime + random.Range(-e.lifetimeVariation, e.lifetimeVariation));
         p.rotationDegrees = static_cast<float>(i) * step * 180 / kPi;
         particles_.push_back(p);
         spoke = {spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c};
     }
+}
+
+void ParticleBurst::CatchUp() const {
+    if (steps_.empty() && (emissions_.empty() || emissions_.back().emitted)) return;
+    // Emissions not yet emitted are the last ones played, so their particles
+    // go after all the others, in the order played.
+    size_t read = 0, write = 0;
+    for (Emission& e : emissions_) {
+        if (!e.emitted) {
+            Emit(e);
+            e.emitted = true;
+        }
+        const size_t end = read + static_cast<size_t>(e.count);
+        const size_t firstStep = steps_.size() - e.unapplied;
+        int alive = 0;
+        for (; read < end; ++read) {
+            Particle p = particles_[read];
+            for (size_t k = firstStep; k < steps_.size(); ++k) {
+                const Step& step = steps_[k];
+                p.age += step.seconds;
+                p.velocity = p.velocity * step.keep;
+                p.velocity.y -= step.fall;
+                p.position = p.position + p.velocity * step.seconds;
+            }
+            if (p.age >= p.lifetime) continue;
+            particles_[write++] = p;
+            ++alive;
+        }
+        e.count = alive;
+        e.unapplied = 0;
+    }
+    particles_.resize(write);
+    std::erase_if(emissions_, [](const Emission& e) { return e.count == 0; });
+    steps_.clear();
+}
+
+const std::vector<ParticleBurst::Particle>& ParticleBurst::Particles() const {
+    CatchUp();
+    return particles_;
+}
+
+void ParticleBurst::Clear() {
+    particles_.clear();
+    emissions_.clear();
+    steps_.clear();
 }
 
 float ParticleBurst::SizeOf(const Particle& p) const {
@@ -56,20 +124,35 @@ Rgba ParticleBurst::ColorOf(const Particle& p) const {
 }
 
 void ParticleBurst::Update() {
-    if (particles_.empty()) return;
+    if (emissions_.empty()) return;
     const float dt = GetWorld().GetTime().DeltaTime();
-    const float keep = std::max(0.0f, 1.0f - drag * dt);
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity = p.velocity * keep;
-        p.velocity.y -= gravity * dt;
-        p.position = p.position + p.velocity * dt;
+    steps_.push_back({dt, std::max(0.0f, 1.0f - drag * dt), gravity * dt});
+    // Every particle of an emission has its age: once that is past the
+    // longest lifetime, all are gone, whether worked out or not.
+    size_t first = 0, unapplied = 0;
+    for (size_t i = 0; i < emissions_.size();) {
+        Emission& e = emissions_[i];
+        e.age += dt;
+        ++e.unapplied;
+        const size_t particles = e.emitted ? static_cast<size_t>(e.count) : 0;
+        if (e.age >= e.longestLifetime) {
+            const auto from = particles_.begin() + static_cast<std::ptrdiff_t>(first);
+            particles_.erase(from, from + static_cast<std::ptrdiff_t>(particles));
+            emissions_.erase(emissions_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        first += particles;
+        unapplied = std::max(unapplied, e.unapplied);
+        ++i;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // Only the frames some emission has not yet had are kept.
+    if (steps_.size() > 2 * unapplied + 16)
+        steps_.erase(steps_.begin(), steps_.end() - static_cast<std::ptrdiff_t>(unapplied));
 }
 
 void ParticleBurst::AddDrawCommands(DrawList& list) const {
     if (!sprite) return;
+    CatchUp();
     for (const Particle& p : particles_) {
         const float size = SizeOf(p);
         list.AddWorldSprite(sprite->picture, p.position, {size, size}, p.rotationDegrees, ColorOf(p), sortingOrder);

@@ -18,6 +18,11 @@ class TypeRegistry;
 // colour over its lifetime. Particles live in world space once emitted, so
 // moving the emitter afterwards leaves them where they fly. Drawn through
 // the draw list; headless worlds only keep their state.
+//
+// The particles are worked out only when someone looks at them (a draw, or
+// Particles()): until then a burst is kept as its emission and the frames
+// since, so a world that never draws does no work per particle. Looking
+// gives, to the bit, what moving every particle at every frame gives.
 class ParticleBurst : public Component, public DrawListContributor {
 public:
     struct Particle {
@@ -46,8 +51,9 @@ public:
 
     // Emits `count` particles at once.
     void Play();
-    void Clear() { particles_.clear(); }
-    const std::vector<Particle>& Particles() const { return particles_; }
+    void Clear();
+    // The particles alive, in the order they were emitted.
+    const std::vector<Particle>& Particles() const;
     // Size and colour of a particle at its age.
     float SizeOf(const Particle& p) const;
     Rgba ColorOf(const Particle& p) const;
@@ -60,7 +66,39 @@ protected:
     void Update() override;
 
 private:
-    std::vector<Particle> particles_;
+    // What one Play emitted: the settings and the generator's state it
+    // emitted with (its particles are drawn from them when first looked at),
+    // and the frames it has lived through. Its particles all share one age.
+    struct Emission {
+        Vec2 origin;
+        Random random;
+        // The particles to emit; once emitted, those of them still alive.
+        int count = 0;
+        float lifetime = 0, lifetimeVariation = 0, minimumSpeed = 0, maximumSpeed = 0, emitRadius = 0;
+        // The longest lifetime among its particles.
+        float longestLifetime = 0;
+        float age = 0;
+        bool emitted = false;  // its particles are in particles_
+        // The last `unapplied` frames of steps_ are not yet applied to them.
+        size_t unapplied = 0;
+    };
+    // One frame's motion as Update found it.
+    struct Step {
+        float seconds;
+        float keep;  // the share of the speed kept
+        float fall;  // the speed gravity takes off
+    };
+
+    void Emit(const Emission& emission) const;
+    // Brings particles_ up to date with every frame lived.
+    void CatchUp() const;
+
+    // Brought up to date on demand (see CatchUp), hence mutable. Emissions
+    // are in the order played, those not yet emitted last; particles_ holds
+    // the emitted ones' particles in the same order.
+    mutable std::vector<Particle> particles_;
+    mutable std::vector<Emission> emissions_;
+    mutable std::vector<Step> steps_;
     Random random_{0xb0a57};  // its own numbers, so effects leave the game's draws alone
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -48,4 +50,58 @@ TEST(ParticleBurst, BurstFliesOutFadesAndEndsWithinItsLifetime) {
     EXPECT_EQ(engine::DrawList::Build(world).Size(), 0u);
     // Effects draw their own numbers.
     EXPECT_EQ(world.GetRandom().NextU32(), untouched.GetRandom().NextU32());
+}
+
+namespace {
+
+struct BurstWorld {
+    engine::World world{3};
+    engine::SceneObject* emitter = world.CreateObject("Emitter");
+    engine::ParticleBurst* burst = emitter->AddComponent<engine::ParticleBurst>();
+    BurstWorld() {
+        burst->gravity = 2.0f;
+        burst->lifetimeVariation = 0.3f;
+    }
+};
+
+void ExpectSameParticles(const engine::ParticleBurst& a, const engine::ParticleBurst& b, int frame) {
+    const auto& pa = a.Particles();
+    const auto& pb = b.Particles();
+    ASSERT_EQ(pa.size(), pb.size()) << "frame " << frame;
+    for (size_t i = 0; i < pa.size(); ++i) {
+        EXPECT_EQ(pa[i].position, pb[i].position) << "frame " << frame << " particle " << i;
+        EXPECT_EQ(pa[i].velocity, pb[i].velocity) << "frame " << frame << " particle " << i;
+        EXPECT_EQ(pa[i].age, pb[i].age) << "frame " << frame << " particle " << i;
+        EXPECT_EQ(pa[i].lifetime, pb[i].lifetime) << "frame " << frame << " particle " << i;
+        EXPECT_EQ(pa[i].rotationDegrees, pb[i].rotationDegrees) << "frame " << frame << " particle " << i;
+    }
+}
+
+}  // namespace
+
+// Particles looked at only now and then come out exactly as those looked at
+// every frame: bursts overlapping, dying at different times, frames of
+// different lengths, the emitter moving between bursts.
+TEST(ParticleBurst, ParticlesLookedAtLateEqualThoseFollowedEveryFrame) {
+    BurstWorld watched, unwatched;
+    const float frames[] = {0.016f, 0.016f, 0.0f, 0.05f, 0.016f, 0.2f, 0.016f, 0.033f};
+    size_t peak = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 7 == 0 && frame < 300) {
+            const engine::Vec3 at{static_cast<float>(frame % 5), static_cast<float>(frame % 3), 0};
+            for (BurstWorld* w : {&watched, &unwatched}) {
+                w->emitter->SetPosition(at);
+                w->burst->Play();
+            }
+        }
+        const float dt = frames[static_cast<size_t>(frame) % std::size(frames)];
+        watched.world.Step(dt);
+        unwatched.world.Step(dt);
+        peak = std::max(peak, watched.burst->Particles().size());
+        if (frame % 61 == 0 || frame == 150 || frame == 151)
+            ExpectSameParticles(*watched.burst, *unwatched.burst, frame);
+    }
+    EXPECT_GT(peak, 14u);  // bursts overlapped
+    EXPECT_TRUE(unwatched.burst->Particles().empty());
+    ExpectSameParticles(*watched.burst, *unwatched.burst, 400);
 }
