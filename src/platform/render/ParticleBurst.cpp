@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -19,32 +20,29 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
+// Each particle draws three numbers: its nudge, its speed and its lifetime.
+constexpr uint64_t kDrawsPerParticle = 3;
+
 void ParticleBurst::Play() {
     const int n = std::max(0, count);
     if (n == 0) return;
     Emission e;
     e.origin = Owner().Position().xy();
-    e.random = random_;
+    e.skippedDraws = std::exchange(skippedDraws_, 0);
     e.count = n;
     e.lifetime = lifetime;
     e.lifetimeVariation = lifetimeVariation;
     e.minimumSpeed = minimumSpeed;
     e.maximumSpeed = maximumSpeed;
     e.emitRadius = emitRadius;
-    // The same three draws a particle as Emit makes, for the longest
-    // lifetime and to leave the generator where the next burst starts.
-    e.longestLifetime = 0;
-    for (int i = 0; i < n; ++i) {
-        random_.NextU32();
-        random_.NextU32();
-        e.longestLifetime = std::max(e.longestLifetime,
-                                     std::max(0.01f, lifetime + random_.Range(-lifetimeVariation, lifetimeVariation)));
-    }
+    // A lifetime is drawn between lifetime - variation and lifetime +
+    // variation, and float rounding keeps it within them.
+    e.lifetimeBound = std::max(0.01f, lifetime + std::fabs(lifetimeVariation));
     emissions_.push_back(e);
 }
 
 void ParticleBurst::Emit(const Emission& e) const {
-    Random random = e.random;
+    for (uint64_t i = 0; i < e.skippedDraws; ++i) random_.NextU32();
     const int n = e.count;
     // Evenly spread directions with a little jitter look fuller than purely
     // random ones for so few particles. Each direction is the last one turned
@@ -54,18 +52,28 @@ void ParticleBurst::Emit(const Emission& e) const {
     Vec2 spoke{1, 0};
     const float jitter = 0.35f * step;
     for (int i = 0; i < n; ++i) {
-        const float nudge = random.Range(-jitter, jitter);
+        const float nudge = random_.Range(-jitter, jitter);
         Vec2 direction{spoke.x - spoke.y * nudge, spoke.y + spoke.x * nudge};
         const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
         direction = direction * (1.0f / length);
         Particle p;
         p.position = e.origin + direction * e.emitRadius;
-        p.velocity = direction * random.Range(e.minimumSpeed, std::max(e.minimumSpeed, e.maximumSpeed));
-        p.lifetime = std::max(0.01f, e.lifetime + random.Range(-e.lifetimeVariation, e.lifetimeVariation));
+        p.velocity = direction * random_.Range(e.minimumSpeed, std::max(e.minimumSpeed, e.maximumSpeed));
+        p.lifetime = std::max(0.01f, e.lifetime + random_.Range(-e.lifetimeVariation, e.lifetimeVariation));
         p.rotationDegrees = static_cast<float>(i) * step * 180 / kPi;
         particles_.push_back(p);
         spoke = {spoke.x * c - spoke.y * s, spoke.x * s + spoke.y * c};
     }
+}
+
+void ParticleBurst::SkipUnseen(size_t index) {
+    const Emission& e = emissions_[index];
+    const uint64_t draws = e.skippedDraws + kDrawsPerParticle * static_cast<uint64_t>(e.count);
+    // Those after an emission not yet emitted are not emitted either.
+    if (index + 1 < emissions_.size())
+        emissions_[index + 1].skippedDraws += draws;
+    else
+        skippedDraws_ += draws;
 }
 
 void ParticleBurst::CatchUp() const {
@@ -108,6 +116,8 @@ const std::vector<ParticleBurst::Particle>& ParticleBurst::Particles() const {
 }
 
 void ParticleBurst::Clear() {
+    for (size_t i = 0; i < emissions_.size(); ++i)
+        if (!emissions_[i].emitted) SkipUnseen(i);
     particles_.clear();
     emissions_.clear();
     steps_.clear();
@@ -128,14 +138,15 @@ void ParticleBurst::Update() {
     const float dt = GetWorld().GetTime().DeltaTime();
     steps_.push_back({dt, std::max(0.0f, 1.0f - drag * dt), gravity * dt});
     // Every particle of an emission has its age: once that is past the
-    // longest lifetime, all are gone, whether worked out or not.
+    // emission's lifetime bound, all are gone, whether worked out or not.
     size_t first = 0, unapplied = 0;
     for (size_t i = 0; i < emissions_.size();) {
         Emission& e = emissions_[i];
         e.age += dt;
         ++e.unapplied;
         const size_t particles = e.emitted ? static_cast<size_t>(e.count) : 0;
-        if (e.age >= e.longestLifetime) {
+        if (e.age >= e.lifetimeBound) {
+            if (!e.emitted) SkipUnseen(i);
             const auto from = particles_.begin() + static_cast<std::ptrdiff_t>(first);
             particles_.erase(from, from + static_cast<std::ptrdiff_t>(particles));
             emissions_.erase(emissions_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -66,17 +67,18 @@ protected:
     void Update() override;
 
 private:
-    // What one Play emitted: the settings and the generator's state it
-    // emitted with (its particles are drawn from them when first looked at),
-    // and the frames it has lived through. Its particles all share one age.
+    // What one Play emitted: its place and settings, and the frames it has
+    // lived through. Its particles are drawn when first looked at, from the
+    // generator's next numbers after `skippedDraws` (those of bursts before
+    // it that ended unseen). They all share one age.
     struct Emission {
         Vec2 origin;
-        Random random;
+        uint64_t skippedDraws = 0;
         // The particles to emit; once emitted, those of them still alive.
         int count = 0;
         float lifetime = 0, lifetimeVariation = 0, minimumSpeed = 0, maximumSpeed = 0, emitRadius = 0;
-        // The longest lifetime among its particles.
-        float longestLifetime = 0;
+        // No particle of it lives longer.
+        float lifetimeBound = 0;
         float age = 0;
         bool emitted = false;  // its particles are in particles_
         // The last `unapplied` frames of steps_ are not yet applied to them.
@@ -90,16 +92,22 @@ private:
     };
 
     void Emit(const Emission& emission) const;
+    // The generator's numbers an emission not yet emitted would have drawn,
+    // passed on to the next one (or to the next Play) as it goes.
+    void SkipUnseen(size_t index);
     // Brings particles_ up to date with every frame lived.
     void CatchUp() const;
 
     // Brought up to date on demand (see CatchUp), hence mutable. Emissions
     // are in the order played, those not yet emitted last; particles_ holds
-    // the emitted ones' particles in the same order.
+    // the emitted ones' particles in the same order. The generator stands
+    // where the first emission not yet emitted begins (after its skipped
+    // draws), or, with none, `skippedDraws_` before the next Play's.
     mutable std::vector<Particle> particles_;
     mutable std::vector<Emission> emissions_;
     mutable std::vector<Step> steps_;
-    Random random_{0xb0a57};  // its own numbers, so effects leave the game's draws alone
+    mutable Random random_{0xb0a57};  // its own numbers, so effects leave the game's draws alone
+    uint64_t skippedDraws_ = 0;
 };
 
 }  // namespace engine

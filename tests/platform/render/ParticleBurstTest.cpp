@@ -80,8 +80,8 @@ void ExpectSameParticles(const engine::ParticleBurst& a, const engine::ParticleB
 }  // namespace
 
 // Particles looked at only now and then come out exactly as those looked at
-// every frame: bursts overlapping, dying at different times, frames of
-// different lengths, the emitter moving between bursts.
+// every frame: bursts overlapping, dying at different times, some unseen,
+// frames of different lengths, the emitter moving between bursts, a Clear.
 TEST(ParticleBurst, ParticlesLookedAtLateEqualThoseFollowedEveryFrame) {
     BurstWorld watched, unwatched;
     const float frames[] = {0.016f, 0.016f, 0.0f, 0.05f, 0.016f, 0.2f, 0.016f, 0.033f};
@@ -94,6 +94,8 @@ TEST(ParticleBurst, ParticlesLookedAtLateEqualThoseFollowedEveryFrame) {
                 w->burst->Play();
             }
         }
+        if (frame == 200)
+            for (BurstWorld* w : {&watched, &unwatched}) w->burst->Clear();
         const float dt = frames[static_cast<size_t>(frame) % std::size(frames)];
         watched.world.Step(dt);
         unwatched.world.Step(dt);
