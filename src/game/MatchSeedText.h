@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -29,4 +31,21 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Text() as last worked out, and what it was worked out from: it is
+    // worked out again when the match, the key or the texts changed.
+    struct Shown {
+        std::string text;
+        const MatchJournalSO* journal = nullptr;
+        const MatchReviewSO* review = nullptr;
+        uint64_t seed = 0;
+        std::string key;
+        const LocalizationManagerSO* manager = nullptr;
+        uint64_t tableVersion = 0;
+        std::string missingText;
+    };
+    bool ShownIsCurrent(uint64_t seed) const;
+    const std::string& CurrentText();
+    std::optional<Shown> shown_;
 };

@@ -18,9 +18,10 @@ void LocalizationManagerSO::SetLocalizedText(LocalizationDataSO* localizationDat
     for (const LocalizationItem& item : localizationData->items) localizedText.emplace(item.key, item.value);
     loadedLanguage_ = localizationData->language;
     isReady = true;
+    ++tableVersion_;
 }
 
-std::string LocalizationManagerSO::GetLocalizedValue(const std::string& key) const {
+const std::string& LocalizationManagerSO::GetLocalizedValue(const std::string& key) const {
     const auto it = localizedText.find(key);
     return it != localizedText.end() ? it->second : missingTextString;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,8 +53,12 @@ public:
 
     // Replaces the loaded table with the given one and marks the manager ready.
     void SetLocalizedText(LocalizationDataSO* localizationData);
-    // The text for `key` (exact, case-sensitive), or missingTextString.
-    std::string GetLocalizedValue(const std::string& key) const;
+    // The text for `key` (exact, case-sensitive), or missingTextString; the
+    // reference holds until the table or missingTextString changes.
+    const std::string& GetLocalizedValue(const std::string& key) const;
+    // Changes whenever the table does: a text worked out from the table can
+    // be kept until then.
+    uint64_t TableVersion() const { return tableVersion_; }
     bool GetIsReady() const { return isReady; }
     // The language name of the table loaded last; empty before any.
     const std::string& LoadedLanguage() const { return loadedLanguage_; }
@@ -63,6 +68,7 @@ public:
 private:
     std::string loadedLanguage_;
     const LocalizationDataSO* loadedTable_ = nullptr;
+    uint64_t tableVersion_ = 0;
 };
 
 // The world document that makes a table file a LocalizationDataSO asset

@@ -6,7 +6,11 @@
 #include "platform/ui/UIText.h"
 
 void ScoreUIIntValueRefresher::Update() {
-    if (scoreUpdatingEnabled) scoreText->SetText(std::to_string(scoreReference.Value()));
+    if (!scoreUpdatingEnabled || !scoreText) return;
+    const int score = scoreReference.Value();
+    if (written_ && written_->score == score && scoreText->GetText() == written_->text) return;
+    written_ = Written{score, std::to_string(score)};
+    scoreText->SetText(written_->text);
 }
 
 void ScoreUIIntValueRefresher::Register(engine::TypeRegistry& registry) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "model/ValueReferences.h"
 #include "platform/engine/Component.h"
 
@@ -7,7 +10,7 @@ namespace engine {
 class UIText;
 }
 
-// Shows a score, rewritten every frame while updating is enabled.
+// Shows a score, kept up to date every frame while updating is enabled.
 class ScoreUIIntValueRefresher : public engine::Component {
 public:
     bool scoreUpdatingEnabled = true;
@@ -23,4 +26,11 @@ protected:
 private:
     IntReference scoreReference;
     engine::UIText* scoreText = nullptr;
+    // The score last written and its text: while the score is the same and
+    // the text still reads it, there is nothing to write.
+    struct Written {
+        int score;
+        std::string text;
+    };
+    std::optional<Written> written_;
 };

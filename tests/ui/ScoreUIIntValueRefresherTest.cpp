@@ -22,6 +22,10 @@ TEST(ScoreUIIntValueRefresher, FollowsTheScoreWhileEnabledAndCatchesUpAfter) {
     score->value = -12;
     world->Step(kFrame);
     EXPECT_EQ(text->GetText(), "-12");
+    // Text written by someone else is put back even when the score stays.
+    text->SetText("elsewhere");
+    world->Step(kFrame);
+    EXPECT_EQ(text->GetText(), "-12");
 
     refresher->ScoreUpdatingEnabled(false);
     score->value = 1250;
