@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -111,15 +112,17 @@ public:
                 return;
             }
         services_.emplace_back(type, std::move(service));
+        serviceTypes_.push_back(&typeid(T));
     }
-    // A short list looked up many times a frame: the type's name pointer is
-    // compared first (one per type in a program), the names only when that
-    // finds nothing (a type seen from another shared library).
+    // A short list looked up many times a frame: the address of the type's
+    // type_info is compared first (one per type in a program), in a list of
+    // its own, the names only when that finds nothing (a type seen from
+    // another shared library).
     template <class T>
     T* Service() const {
         const std::type_info& type = typeid(T);
-        for (const auto& [t, s] : services_)
-            if (t.name() == type.name()) return static_cast<T*>(s.get());
+        for (size_t i = 0; i < serviceTypes_.size(); ++i)
+            if (serviceTypes_[i] == &type) return static_cast<T*>(services_[i].second.get());
         for (const auto& [t, s] : services_)
             if (t == std::type_index(type)) return static_cast<T*>(s.get());
         return nullptr;
@@ -215,6 +218,7 @@ private:
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
     size_t buildDepth_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::vector<const std::type_info*> serviceTypes_;  // services_'s types as first set, in step with it
     uint64_t servicesVersion_ = 0;
 };
 
