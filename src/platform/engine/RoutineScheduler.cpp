@@ -46,6 +46,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     h.promise().scheduler = this;
     const uint64_t id = nextId_++;
     entries_.push_back({id, h, owner});
+    ownerBits_ |= OwnerBit(owner);
     Resume(entries_.size() - 1);
     Sweep();
     return {id};
@@ -55,16 +56,21 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     bool any = false;
     for (auto& e : entries_)
         if (e.id == handle.id && !e.stopped) any = e.stopped = true;
-    if (any) Sweep();
+    if (!any) return;
+    ended_ = true;
+    Sweep();
 }
 
-// Called for every component that is disabled or destroyed, so it sweeps
-// only when it stopped something.
+// Called for every component that is disabled or destroyed, so it looks
+// only when the owner may have a routine and sweeps only when it stopped one.
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    if ((ownerBits_ & OwnerBit(owner)) == 0) return;
     bool any = false;
     for (auto& e : entries_)
         if (e.owner == owner && !e.stopped) any = e.stopped = true;
-    if (any) Sweep();
+    if (!any) return;
+    ended_ = true;
+    Sweep();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -101,6 +107,7 @@ void RoutineScheduler::Resume(size_t index) {
     ++running_;
     h.resume();
     --running_;
+    if (h.done()) ended_ = true;
 }
 
 void RoutineScheduler::RunFrame() {
@@ -141,12 +148,15 @@ void RoutineScheduler::RunPhysicsStep() {
 }
 
 void RoutineScheduler::Sweep() {
-    if (running_ > 0) return;
-    std::erase_if(entries_, [](Entry& e) {
+    if (running_ > 0 || !ended_) return;
+    ended_ = false;
+    ownerBits_ = 0;
+    std::erase_if(entries_, [this](Entry& e) {
         if (e.stopped || e.handle.done()) {
             e.handle.destroy();
             return true;
         }
+        ownerBits_ |= OwnerBit(e.owner);
         return false;
     });
 }

@@ -111,6 +111,31 @@ TEST(RoutineScheduler, RoutinesAndInvocationsEndWithTheirObject) {
     EXPECT_EQ(calls, 0);
 }
 
+// Many owners, routines ending by themselves, stopped and started again in
+// between: deactivating an object stops exactly its own routines.
+TEST(RoutineScheduler, DeactivatingAnObjectStopsItsRoutinesOnly) {
+    engine::World world;
+    std::vector<engine::SceneObject*> objects;
+    std::vector<Timed*> timed;
+    for (int i = 0; i < 90; ++i) {
+        objects.push_back(world.CreateObject("t" + std::to_string(i)));
+        timed.push_back(objects.back()->AddComponent<Timed>());
+        timed.back()->StartRoutine(timed.back()->WaitFrames(i % 2 ? 1 : 4, "ran"));
+    }
+    world.Step(kDt);  // the odd ones' routines end
+    for (int i = 0; i < 90; i += 2)
+        timed[static_cast<size_t>(i)]->StartRoutine(timed[static_cast<size_t>(i)]->WaitFrames(2, "late"));
+    for (int i = 0; i < 90; i += 3) objects[static_cast<size_t>(i)]->SetActive(false);
+    for (int f = 0; f < 5; ++f) world.Step(kDt);
+    for (size_t i = 0; i < timed.size(); ++i) {
+        std::vector<std::string> expected;
+        if (i % 2) expected.push_back("ran@1");
+        if (i % 2 == 0 && i % 3 != 0) expected = {"late@3", "ran@4"};
+        EXPECT_EQ(timed[i]->journal, expected) << i;
+    }
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
 TEST(RoutineScheduler, EachInvokeRunsOnceAfterItsDelay) {
     engine::World world;
     auto* t = world.CreateObject("t")->AddComponent<Timed>();
