@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "ai/AIBrainSO.h"
 #include "ai/ComputerTurn.h"
@@ -13,10 +14,20 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
+namespace {
+// The memory as a SeatedPlayerMemorySO, or null. The program and its tests
+// link every class statically, so the exact type is told by the address of
+// its type_info, without the cast's search (asked at every computer turn).
+SeatedPlayerMemorySO* AsSeatedPlayerMemory(SeatMemorySO* memory) {
+    if (memory && &typeid(*memory) == &typeid(SeatedPlayerMemorySO)) return static_cast<SeatedPlayerMemorySO*>(memory);
+    return dynamic_cast<SeatedPlayerMemorySO*>(memory);
+}
+}  // namespace
+
 void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, SeatMemorySO* seatMemory,
                                           GameEventSO* turnEndEvent) {
     // A memory of another kind counts as none: the fallback below reports it.
-    auto* const playerMemory = dynamic_cast<SeatedPlayerMemorySO*>(seatMemory);
+    auto* const playerMemory = AsSeatedPlayerMemory(seatMemory);
     if (playerMemory && startingState && !OwnsState(playerMemory->stateMachineCurrentState))
         playerMemory->stateMachineCurrentState = startingState;
 

@@ -5,12 +5,10 @@
 
 void TurnDecisionContext::ReadPositionNow() {
     room_.numbers.Read(hand_);
-    room_.endNumbers.clear();
-    room_.endFits.clear();
+    room_.ends.clear();
     for (const TableSideEnumSO* end : ends_) {
         const int number = end->tableSideValue.Value();
-        room_.endNumbers.push_back(number);
-        room_.endFits.push_back(room_.numbers.FittingOn(number));
+        room_.ends.push_back({number, room_.numbers.FittingOn(number)});
     }
     positionRead_ = true;
 }

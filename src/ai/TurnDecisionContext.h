@@ -13,9 +13,13 @@ class TableSideEnumSO;
 // so that a decision allocates nothing once the room has grown. What it
 // holds is read afresh by every decision, never carried to the next one.
 struct TurnDecisionRoom {
+    // An open end as the decision found it: its number and the tiles that fit it.
+    struct End {
+        int number;
+        HandNumbers::Mask fits;
+    };
     HandNumbers numbers;
-    std::vector<int> endNumbers;
-    std::vector<HandNumbers::Mask> endFits;
+    std::vector<End> ends;  // in the order of the decision's ends
 };
 
 // What one decision of a computer seat works from: its hand, the open ends
@@ -48,11 +52,11 @@ public:
     // The number the e-th end of Ends() shows, and the hand's tiles that fit it.
     int EndNumber(size_t e) {
         ReadPosition();
-        return room_.endNumbers[e];
+        return room_.ends[e].number;
     }
     Mask EndFits(size_t e) {
         ReadPosition();
-        return room_.endFits[e];
+        return room_.ends[e].fits;
     }
     // The same for an end named by itself (read afresh if it is not one of Ends()).
     int NumberOf(const TableSideEnumSO* end) {
