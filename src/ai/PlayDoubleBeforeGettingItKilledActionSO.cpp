@@ -12,7 +12,7 @@ std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(Tur
     for (size_t e = 0; e < turn.Ends().size(); ++e) {
         for (HandNumbers::Mask doubles = turn.EndFits(e) & hand.Doubles(); doubles; doubles &= doubles - 1) {
             const HandNumbers::Tile& tile = hand.FirstOf(doubles);
-            const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(tile.first);
+            const int onTable = turn.TilesWithNumberIn(*playedDominoesOnTable, tile.first);
             const int inHand = hand.TilesWithNumber(tile.first);
             if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
             return TurnPlayDecision(tile.tile, turn.Ends()[e]);

@@ -6,14 +6,13 @@
 #include "platform/engine/TypeRegistry.h"
 
 std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
-    const HandNumbers& hand = turn.Numbers();
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
     // answer is the same in either order).
     for (size_t i = 0; i < 2; ++i) {
         const int number = turn.EndNumber(i);
         const int other = turn.EndNumber((i + 1) % 2);
-        if (!CanLockGameOnTableSide(number, other, hand)) continue;
+        if (!CanLockGameOnTableSide(number, other, turn)) continue;
         const int own = turn.Hand().GetCurrentSetTotalScore();
         if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
         return TurnPlayDecision(turn.Hand().GetDominoTileFromSetWithValues(number, other), turn.Ends()[i]);
@@ -29,14 +28,15 @@ float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
 }
 
 bool TryToLockGameActionSO::CanLockGameOnTableSide(int sideNumber, int otherSideNumber,
-                                                   const HandNumbers& playerHand) const {
+                                                   TurnDecisionContext& turn) const {
     const int x = sideNumber;
     const int n = otherSideNumber;
     // Either way the hand needs the x-n tile; the short hand is asked before
     // the table is counted.
-    if (!playerHand.HoldsTile(x, n)) return false;
-    const int onTable = playedDominoesOnTable->GetAmountOfDominoesInSetWithNumber(n);
-    return onTable == 6 || (onTable == 5 && playerHand.HoldsDouble(n));
+    const HandNumbers& hand = turn.Numbers();
+    if (!hand.HoldsTile(x, n)) return false;
+    const int onTable = turn.TilesWithNumberIn(*playedDominoesOnTable, n);
+    return onTable == 6 || (onTable == 5 && hand.HoldsDouble(n));
 }
 
 void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {

@@ -4,7 +4,6 @@
 #include "model/ValueReferences.h"
 
 class DominoesRuntimeSetSO;
-class HandNumbers;
 
 // Closes the game (both ends showing a number of which no tile is left to the
 // other seats) when the own hand's pips are at most the average left per hand.
@@ -21,7 +20,7 @@ public:
 private:
     // Pips not yet on the table per hand (integer division); 0 without hands.
     float GetCalculatedScoreAverageForPlayerHands() const;
-    bool CanLockGameOnTableSide(int sideNumber, int otherSideNumber, const HandNumbers& playerHand) const;
+    bool CanLockGameOnTableSide(int sideNumber, int otherSideNumber, TurnDecisionContext& turn) const;
 
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
     DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles

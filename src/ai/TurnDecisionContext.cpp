@@ -1,6 +1,8 @@
 #include "ai/TurnDecisionContext.h"
 
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
+#include "model/DominoTileValues.h"
+#include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
 void TurnDecisionContext::ReadPositionNow() {
@@ -11,6 +13,22 @@ void TurnDecisionContext::ReadPositionNow() {
         room_.ends.push_back({number, room_.numbers.FittingOn(number)});
     }
     positionRead_ = true;
+}
+
+int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int number) {
+    if (number < 0 || number > 6 || (countedSet_ && countedSet_ != &set))
+        return set.GetAmountOfDominoesInSetWithNumber(number);
+    if (!countedSet_) {
+        // A tile carries a pip number when it shows it: a double counts once.
+        room_.setCounts.fill(0);
+        for (const DominoTileValues* tile : set.items) {
+            const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
+            if (first >= 0 && first <= 6) ++room_.setCounts[static_cast<size_t>(first)];
+            if (second != first && second >= 0 && second <= 6) ++room_.setCounts[static_cast<size_t>(second)];
+        }
+        countedSet_ = &set;
+    }
+    return room_.setCounts[static_cast<size_t>(number)];
 }
 
 int TurnDecisionContext::NumberNow(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "ai/HandNumbers.h"
@@ -20,6 +21,8 @@ struct TurnDecisionRoom {
     };
     HandNumbers numbers;
     std::vector<End> ends;  // in the order of the decision's ends
+    // How many tiles of one other set (the table's) carry each pip number.
+    std::array<int, 7> setCounts{};
 };
 
 // What one decision of a computer seat works from: its hand, the open ends
@@ -66,6 +69,12 @@ public:
     }
     Mask FitsOn(const TableSideEnumSO* end) { return Numbers().FittingOn(NumberOf(end)); }
 
+    // As set.GetAmountOfDominoesInSetWithNumber(number), for a set other than
+    // the hand (the tiles on the table): one set's pip counts are taken in one
+    // pass on the first ask and kept for the decision; other sets and numbers
+    // that are no pip are asked of the set.
+    int TilesWithNumberIn(const DominoesRuntimeSetSO& set, int number);
+
     // The open end `analyser` suggests for the seat, and the other one (the
     // only end when there is one).
     TableSideEnumSO* SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
@@ -84,6 +93,7 @@ private:
 
     TurnDecisionRoom& room_;
     bool positionRead_ = false;
+    const DominoesRuntimeSetSO* countedSet_ = nullptr;           // whose counts room_.setCounts holds
     const SeatedPlayerMemoryAnalizerSO* suggestedBy_ = nullptr;  // null until an analyser is asked
     TableSideEnumSO* suggested_ = nullptr;
 };

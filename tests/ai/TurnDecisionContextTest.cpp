@@ -45,3 +45,20 @@ TEST(TurnDecisionContext, OneOpenEndIsBothSuggestedAndDiscouraged) {
     EXPECT_EQ(turn.NumberOf(t.side[0]), 2);
     EXPECT_EQ(turn.FitsOn(t.side[0]), 0b1u);
 }
+
+TEST(TurnDecisionContext, CountsAnotherSetsNumbersAsTheSetDoesForTheWholeDecision) {
+    AiTable t;
+    t.Fill(t.table, {{6, 6}, {6, 2}, {2, 2}, {5, 1}});
+    t.Fill(t.full, {{6, 3}});
+    TurnDecisionRoom room;
+    TurnDecisionContext turn(*t.hand[0], t.ends, *t.memory, room);
+    for (int n = -3; n <= 8; ++n)
+        EXPECT_EQ(turn.TilesWithNumberIn(*t.table, n), t.table->GetAmountOfDominoesInSetWithNumber(n)) << n;
+    // A second set is asked of itself; the first one's counts stay.
+    EXPECT_EQ(turn.TilesWithNumberIn(*t.full, 6), 1);
+    EXPECT_EQ(turn.TilesWithNumberIn(*t.table, 6), 2);
+    // The next decision counts afresh.
+    t.Fill(t.table, {{6, 6}});
+    TurnDecisionContext next(*t.hand[0], t.ends, *t.memory, room);
+    EXPECT_EQ(next.TilesWithNumberIn(*t.table, 2), 0);
+}
