@@ -106,11 +106,23 @@ void BM_CreateAndDealRoundTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndDealRoundTiles);
 
+// The arena's world: the documents of computer-only tables.
+std::unique_ptr<engine::World> LogicOnlyGameWorld() {
+    std::vector<engine::ConfigError> errors;
+    const auto documents = LogicOnlyWorldDocuments(DOMINOES_CONFIG_DIR, errors);
+    auto world = errors.empty() ? CreateGameWorldFromDocuments(documents, 7, errors) : nullptr;
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    if (!world) std::abort();
+    world->GetLog().SetEcho(false);
+    return world;
+}
+
 // The next round's scene from the real configuration: the change at the end
 // of a frame and the frames up to the deal (tiles made and dealt), renewed
-// in place or built anew (argument 0).
+// in place or built anew (first argument 0), of the full scene or of the
+// arena's logic-only one (second argument 1).
 void BM_NextRoundScene(benchmark::State& state) {
-    auto world = GameWorld();
+    auto world = state.range(1) != 0 ? LogicOnlyGameWorld() : GameWorld();
     world->SetRenewScenesInPlace(state.range(0) != 0);
     world->LoadScene("Game");
     for (int i = 0; i < 3; ++i) world->Step(0);
@@ -118,8 +130,12 @@ void BM_NextRoundScene(benchmark::State& state) {
         world->ChangeToScene("Game");
         for (int i = 0; i < 3; ++i) world->Step(0);
     }
+    size_t components = 0;
+    for (engine::SceneObject* o : world->AllObjects()) components += o->Components().size();
+    state.counters["objects"] = static_cast<double>(world->AllObjects().size());
+    state.counters["components"] = static_cast<double>(components);
 }
-BENCHMARK(BM_NextRoundScene)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextRoundScene)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // One frame of the Game scene once the round has been set up and nothing is
 // due (the first turn waits out its delay).

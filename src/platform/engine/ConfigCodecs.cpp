@@ -39,6 +39,19 @@ bool SplitCall(const std::string& call, char& prefix, std::string& id, std::stri
     return true;
 }
 
+// True when a value names a scene object or component somewhere ("#id"):
+// what it sets then differs from one build to the next.
+bool MentionsSceneId(const Json& v) {
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        return !s.empty() && s[0] == '#';
+    }
+    if (v.is_structured())
+        for (const Json& e : v)
+            if (MentionsSceneId(e)) return true;
+    return false;
+}
+
 std::string OperationNames(const ClassInfo& cls) {
     std::string s;
     for (auto& o : cls.operations) s += (s.empty() ? "" : ", ") + o.name;
@@ -290,6 +303,9 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
         const ClassInfo* cls = nullptr;
         int slot = -1;
         Setter fixed;
+        // A call on an asset with nothing of the scene in its argument is the
+        // same in every build: bound once here, copied into each build's list.
+        Callback bound;
     };
     if (!v.is_array()) {
         Expected(c, path, "an array of connections", v);
@@ -367,6 +383,12 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
             continue;
         }
         c.NoteConnection(at, std::string(1, prefix) + id + "." + opName, arg ? arg->dump() : std::string());
+        if (e.asset && !(arg && MentionsSceneId(*arg))) {
+            CallTarget target;
+            target.self = e.cls->fromObject(e.asset);
+            BuildContext none;
+            e.bound = e.op->bind(target, e.fixed ? &e.fixed : nullptr, none);
+        }
         entries.push_back(std::move(e));
     }
     return [entries = std::move(entries)](void* field, BuildContext& b) {
@@ -374,6 +396,10 @@ Setter Connections(std::type_index argument, const std::string& argumentName, co
         calls.clear();
         calls.reserve(entries.size());
         for (const Entry& e : entries) {
+            if (e.bound) {
+                calls.push_back(e.bound);
+                continue;
+            }
             CallTarget target;
             if (e.asset) {
                 target.self = e.cls->fromObject(e.asset);

@@ -5,6 +5,7 @@
 #include "game/GameWorld.h"
 #include "model/AllSeatsReadyChecker.h"
 #include "model/BoolReferenceEvent.h"
+#include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/SceneStartEvent.h"
@@ -46,6 +47,32 @@ TEST(ConfigLoader, BuildsAssetsAndScenesWithConnections) {
     auto* branch = root->GetComponent<BoolReferenceEvent>();
     for (int i = 0; i < 3; ++i) branch->EvaluateBoolValue();
     EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 9) << "fixed argument reached the variable";
+}
+
+// A call on an asset is bound once, but one whose argument names a scene
+// component gets the component of the build it belongs to, round after
+// round, whether the scene is renewed in place or built anew.
+TEST(ConfigLoader, AnAssetCallWithASceneArgumentTakesEachBuildsComponent) {
+    for (const bool renew : {true, false}) {
+        auto world = MakeTestWorld({kAssets, R"({"format": 1, "scenes": [{"name": "S", "objects": [
+          {"name": "Tile", "components": [{"type": "DominoTileValues", "id": "tile"}]},
+          {"name": "Root", "components": [{"type": "BoolReferenceEvent", "valueToEvaluate": "@flag",
+            "onValueIsTrue": [{"call": "@hand.Add", "arg": "#tile"}, {"call": "@count.SetValue", "arg": 7}]}]}]}]})"});
+        world->SetRenewScenesInPlace(renew);
+        auto* hand = world->Asset<DominoesRuntimeSetSO>("hand");
+        world->LoadScene("S");
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(renew ? "renewed" : "rebuilt") + ", round " + std::to_string(round));
+            world->Asset<IntVariableSO>("count")->value = 0;
+            world->FindObject("Root")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
+            ASSERT_EQ(hand->items.size(), 1u);
+            EXPECT_EQ(hand->items[0], world->FindObject("Tile")->GetComponent<DominoTileValues>());
+            EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 7);
+            world->ChangeToScene("S");
+            world->Step(0);
+            EXPECT_TRUE(hand->items.empty()) << "the last round's tile is gone";
+        }
+    }
 }
 
 TEST(ConfigLoader, SceneExtendedFromAnotherFileSharesItsIds) {
