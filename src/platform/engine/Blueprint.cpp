@@ -29,7 +29,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
             return kept;
         }
     }
-    SceneObject* object = world.CreateObjectFor(bp, parent);
+    SceneObject* object = world.CreateObjectFor(*scratch.group, bp, parent);
     object->SetTag(bp.tag);
     object->SetLayer(bp.layer);
     object->SetLocalPosition(bp.position);
@@ -78,6 +78,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     scratch.roots.clear();
     scratch.kept.clear();
     scratch.keepPersistentRoots = keepPersistentRoots;
+    scratch.group = &group;
     for (const ObjectBlueprint& bp : group.roots) scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
     if (placeFirstRoot && firstRoot) {

@@ -69,6 +69,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
 // since a hook run by a build may build again.
 struct BuildScratch {
     BuildContext build;
+    const BlueprintGroup* group = nullptr;  // the group being built
     // The components made, in declaration order, beside their blueprints.
     std::vector<const ComponentBlueprint*> blueprints;
     std::vector<Component*> made;

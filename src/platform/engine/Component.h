@@ -73,6 +73,8 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    template <class T>
+    friend struct FrameHooks;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;

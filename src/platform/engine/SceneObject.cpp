@@ -18,6 +18,7 @@ void SceneObject::Reuse(std::string_view name, bool keepComponents) {
     active_ = activeInHierarchy_ = true;
     persistent_ = destroyRequested_ = dead_ = park_ = false;
     blueprint_ = nullptr;
+    blueprintGroup_ = nullptr;
     localPosition_ = {};
     localRotation_ = 0;
     localScale_ = {1, 1, 1};
@@ -104,9 +105,15 @@ Vec3 SceneObject::LossyScale() const {
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     if (parent == parent_ || parent == this) return;
-    const Vec3 worldPosition = Position();
-    const float worldRotation = Rotation();
-    const Vec3 worldScale = LossyScale();
+    // The world placement is worked out (a walk up the parents, with a sine
+    // and cosine at each) only when it is to be kept.
+    Vec3 worldPosition{}, worldScale{};
+    float worldRotation = 0;
+    if (keepWorldTransform) {
+        worldPosition = Position();
+        worldRotation = Rotation();
+        worldScale = LossyScale();
+    }
     const bool wasActive = ActiveInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;

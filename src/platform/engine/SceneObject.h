@@ -16,6 +16,7 @@ namespace engine {
 class World;
 struct ClassInfo;
 struct ObjectBlueprint;
+struct BlueprintGroup;
 
 // An object in a scene: name, tag, layer, active flag, a transform and
 // components. The transform keeps a local position, a rotation in degrees
@@ -117,9 +118,12 @@ public:
     void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
 
     // The configured object this one was built from (a scene's or a
-    // template's), or null for one made in code.
+    // template's), in its group, or null for one made in code.
     const ObjectBlueprint* Blueprint() const { return blueprint_; }
-    void SetBlueprint(const ObjectBlueprint* blueprint) { blueprint_ = blueprint; }
+    void SetBlueprint(const ObjectBlueprint* blueprint, const BlueprintGroup* group) {
+        blueprint_ = blueprint;
+        blueprintGroup_ = group;
+    }
     // An object renewed in place keeps the components it had as recycled:
     // the builder attaches the one at `index` again, made new in its own
     // memory, when it is of class `cls`; null when it is not (the builder
@@ -151,6 +155,7 @@ private:
     bool dead_ = false;  // destroyed, memory released at the end of the frame
     bool park_ = false;  // destroyed by a scene renewal: kept for the rebuild
     const ObjectBlueprint* blueprint_ = nullptr;
+    const BlueprintGroup* blueprintGroup_ = nullptr;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

@@ -52,6 +52,26 @@ struct OperationInfo {
 
 enum class ClassKind { Component, Asset, Record };
 
+// Whether a component class has an Update / FixedUpdate of its own: one that
+// keeps Component's empty ones is never called by the world (a fresh one is
+// otherwise called once, to learn that it is empty). An override this cannot
+// see (a protected one) counts as one that does something.
+template <class T>
+struct FrameHooks {
+    static constexpr bool kUpdates = [] {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }();
+    static constexpr bool kFixedUpdates = [] {
+        if constexpr (requires { &T::FixedUpdate; })
+            return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        else
+            return true;
+    }();
+};
+
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -62,6 +82,9 @@ struct ClassInfo {
     // memory (destroyed and made again), for a scene renewed in place.
     void (*renew)(Object*) = nullptr;
     void* (*fromObject)(Object*) = nullptr;  // Object* to the class's own pointer
+    // For components: whether the class has frame calls (see FrameHooks).
+    bool updates = true;
+    bool fixedUpdates = true;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Records with a short form (value references) parse themselves.
@@ -393,6 +416,10 @@ ClassBuilder<T> TypeRegistry::Add(const std::string& name, ClassKind kind) {
             };
         }
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
+    }
+    if constexpr (std::is_base_of_v<engine::Component, T>) {
+        info->updates = FrameHooks<T>::kUpdates;
+        info->fixedUpdates = FrameHooks<T>::kFixedUpdates;
     }
     ClassInfo& inserted = Insert(std::move(info));
     return ClassBuilder<T>(*this, inserted);

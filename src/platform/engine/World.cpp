@@ -101,7 +101,8 @@ void World::UnloadScene(bool park) {
     // What an earlier renewal kept and this one's rebuild did not take back.
     DropParked();
     parking_ = park;
-    std::vector<SceneObject*> roots;
+    std::vector<SceneObject*>& roots = unloadRoots_;
+    roots.clear();
     for (auto& o : objects_)
         if (!o->dead_ && !o->Parent() && !o->Persistent()) roots.push_back(o.get());
     // Disable everything first, then destroy, so no OnDestroy sees a half-torn scene.
@@ -116,27 +117,42 @@ void World::UnloadScene(bool park) {
 }
 
 void World::DropParked() {
+    if (parkedCount_ == 0) return;
     // The lists stay, empty, for the next renewal's objects.
-    for (auto& [blueprint, objects] : parked_) {
-        for (auto& o : objects) {
-            o->components_.clear();
-            o->recycled_.clear();
+    for (ParkedGroup& parked : parked_)
+        for (auto& objects : parked.bySlot) {
+            for (auto& o : objects) {
+                o->components_.clear();
+                o->recycled_.clear();
+            }
+            objects.clear();
         }
-        objects.clear();
-    }
+    parkedCount_ = 0;
 }
 
-SceneObject* World::CreateObjectFor(const ObjectBlueprint& blueprint, SceneObject* parent) {
-    auto it = parked_.find(&blueprint);
-    if (it == parked_.end() || it->second.empty()) {
+std::vector<std::unique_ptr<SceneObject>>& World::FindParkedAt(const BlueprintGroup* group, size_t slot) {
+    lastParkedGroup_ = 0;
+    while (lastParkedGroup_ < parked_.size() && parked_[lastParkedGroup_].group != group) ++lastParkedGroup_;
+    if (lastParkedGroup_ == parked_.size()) parked_.push_back({group, {}});
+    auto& bySlot = parked_[lastParkedGroup_].bySlot;
+    if (bySlot.size() <= slot) bySlot.resize(slot + 1);
+    return bySlot[slot];
+}
+
+SceneObject* World::CreateObjectFor(const BlueprintGroup& group, const ObjectBlueprint& blueprint,
+                                    SceneObject* parent) {
+    std::vector<std::unique_ptr<SceneObject>>* parked =
+        parkedCount_ > 0 && blueprint.slot >= 0 ? &ParkedAt(&group, blueprint.slot) : nullptr;
+    if (!parked || parked->empty() || parked->back()->blueprint_ != &blueprint) {
         SceneObject* made = CreateObject(blueprint.name, parent);
-        made->SetBlueprint(&blueprint);
+        made->SetBlueprint(&blueprint, &group);
         return made;
     }
-    std::unique_ptr<SceneObject> object = std::move(it->second.back());
-    it->second.pop_back();
+    std::unique_ptr<SceneObject> object = std::move(parked->back());
+    parked->pop_back();
+    --parkedCount_;
     object->Reuse(blueprint.name, true);
-    object->SetBlueprint(&blueprint);
+    object->SetBlueprint(&blueprint, &group);
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);
     objects_.push_back(std::move(object));
@@ -183,6 +199,12 @@ SceneObject* World::FindObject(const std::string& name) const {
 void World::RegisterComponent(Component* component) {
     components_.push_back(component);
     component->sequence_ = nextSequence_++;
+    // A configured class known to keep the empty frame calls never enters
+    // their frame lists; called, they would only note that they are empty.
+    if (const ClassInfo* cls = component->Class()) {
+        if (!cls->updates) component->updateIsEmpty_ = true;
+        if (!cls->fixedUpdates) component->fixedUpdateIsEmpty_ = true;
+    }
 }
 
 void World::FrameList::Insert(Component* component) {
@@ -252,7 +274,7 @@ void World::DestroyNow(SceneObject* object) {
     object->parent_ = nullptr;
     object->RefreshActiveInHierarchy();
     object->dead_ = true;
-    object->park_ = parking_ && object->blueprint_ != nullptr;
+    object->park_ = parking_ && object->blueprint_ && object->blueprint_->slot >= 0;
     table_.Release(object->slot_);
     componentsDirty_ = true;
 }
@@ -296,8 +318,8 @@ void World::CompactComponents() {
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;
         if (o->park_) {
-            const ObjectBlueprint* blueprint = o->blueprint_;
-            parked_[blueprint].push_back(std::move(o));
+            ParkedAt(o->blueprintGroup_, o->blueprint_->slot).push_back(std::move(o));
+            ++parkedCount_;
         } else {
             spareObjects_.push_back(std::move(o));
         }

@@ -24,6 +24,7 @@ class SceneObject;
 class TypeRegistry;
 struct SceneBlueprint;
 struct ObjectBlueprint;
+struct BlueprintGroup;
 struct BuildScratch;
 
 // One running game: its objects, data assets, scenes, clock, random numbers,
@@ -81,9 +82,10 @@ public:
     // Destroys every non-persistent object now, running their hooks.
     void UnloadScene();
 
-    // The object to build from `blueprint` under `parent`: one kept from the
-    // scene's last renewal, with its components to be renewed, or a new one.
-    SceneObject* CreateObjectFor(const ObjectBlueprint& blueprint, SceneObject* parent);
+    // The object to build from `blueprint` (of `group`) under `parent`: one
+    // kept from the scene's last renewal, with its components to be renewed,
+    // or a new one.
+    SceneObject* CreateObjectFor(const BlueprintGroup& group, const ObjectBlueprint& blueprint, SceneObject* parent);
 
     SceneObject* CreateObject(std::string_view name, SceneObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
@@ -164,6 +166,16 @@ private:
     void CompactComponents();
     void UnloadScene(bool park);
     void DropParked();
+    // The parked objects of a group's blueprint slot: the group asked for
+    // last at once (a build asks for one group's slots in a row).
+    std::vector<std::unique_ptr<SceneObject>>& ParkedAt(const BlueprintGroup* group, int slot) {
+        const size_t at = static_cast<size_t>(slot);
+        if (lastParkedGroup_ < parked_.size() && parked_[lastParkedGroup_].group == group &&
+            at < parked_[lastParkedGroup_].bySlot.size())
+            return parked_[lastParkedGroup_].bySlot[at];
+        return FindParkedAt(group, at);
+    }
+    std::vector<std::unique_ptr<SceneObject>>& FindParkedAt(const BlueprintGroup* group, size_t slot);
     // Adds a component just enabled to the frame lists it may need.
     void Enlist(Component* component);
 
@@ -185,9 +197,17 @@ private:
     // round builds the same few dozen again.
     std::vector<std::unique_ptr<SceneObject>> spareObjects_;
     // Objects built from configuration and destroyed by the last renewal of
-    // the scene, with their components, by the blueprint they were built
-    // from: the rebuild takes them back (several for a template's clones).
-    std::unordered_map<const ObjectBlueprint*, std::vector<std::unique_ptr<SceneObject>>> parked_;
+    // the scene, with their components, by the group and slot of the
+    // blueprint they were built from: the rebuild takes them back (several
+    // for a template's clones). A group's lists stay, emptied, for the next
+    // renewal; a world builds from a handful of groups.
+    struct ParkedGroup {
+        const BlueprintGroup* group = nullptr;
+        std::vector<std::vector<std::unique_ptr<SceneObject>>> bySlot;
+    };
+    std::vector<ParkedGroup> parked_;
+    size_t parkedCount_ = 0;  // objects in the lists
+    size_t lastParkedGroup_ = 0;
     bool parking_ = false;
     bool renewInPlace_ = true;
     std::vector<Component*> components_;  // creation order
@@ -208,8 +228,9 @@ private:
     FrameList toStart_, updaters_, fixedUpdaters_;
     uint64_t nextSequence_ = 1;
     std::vector<SceneObject*> toDestroy_;
-    bool componentsDirty_ = false;  // something was destroyed
-    bool frameListsDirty_ = false;  // a component was found to need no frame call
+    std::vector<SceneObject*> unloadRoots_;  // working list of UnloadScene
+    bool componentsDirty_ = false;           // something was destroyed
+    bool frameListsDirty_ = false;           // a component was found to need no frame call
 
     // Persistent roots by the blueprint they were built from.
     std::vector<std::pair<const ObjectBlueprint*, ObjectRef>> kept_;

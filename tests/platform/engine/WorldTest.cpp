@@ -159,6 +159,42 @@ protected:
     }
 };
 
+// The registry tells a class with frame calls of its own from one that keeps
+// the empty ones, whatever the access of the override and however far up it is.
+class PublicUpdate : public engine::Component {
+public:
+    void Update() override {}
+};
+class InheritedHooks final : public FixedOnly {};
+static_assert(!engine::FrameHooks<HierarchyWatcher>::kUpdates && !engine::FrameHooks<HierarchyWatcher>::kFixedUpdates);
+static_assert(engine::FrameHooks<Recorder>::kUpdates && engine::FrameHooks<Recorder>::kFixedUpdates);
+static_assert(engine::FrameHooks<PublicUpdate>::kUpdates && !engine::FrameHooks<PublicUpdate>::kFixedUpdates);
+static_assert(!engine::FrameHooks<InheritedHooks>::kUpdates && engine::FrameHooks<InheritedHooks>::kFixedUpdates);
+
+// A configured component gets its own frame calls, and only those.
+TEST(World, AConfiguredComponentGetsTheFrameCallsItsClassHas) {
+    std::vector<std::string> journal;
+    World world;
+    world.GetTime().SetFixedDeltaTime(0.02f);
+    world.Registry().Component<Recorder>("Recorder");
+    world.Registry().Component<InheritedHooks>("InheritedHooks");
+    engine::ObjectTemplate both;
+    both.group.roots.emplace_back();
+    for (const char* type : {"Recorder", "InheritedHooks"}) {
+        engine::ComponentBlueprint cb;
+        cb.cls = world.Registry().Find(type);
+        both.group.roots.back().components.push_back(cb);
+    }
+    engine::SceneObject* made = both.Instantiate(world, {}, 0);
+    auto* recorder = made->GetComponent<Recorder>();
+    recorder->journal = &journal;
+    recorder->name = "r";
+    for (int i = 0; i < 3; ++i) world.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "r.FixedUpdate", "r.Update", "r.FixedUpdate",
+                                                 "r.Update"}));
+    EXPECT_EQ(made->GetComponent<InheritedHooks>()->fixed, 2);
+}
+
 TEST(World, ComponentsWithoutFrameHooksCostNothingAndLateComponentsStartWhenEnabled) {
     std::vector<std::string> journal;
     World world;
@@ -497,16 +533,24 @@ RoundPlay PlayTwoRounds(bool renew) {
     const engine::ClassInfo* holder = world.Registry().Find<Holder>();
     auto scene = std::make_shared<engine::SceneBlueprint>();
     scene->name = "Round";
+    // Slots numbered in build order, as the loader numbers them.
     engine::ObjectBlueprint table = HolderObject(holder, "table", 3);
+    table.slot = 0;
     table.children.push_back(HolderObject(holder, "hand", 5));
-    engine::ObjectBlueprint shelf = HolderObject(holder, "shelf", 7);
-    shelf.active = false;
+    table.children.back().slot = 1;
     engine::ObjectBlueprint music = HolderObject(holder, "music", 1);
+    music.slot = 2;
     music.persistent = true;
+    engine::ObjectBlueprint shelf = HolderObject(holder, "shelf", 7);
+    shelf.slot = 3;
+    shelf.active = false;
     scene->group.roots = {table, music, shelf};
+    scene->group.objectSlots = 4;
     world.AddScene(scene);
     engine::ObjectTemplate tile;
     tile.group.roots.push_back(HolderObject(holder, "tile", 11));
+    tile.group.roots.back().slot = 0;
+    tile.group.objectSlots = 1;
 
     world.LoadScene("Round");
     world.Step(0.02f);
