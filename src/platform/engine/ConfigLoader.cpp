@@ -595,11 +595,7 @@ std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::p
 
 bool ConfigLoader::IsPresentation(const ConfigDocument& document) {
     // Unreadable texts count as logic, so the loader reports them.
-    Json j;
-    std::vector<ConfigError> ignored;
-    if (!ParseConfigText(document.file, document.text, j, ignored) || !j.is_object()) return false;
-    const auto it = j.find("presentation");
-    return it != j.end() && it->is_boolean() && it->get<bool>();
+    return ConfigTextMarks(document.text, "presentation");
 }
 
 std::vector<ConfigError> ConfigLoader::LoadDirectory(World& world, const std::filesystem::path& directory,

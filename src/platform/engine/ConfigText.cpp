@@ -132,7 +132,54 @@ private:
     bool failed_ = false;
 };
 
+// The checks of TextChecker, noting on the way whether the top-level object
+// sets one key to true.
+class MarkerReader : public TextChecker {
+public:
+    MarkerReader(const std::string& file, std::string_view text, std::vector<ConfigError>& errors,
+                 std::string_view marker)
+        : TextChecker(file, text, errors), marker_(marker) {}
+
+    bool start_object(std::size_t n) override { return Enter() && TextChecker::start_object(n); }
+    bool start_array(std::size_t n) override { return Enter() && TextChecker::start_array(n); }
+    bool end_object() override { return Leave() && TextChecker::end_object(); }
+    bool end_array() override { return Leave() && TextChecker::end_array(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) atMarker_ = name == marker_;
+        return TextChecker::key(name);
+    }
+    bool boolean(bool value) override {
+        if (depth_ == 1 && atMarker_) marked_ = value;
+        return TextChecker::boolean(value);
+    }
+    bool Marked() const { return marked_; }
+
+private:
+    bool Enter() {
+        ++depth_;
+        return true;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+
+    std::string_view marker_;
+    int depth_ = 0;
+    bool atMarker_ = false;
+    bool marked_ = false;
+};
+
 }  // namespace
+
+bool ConfigTextMarks(std::string_view text, std::string_view marker) {
+    if (text.size() > ConfigLimits::kMaxFileBytes) return false;
+    const std::string file;
+    std::vector<ConfigError> ignored;
+    MarkerReader reader(file, text, ignored, marker);
+    const bool read = Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true, true);
+    return read && !reader.Failed() && reader.Marked();
+}
 
 bool ParseConfigText(const std::string& file, std::string_view text, Json& out, std::vector<ConfigError>& errors) {
     if (text.size() > ConfigLimits::kMaxFileBytes) {

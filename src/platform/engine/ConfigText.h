@@ -38,6 +38,10 @@ struct ConfigLimits {
 bool ParseConfigText(const std::string& file, std::string_view text, nlohmann::json& out,
                      std::vector<ConfigError>& errors);
 
+// True when `text` reads as ParseConfigText reads it and its top-level
+// object sets `marker` to true; read in one pass, without building the document.
+bool ConfigTextMarks(std::string_view text, std::string_view marker);
+
 // Reads a regular file of at most ConfigLimits::kMaxFileBytes whole; special
 // files and larger files are refused without reading them.
 bool ReadConfigFile(const std::filesystem::path& path, std::string& text, std::vector<ConfigError>& errors);

@@ -334,7 +334,12 @@ TEST(ConfigLoader, IsPresentationReadsOnlyATrueMarker) {
                           {R"({"format": 1})", false},
                           {R"({"format": 1, "presentation": "true"})", false},
                           {R"({"format": 1, "presentation": tr)", false},
-                          {"[1, 2]", false}};
+                          {R"({"format": 1, "presentation": true, "scenes": [})", false},
+                          {R"({"format": 1, "presentation": true, "presentation": true})", false},
+                          {R"({"format": 1, "assets": [{"presentation": true}], "x": {"presentation": true}})", false},
+                          {R"({"presentation": [true], "format": 1})", false},
+                          {"[1, 2]", false},
+                          {"[true]", false}};
     for (const Case& c : cases)
         EXPECT_EQ(engine::ConfigLoader::IsPresentation({"f.json", c.text}), c.presentation) << c.text;
 }
