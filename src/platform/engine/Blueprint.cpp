@@ -30,12 +30,6 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
         }
     }
     SceneObject* object = world.CreateObjectFor(*scratch.group, bp, parent);
-    object->SetTag(bp.tag);
-    object->SetLayer(bp.layer);
-    object->SetLocalPosition(bp.position);
-    object->SetLocalRotation(bp.rotation);
-    object->SetLocalScale(bp.scale);
-    object->SetPersistent(bp.persistent);
     object->ReserveComponents(bp.components.size());
     if (bp.slot >= 0) build.objects[bp.slot] = object;
     for (size_t i = 0; i < bp.components.size(); ++i) {

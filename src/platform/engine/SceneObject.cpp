@@ -1,5 +1,6 @@
 #include "platform/engine/SceneObject.h"
 
+#include "platform/engine/Blueprint.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
@@ -11,7 +12,7 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::Reuse(std::string_view name, bool keepComponents) {
+void SceneObject::Reuse(std::string_view name) {
     name_.assign(name);
     tag_ = "Untagged";
     layer_ = "Default";
@@ -24,13 +25,31 @@ void SceneObject::Reuse(std::string_view name, bool keepComponents) {
     localScale_ = {1, 1, 1};
     parent_ = nullptr;
     children_.clear();
-    if (keepComponents) {
-        recycled_.clear();
-        recycled_.swap(components_);  // both lists keep their room
-    } else {
-        components_.clear();
-        recycled_.clear();
-    }
+    components_.clear();
+    recycled_.clear();
+}
+
+void SceneObject::TakeBlueprint(const ObjectBlueprint& blueprint, const BlueprintGroup* group) {
+    name_.assign(blueprint.name);
+    tag_.assign(blueprint.tag);
+    layer_.assign(blueprint.layer);
+    persistent_ = blueprint.persistent;
+    localPosition_ = blueprint.position;
+    localRotation_ = blueprint.rotation;
+    localScale_ = blueprint.scale;
+    blueprint_ = &blueprint;
+    blueprintGroup_ = group;
+}
+
+void SceneObject::Renew(const ObjectBlueprint& blueprint, const BlueprintGroup* group) {
+    // What Reuse resets, with the blueprint's values in place of the defaults.
+    TakeBlueprint(blueprint, group);
+    active_ = activeInHierarchy_ = true;
+    destroyRequested_ = dead_ = park_ = false;
+    parent_ = nullptr;
+    children_.clear();
+    recycled_.clear();
+    recycled_.swap(components_);  // both lists keep their room
 }
 
 Component* SceneObject::AttachRenewed(size_t index, const ClassInfo& cls) {

@@ -120,10 +120,6 @@ public:
     // The configured object this one was built from (a scene's or a
     // template's), in its group, or null for one made in code.
     const ObjectBlueprint* Blueprint() const { return blueprint_; }
-    void SetBlueprint(const ObjectBlueprint* blueprint, const BlueprintGroup* group) {
-        blueprint_ = blueprint;
-        blueprintGroup_ = group;
-    }
     // An object renewed in place keeps the components it had as recycled:
     // the builder attaches the one at `index` again, made new in its own
     // memory, when it is of class `cls`; null when it is not (the builder
@@ -135,8 +131,14 @@ private:
     friend class World;
     SceneObject(World& world, std::string name);
     // Back to the state of a new object named `name`, for the world to reuse
-    // a destroyed one; its components are gone, or kept as recycled ones.
-    void Reuse(std::string_view name, bool keepComponents = false);
+    // a destroyed one; its components are gone.
+    void Reuse(std::string_view name);
+    // Takes the name, tag, layer, placement and persistence of `blueprint`
+    // and notes that it is built from it.
+    void TakeBlueprint(const ObjectBlueprint& blueprint, const BlueprintGroup* group);
+    // Back to the state of a new object built from `blueprint`, for a scene
+    // renewed in place; its components are kept as recycled ones.
+    void Renew(const ObjectBlueprint& blueprint, const BlueprintGroup* group);
     Component* Attach(std::unique_ptr<Component> component, bool runHooks);
     void PropagateActive(bool nowActive);
     // Recomputes the cached hierarchy state of this object and of its

@@ -145,14 +145,13 @@ SceneObject* World::CreateObjectFor(const BlueprintGroup& group, const ObjectBlu
         parkedCount_ > 0 && blueprint.slot >= 0 ? &ParkedAt(&group, blueprint.slot) : nullptr;
     if (!parked || parked->empty() || parked->back()->blueprint_ != &blueprint) {
         SceneObject* made = CreateObject(blueprint.name, parent);
-        made->SetBlueprint(&blueprint, &group);
+        made->TakeBlueprint(blueprint, &group);
         return made;
     }
     std::unique_ptr<SceneObject> object = std::move(parked->back());
     parked->pop_back();
     --parkedCount_;
-    object->Reuse(blueprint.name, true);
-    object->SetBlueprint(&blueprint, &group);
+    object->Renew(blueprint, &group);
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);
     objects_.push_back(std::move(object));
@@ -270,7 +269,14 @@ void World::DestroyNow(SceneObject* object) {
         c->OnDestroy();
         c->destroyed_ = true;
     }
-    if (object->parent_) std::erase(object->parent_->children_, object);
+    if (object->parent_) {
+        // Children die last first: the one dying is mostly its parent's last.
+        std::vector<SceneObject*>& siblings = object->parent_->children_;
+        if (!siblings.empty() && siblings.back() == object)
+            siblings.pop_back();
+        else
+            std::erase(siblings, object);
+    }
     object->parent_ = nullptr;
     object->RefreshActiveInHierarchy();
     object->dead_ = true;

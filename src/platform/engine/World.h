@@ -82,9 +82,10 @@ public:
     // Destroys every non-persistent object now, running their hooks.
     void UnloadScene();
 
-    // The object to build from `blueprint` (of `group`) under `parent`: one
-    // kept from the scene's last renewal, with its components to be renewed,
-    // or a new one.
+    // The object to build from `blueprint` (of `group`) under `parent`, with
+    // the blueprint's name, tag, layer, placement and persistence: one kept
+    // from the scene's last renewal, with its components to be renewed, or a
+    // new one.
     SceneObject* CreateObjectFor(const BlueprintGroup& group, const ObjectBlueprint& blueprint, SceneObject* parent);
 
     SceneObject* CreateObject(std::string_view name, SceneObject* parent = nullptr);
