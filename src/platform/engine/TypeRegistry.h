@@ -52,12 +52,19 @@ struct OperationInfo {
 
 enum class ClassKind { Component, Asset, Record };
 
-// Whether a component class has an Update / FixedUpdate of its own: one that
-// keeps Component's empty ones is never called by the world (a fresh one is
-// otherwise called once, to learn that it is empty). An override this cannot
-// see (a protected one) counts as one that does something.
+// Whether a component class has a Start / Update / FixedUpdate of its own:
+// one that keeps Component's empty ones is never called by the world (a fresh
+// one is otherwise called once, to learn that it is empty), and one with none
+// of the three is never started. An override this cannot see (a protected
+// one) counts as one that does something.
 template <class T>
 struct FrameHooks {
+    static constexpr bool kStarts = [] {
+        if constexpr (requires { &T::Start; })
+            return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+        else
+            return true;
+    }();
     static constexpr bool kUpdates = [] {
         if constexpr (requires { &T::Update; })
             return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
@@ -83,6 +90,7 @@ struct ClassInfo {
     void (*renew)(Object*) = nullptr;
     void* (*fromObject)(Object*) = nullptr;  // Object* to the class's own pointer
     // For components: whether the class has frame calls (see FrameHooks).
+    bool starts = true;
     bool updates = true;
     bool fixedUpdates = true;
     std::vector<FieldInfo> fields;
@@ -418,6 +426,7 @@ ClassBuilder<T> TypeRegistry::Add(const std::string& name, ClassKind kind) {
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
     }
     if constexpr (std::is_base_of_v<engine::Component, T>) {
+        info->starts = FrameHooks<T>::kStarts;
         info->updates = FrameHooks<T>::kUpdates;
         info->fixedUpdates = FrameHooks<T>::kFixedUpdates;
     }

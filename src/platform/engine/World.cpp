@@ -200,9 +200,12 @@ void World::RegisterComponent(Component* component) {
     component->sequence_ = nextSequence_++;
     // A configured class known to keep the empty frame calls never enters
     // their frame lists; called, they would only note that they are empty.
+    // Starting one with none of the three would call an empty Start and
+    // nothing after it: it counts as started from the first.
     if (const ClassInfo* cls = component->Class()) {
         if (!cls->updates) component->updateIsEmpty_ = true;
         if (!cls->fixedUpdates) component->fixedUpdateIsEmpty_ = true;
+        if (!cls->starts && !cls->updates && !cls->fixedUpdates) component->started_ = true;
     }
 }
 

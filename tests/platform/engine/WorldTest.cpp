@@ -166,8 +166,11 @@ public:
     void Update() override {}
 };
 class InheritedHooks final : public FixedOnly {};
-static_assert(!engine::FrameHooks<HierarchyWatcher>::kUpdates && !engine::FrameHooks<HierarchyWatcher>::kFixedUpdates);
-static_assert(engine::FrameHooks<Recorder>::kUpdates && engine::FrameHooks<Recorder>::kFixedUpdates);
+static_assert(!engine::FrameHooks<HierarchyWatcher>::kStarts && !engine::FrameHooks<HierarchyWatcher>::kUpdates &&
+              !engine::FrameHooks<HierarchyWatcher>::kFixedUpdates);
+static_assert(engine::FrameHooks<Recorder>::kStarts && engine::FrameHooks<Recorder>::kUpdates &&
+              engine::FrameHooks<Recorder>::kFixedUpdates);
+static_assert(!engine::FrameHooks<FixedOnly>::kStarts);
 static_assert(engine::FrameHooks<PublicUpdate>::kUpdates && !engine::FrameHooks<PublicUpdate>::kFixedUpdates);
 static_assert(!engine::FrameHooks<InheritedHooks>::kUpdates && engine::FrameHooks<InheritedHooks>::kFixedUpdates);
 
