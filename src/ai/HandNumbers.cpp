@@ -1,5 +1,7 @@
 #include "ai/HandNumbers.h"
 
+#include <algorithm>
+
 #include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TileNumbers.h"
@@ -11,37 +13,37 @@ int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
 
 void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
     // Worked on locals: stores through `tiles` could otherwise alias them.
+    // Without a branch on the numbers (they are data no branch predictor
+    // learns): a number that is no pip goes to slot 7, which is then dropped,
+    // and a double's second number marks its tile again and counts nothing.
     int read = 0;
-    bool allPips = true;
-    std::array<Mask, 7> carrying{};
-    std::array<int, 7> counted{};
+    std::array<Mask, 8> carrying{};
+    std::array<int, 8> counted{};
     Mask doublesRead = 0;
     for (DominoTileValues* tile : hand.items) {
         if (read == Capacity) break;
         const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
         const Mask bit = Mask{1} << read;
         tiles[static_cast<size_t>(read++)] = Tile{tile, first, second};
-        // A double counts once.
-        if (IsPip(first)) {
-            carrying[static_cast<size_t>(first)] |= bit;
-            ++counted[static_cast<size_t>(first)];
-        }
-        if (IsPip(second) && second != first) {
-            carrying[static_cast<size_t>(second)] |= bit;
-            ++counted[static_cast<size_t>(second)];
-        }
-        if (first == second) doublesRead |= bit;
-        allPips = allPips && IsPip(first) && IsPip(second);
+        const size_t a = SlotOf(first), b = SlotOf(second);
+        carrying[a] |= bit;
+        carrying[b] |= bit;
+        ++counted[a];
+        // Arithmetic rather than a choice, which the compiler turns into a branch.
+        counted[b] += static_cast<int>(second != first);
+        doublesRead |= bit & (Mask{0} - static_cast<Mask>(first == second));
     }
     count = read;
-    pipsOnly = allPips;
-    carriers = carrying;
-    counts = counted;
+    // Every tile shows two pip numbers when slot 7 holds none.
+    pipsOnly = carrying[7] == 0;
+    std::copy_n(carrying.begin(), carriers.size(), carriers.begin());
+    std::copy_n(counted.begin(), counts.size(), counts.begin());
     doubles = doublesRead;
     // A tile is unique when it is the only carrier of one of its numbers.
     if (pipsOnly) {
         Mask only = 0;
-        for (size_t n = 0; n < carriers.size(); ++n) only |= counts[n] == 1 ? carriers[n] : 0;
+        for (size_t n = 0; n < carriers.size(); ++n)
+            only |= carriers[n] & (Mask{0} - static_cast<Mask>(counts[n] == 1));
         uniques = only;
     } else {
         uniques = Where([this](const Tile& t) { return IsLastOfANumber(t); });

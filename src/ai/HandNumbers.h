@@ -74,6 +74,8 @@ public:
 
 private:
     static bool IsPip(int n) { return n >= 0 && n <= 6; }
+    // A pip's own slot; 7 for a number that is no pip.
+    static size_t SlotOf(int n) { return static_cast<unsigned>(n) <= 6u ? static_cast<size_t>(n) : 7; }
     Mask FittingOnNoPip(int number) const;
     Mask LeavingNoPip(int number, int leaves) const;
     // The tiles whose place the predicate accepts, by walking them.
