@@ -1,26 +1,42 @@
 #include "ai/TableTurnsPlaysObserver.h"
 
+#include <string>
+
 #include "ai/SeatedPlayerMemorySO.h"
 #include "model/TableSideEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/World.h"
+
+void TableTurnsPlaysObserver::Awake() {
+    for (size_t i = 0; i < playerMemories.size(); ++i)
+        if (!playerMemories[i])
+            GetWorld().GetLog().Error("TableTurnsPlaysObserver on \"" + Owner().Name() + "\" has no memory at place " +
+                                      std::to_string(i) + " of playerMemories; that place learns nothing.");
+}
 
 void TableTurnsPlaysObserver::ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision turnPlayDecision) {
     // Needs both ends and a tile; anything else is a wiring error that must
     // not take the turn down.
     if (tableSides.size() < 2 || !turnPlayDecision.DominoTile() || !turnPlayDecision.TableSide()) return;
     TableSideEnumSO* unplayed = turnPlayDecision.TableSide() == tableSides[0] ? tableSides[1] : tableSides[0];
-    playerMemory->ProcessTurnPlayForMemory(turnPlayDecision, turnRecords->currentTurnPlayer, unplayed);
+    PlayerSeatEnumSO* const seat = turnRecords->currentTurnPlayer;
+    for (SeatedPlayerMemorySO* memory : playerMemories)
+        if (memory) memory->ProcessTurnPlayForMemory(turnPlayDecision, seat, unplayed);
 }
 
 void TableTurnsPlaysObserver::ProcessTurnPassForPlayerAtTurn() {
-    playerMemory->ProcessForcedTurnPassForMemory(turnRecords->currentTurnPlayer, tableSides);
+    PlayerSeatEnumSO* const seat = turnRecords->currentTurnPlayer;
+    for (SeatedPlayerMemorySO* memory : playerMemories)
+        if (memory) memory->ProcessForcedTurnPassForMemory(seat, tableSides);
 }
 
 void TableTurnsPlaysObserver::Register(engine::TypeRegistry& registry) {
     using Self = TableTurnsPlaysObserver;
     registry.Component<Self>("TableTurnsPlaysObserver")
-        .Field("playerMemory", &Self::playerMemory)
+        .Field("playerMemories", &Self::playerMemories)
         .Required()
         .Field("turnRecords", &Self::turnRecords)
         .Required()

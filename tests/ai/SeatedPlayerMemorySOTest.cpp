@@ -141,7 +141,7 @@ TEST(SeatedPlayerMemorySO, TransitionKeepsTheStateOnlyForTheRemainMarker) {
 
 TEST(TableTurnsPlaysObserver, FeedsTheSeatAtTurnWithTheUnplayedEnd) {
     AiTable t({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "o", "components": [
-        {"type": "TableTurnsPlaysObserver", "id": "observer", "playerMemory": "@memory",
+        {"type": "TableTurnsPlaysObserver", "id": "observer", "playerMemories": ["@memory"],
          "turnRecords": "@turnOrder", "tableSides": ["@side0", "@side1"]}]}]}]})"});
     t.world->LoadScene("S");
     auto* observer = t.world->FindObject("o")->GetComponent<TableTurnsPlaysObserver>();

@@ -73,9 +73,9 @@ TEST(ConfigMutation, EachIsALoadErrorNamingFilePathAndWhatWasExpected) {
         {{"more seats to wait for than the table has", "scenes/Game.json", R"("numberOfSeatsToCheck": 1)",
           R"("numberOfSeatsToCheck": 5)"},
          "/numberOfSeatsToCheck: expected a whole number from 1 to 4, found 5"},
-        {{"a reference left out", "scenes/Game.ai.json", R"("turnRecords": "@turnOrder", )", ""},
-         "(instance of \"seatObserver\", /templates/0/object/components/0/turnRecords): TableTurnsPlaysObserver "
-         "needs \"turnRecords\" (missing)"},
+        {{"a reference left out", "scenes/Game.json", R"("playerDominoHand": "@hand0",)", ""},
+         "(instance of \"seatTurns\", /templates/0/object/components/1/playerDominoHand): PlayerTurnHandler "
+         "needs \"playerDominoHand\" (missing)"},
         {{"a hand given as a number", "scenes/Game.json",
           R"("playerHandSets": ["@hand0", "@hand1", "@hand2", "@hand3"])",
           R"("playerHandSets": ["@hand0", "@hand1", 2, "@hand3"])"},

@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "required reference left out",
             R"({"format": 1, "scenes": [{"name": "S", "objects": [{"components": [{"type": "TableTurnsPlaysObserver", "turnRecords": "@nope"}]}]}]})",
-            "/scenes/0/objects/0/components/0/playerMemory",
-            "TableTurnsPlaysObserver needs \"playerMemory\" (missing)"},
+            "/scenes/0/objects/0/components/0/playerMemories",
+            "TableTurnsPlaysObserver needs \"playerMemories\" (missing)"},
         BrokenCase{
             "required reference given as null",
             R"({"format": 1, "assets": [{"id": "f", "type": "FirstTurnPlayDesignatorSO", "roundEndInformationContainer": null}]})",
