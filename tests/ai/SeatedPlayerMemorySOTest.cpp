@@ -161,3 +161,20 @@ TEST(TableTurnsPlaysObserver, FeedsTheSeatAtTurnWithTheUnplayedEnd) {
     observer->ProcessTurnPassForPlayerAtTurn();
     EXPECT_EQ(Passes(t, 1), (std::vector<int>{2, 6}));
 }
+
+TEST(TableTurnsPlaysObserver, FeedsEveryListedMemoryAndReportsAnEmptyPlace) {
+    // The same memory twice: a play counts twice, an empty place is skipped.
+    AiTable t({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "o", "components": [
+        {"type": "TableTurnsPlaysObserver", "playerMemories": ["@memory", null, "@memory"],
+         "turnRecords": "@turnOrder", "tableSides": ["@side0", "@side1"]}]}]}]})"});
+    t.world->GetLog().SetEcho(false);
+    t.world->LoadScene("S");
+    ASSERT_EQ(t.world->GetLog().ErrorCount(), 1);
+    EXPECT_NE(t.world->GetLog().Lines().back().text.find("place 1 of playerMemories"), std::string::npos);
+    auto* observer = t.world->FindObject("o")->GetComponent<TableTurnsPlaysObserver>();
+    for (TableSideEnumSO* side : t.ends) side->centerDominoReference = engine::MakeComponentRef(t.Tile(6, 6));
+    t.turns->currentTurnPlayer = t.seat[2];
+    t.Ends(3, 1);
+    observer->ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision(t.Tile(4, 1), t.side[1]));
+    EXPECT_EQ(t.Entry(2).prioritiesList.CountOf(4), 2);
+}
