@@ -55,6 +55,12 @@ void RecentMatchesList::Refresh() {
     ShowPage();
 }
 
+void RecentMatchesList::OnSceneRebuilt() {
+    matches_.clear();
+    page_ = 0;
+    reported_.clear();
+}
+
 void RecentMatchesList::NextPage() {
     if (page_ + 1 < PageCount()) ++page_;
     ShowPage();

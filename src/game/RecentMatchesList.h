@@ -50,6 +50,11 @@ public:
 
     static void Register(engine::TypeRegistry& registry);
 
+protected:
+    // The list lives on across rounds: each round starts on the first page,
+    // and names a damaged record again, as a list built with the round does.
+    void OnSceneRebuilt() override;
+
 private:
     void ShowPage();
     std::string RowText(const match_archive::KeptMatch& match) const;

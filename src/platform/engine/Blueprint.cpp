@@ -9,14 +9,22 @@ namespace engine {
 namespace {
 
 // The slots of a kept object's tree point at what it already has, so that
-// references from the rebuilt objects reach it.
-void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildContext& build) {
+// references from the rebuilt objects reach it; its components, and those
+// that name rebuilt objects, are noted.
+void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scratch) {
+    BuildContext& build = scratch.build;
     if (bp.slot >= 0) build.objects[bp.slot] = object;
     const auto& components = object->Components();
-    for (size_t i = 0; i < bp.components.size() && i < components.size(); ++i)
-        if (bp.components[i].slot >= 0) build.components[bp.components[i].slot] = components[i].get();
+    for (size_t i = 0; i < bp.components.size() && i < components.size(); ++i) {
+        const ComponentBlueprint& cb = bp.components[i];
+        Component* component = components[i].get();
+        if (cb.slot >= 0) build.components[cb.slot] = component;
+        scratch.keptComponents.push_back(component);
+        if (!cb.renewedReferences.empty()) scratch.keptReferences.emplace_back(&cb, component);
+    }
     const auto& children = object->Children();
-    for (size_t i = 0; i < bp.children.size() && i < children.size(); ++i) MapKept(bp.children[i], children[i], build);
+    for (size_t i = 0; i < bp.children.size() && i < children.size(); ++i)
+        MapKept(bp.children[i], children[i], scratch);
 }
 
 SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildScratch& scratch) {
@@ -24,7 +32,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     const bool keep = scratch.keepPersistentRoots && bp.persistent && !parent;
     if (keep) {
         if (SceneObject* kept = world.KeptObject(bp)) {
-            MapKept(bp, kept, build);
+            MapKept(bp, kept, scratch);
             scratch.kept.push_back(kept);
             return kept;
         }
@@ -71,6 +79,8 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     scratch.made.clear();
     scratch.roots.clear();
     scratch.kept.clear();
+    scratch.keptComponents.clear();
+    scratch.keptReferences.clear();
     scratch.keepPersistentRoots = keepPersistentRoots;
     scratch.group = &group;
     for (const ObjectBlueprint& bp : group.roots) scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
@@ -89,9 +99,18 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
             if (setter) setter(field->access(self), build);
         if (!cb->enabled) component->SetEnabled(false);
     }
+    // A kept root's references to what was just built anew.
+    for (const auto& [cb, component] : scratch.keptReferences) {
+        void* self = cb->cls->fromObject(component);
+        for (size_t field : cb->renewedReferences) {
+            const auto& [info, setter] = cb->fields[field];
+            if (setter) setter(info->access(self), build);
+        }
+    }
     for (size_t i = 0; i < group.roots.size(); ++i)
         if (std::find(scratch.kept.begin(), scratch.kept.end(), scratch.roots[i]) == scratch.kept.end())
             ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
+    world.RunSceneRebuilt(scratch.keptComponents);
     world.RunAwakeAndEnable(scratch.made);
     return firstRoot;
 }

@@ -22,6 +22,10 @@ struct ComponentBlueprint {
     int slot = -1;
     bool enabled = true;
     std::vector<std::pair<const FieldInfo*, Setter>> fields;
+    // On a persistent root: the fields (indices into `fields`) that name
+    // objects or components built anew with the scene, set again whenever a
+    // later build keeps the root, so that they reach the new ones.
+    std::vector<size_t> renewedReferences;
 };
 
 struct ObjectBlueprint {
@@ -53,8 +57,10 @@ struct SceneBlueprint {
 // Makes the objects of a group under `parent`, sets every field, then runs
 // Awake of all new components and OnEnable of the enabled ones, in
 // declaration order. For a scene (`keepPersistentRoots`), a persistent root
-// still alive from an earlier build is kept as it stands (nothing is set or
-// run again). Returns the first root object (null for an empty group).
+// still alive from an earlier build is kept as it stands: only its fields
+// that name objects built anew are set again, and its components get
+// OnSceneRebuilt instead of any other hook. Returns the first root object
+// (null for an empty group).
 // With `placeFirstRoot` the first root is put at that world position and
 // rotation before any hook runs.
 struct RootPlacement {
@@ -74,9 +80,12 @@ struct BuildScratch {
     std::vector<const ComponentBlueprint*> blueprints;
     std::vector<Component*> made;
     std::vector<SceneObject*> roots;
-    // Roots kept from an earlier build (persistent ones), not made anew.
+    // Roots kept from an earlier build (persistent ones), not made anew,
+    // their components, and those of their fields to set again.
     bool keepPersistentRoots = false;
     std::vector<SceneObject*> kept;
+    std::vector<Component*> keptComponents;
+    std::vector<std::pair<const ComponentBlueprint*, Component*>> keptReferences;
 };
 
 // A configured scene object cloned at run time (an "object template").

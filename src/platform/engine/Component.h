@@ -30,6 +30,10 @@ class Collider2D;
 //               and before OnDestroy;
 //   OnDestroy   once, when its object is destroyed (objects die at the end of
 //               the frame in which they are destroyed, or with their scene).
+// A component of a scene's persistent root lives on when the scene is built
+// again (the next round) and gets none of these again: OnSceneRebuilt
+// instead, once the new objects' fields are set and before their Awake, to
+// drop what belonged to the last round.
 // Disabling a component inside one of its hooks takes effect at once: no
 // further Update or FixedUpdate call reaches it. Routines and delayed calls
 // started by a component end with its object.
@@ -69,6 +73,7 @@ protected:
     virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnSceneRebuilt() {}
 
 private:
     friend class World;

@@ -56,7 +56,9 @@ public:
     const SceneId* FindSceneId(const std::string& id) override {
         if (!scope_) return nullptr;
         auto it = scope_->ids.find(id);
-        return it == scope_->ids.end() ? nullptr : &it->second;
+        if (it == scope_->ids.end()) return nullptr;
+        if (!it->second.kept) reachesRenewed_ = true;
+        return &it->second;
     }
     bool InScene() const override { return scope_ != nullptr; }
     Object* Prototype(const ClassInfo* cls) override {
@@ -107,10 +109,10 @@ private:
     bool CheckDocument(ParsedDocument& doc);
     void CreateAssets(const ParsedDocument& doc);
     void SetAssetFields(const PendingAsset& pending);
-    void CollectIds(const Json& obj, const std::string& path, Scope& scope);
+    void CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept);
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
-                       int& nextComponent);
-    void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group);
+                       int& nextComponent, bool kept);
+    void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene);
     void CompileTemplates();
 
     World& world_;
@@ -126,6 +128,9 @@ private:
     std::vector<std::pair<const ParsedDocument*, ObjectTemplate*>> pendingTemplates_;
     std::unordered_set<Object*> cloned_;
     TemplateInstances instances_;
+    // Set when a field being parsed names an object or component of the
+    // scene that is not kept across its builds.
+    bool reachesRenewed_ = false;
 };
 
 bool Loader::CheckDocument(ParsedDocument& doc) {
@@ -252,13 +257,13 @@ void Loader::SetAssetFields(const PendingAsset& pending) {
     CheckRequired(*cls, *pending.json, *this, pending.path);
 }
 
-void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) {
+void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept) {
     if (!obj.is_object()) return;
     const int objectSlot = scope.objectSlots++;
     if (obj.contains("id")) {
         if (!obj["id"].is_string() || obj["id"].get<std::string>().empty()) {
             Error(path + "/id", "expected a non-empty string id");
-        } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr}).second) {
+        } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr, kept}).second) {
             Error(path + "/id", "duplicate id \"#" + Excerpt(obj["id"].get<std::string>()) + "\" in this scene");
         }
     }
@@ -277,17 +282,17 @@ void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope) 
                                        ? Registry().Find(comp["type"].get<std::string>())
                                        : nullptr;
             if (!cls || cls->kind != ClassKind::Component) continue;  // reported when compiled
-            if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls}).second)
+            if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls, kept}).second)
                 Error(cpath + "/id", "duplicate id \"#" + Excerpt(comp["id"].get<std::string>()) + "\" in this scene");
         }
     }
     if (obj.contains("children") && obj["children"].is_array())
         for (size_t i = 0; i < obj["children"].size(); ++i)
-            CollectIds(obj["children"][i], path + "/children/" + std::to_string(i), scope);
+            CollectIds(obj["children"][i], path + "/children/" + std::to_string(i), scope, kept);
 }
 
 void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
-                           int& nextComponent) {
+                           int& nextComponent, bool kept) {
     out.slot = nextObject++;
     if (!obj.is_object()) {
         Expected(*this, path, "a scene object", obj);
@@ -374,7 +379,9 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                                       " (fields: " + FieldNames(*cb.cls) + ")");
                         continue;
                     }
+                    reachesRenewed_ = false;
                     cb.fields.emplace_back(f, f->parse(it.value(), *this, at));
+                    if (kept && reachesRenewed_) cb.renewedReferences.push_back(cb.fields.size() - 1);
                 }
                 CheckRequired(*cb.cls, comp, *this, cpath);
                 out.components.push_back(std::move(cb));
@@ -389,24 +396,31 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
             for (size_t i = 0; i < children.size(); ++i) {
                 out.children.emplace_back();
                 CompileObject(children[i], path + "/children/" + std::to_string(i), out.children.back(), nextObject,
-                              nextComponent);
+                              nextComponent, kept);
             }
         }
     }
 }
 
-void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group) {
+// A scene's persistent root is kept by its later builds (see BuildGroup);
+// a template's clones keep nothing.
+bool KeptRoot(const Json& root, bool scene) {
+    return scene && root.is_object() && root.contains("persistent") && root["persistent"].is_boolean() &&
+           root["persistent"].get<bool>();
+}
+
+void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene) {
     Scope scope;
     for (const GroupRoot& r : roots) {
         file_ = r.file;
-        CollectIds(*r.json, r.path, scope);
+        CollectIds(*r.json, r.path, scope, KeptRoot(*r.json, scene));
     }
     scope_ = &scope;
     int nextObject = 0, nextComponent = 0;
     for (const GroupRoot& r : roots) {
         file_ = r.file;
         group.roots.emplace_back();
-        CompileObject(*r.json, r.path, group.roots.back(), nextObject, nextComponent);
+        CompileObject(*r.json, r.path, group.roots.back(), nextObject, nextComponent, KeptRoot(*r.json, scene));
     }
     scope_ = nullptr;
     group.objectSlots = nextObject;
@@ -503,7 +517,7 @@ void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<Confi
     for (const std::string& name : order) {
         auto scene = std::make_shared<SceneBlueprint>();
         scene->name = name;
-        CompileGroup(parts[name].roots, scene->group);
+        CompileGroup(parts[name].roots, scene->group, true);
         world_.AddScene(std::move(scene));
     }
     CompileTemplates();
@@ -531,7 +545,7 @@ void Loader::CompileTemplates() {
             const Json& list = doc->json["templates"];
             for (size_t i = 0; i < list.size(); ++i)
                 if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
-            CompileGroup({{obj, path, doc->file}}, tmpl->group);
+            CompileGroup({{obj, path, doc->file}}, tmpl->group, false);
         }
     }
 }

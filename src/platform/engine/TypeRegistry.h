@@ -211,6 +211,8 @@ public:
         int slot = -1;
         bool isObject = false;
         const ClassInfo* cls = nullptr;  // for components
+        // Under a persistent root: built once and kept by later builds.
+        bool kept = false;
     };
 
     virtual ~LoadContext() = default;

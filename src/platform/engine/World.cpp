@@ -102,10 +102,18 @@ void World::UnloadScene(bool park) {
     DropParked();
     parking_ = park;
     std::vector<SceneObject*>& roots = unloadRoots_;
+    std::vector<SceneObject*> closing;
     roots.clear();
-    for (auto& o : objects_)
-        if (!o->dead_ && !o->Parent() && !o->Persistent()) roots.push_back(o.get());
-    // Disable everything first, then destroy, so no OnDestroy sees a half-torn scene.
+    for (auto& o : objects_) {
+        if (o->dead_ || o->Parent()) continue;
+        if (!o->Persistent())
+            roots.push_back(o.get());
+        else if (o->blueprint_ && !o->blueprint_->active && o->ActiveSelf())
+            closing.push_back(o.get());
+    }
+    // Disable everything first, then destroy, so no OnDestroy sees a half-torn
+    // scene. A kept screen left open closes with the scene.
+    for (SceneObject* c : closing) c->SetActive(false);
     for (SceneObject* r : roots)
         if (r->ActiveInHierarchy()) r->PropagateActive(false);
     table_.HoldReleases();
@@ -245,6 +253,10 @@ void World::RunAwakeAndEnable(std::span<Component* const> components) {
     }
     for (Component* c : components)
         if (c->IsActiveAndEnabled()) EnableComponent(c);
+}
+
+void World::RunSceneRebuilt(std::span<Component* const> components) {
+    for (Component* c : components) c->OnSceneRebuilt();
 }
 
 void World::EnableComponent(Component* component) {

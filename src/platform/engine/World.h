@@ -71,6 +71,8 @@ public:
     // earlier build is kept as it is instead of built again (see
     // KeptObject), so it lives on across the scene's rounds.
     void LoadScene(const std::string& name);
+    // A kept root that its blueprint builds inactive (a screen) is closed by
+    // the change of scene, as a fresh build would show it.
     // A change to the scene that is running (the next round) renews it in
     // place: its objects and components run every hook of being destroyed
     // and built again, in the same order, and come out as a fresh build makes
@@ -157,6 +159,8 @@ public:
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
     void RunAwakeAndEnable(std::span<Component* const> components);
+    // OnSceneRebuilt of the components of kept roots (see Component).
+    void RunSceneRebuilt(std::span<Component* const> components);
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
 

@@ -9,8 +9,10 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/GameEventSO.h"
 #include "model/SceneStartEvent.h"
+#include "model/TableCoverSO.h"
 #include "model/Variables.h"
 #include "platform/engine/SceneObject.h"
+#include "settings/ScreenVisibility.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -86,6 +88,48 @@ TEST(ConfigLoader, SceneExtendedFromAnotherFileSharesItsIds) {
     ASSERT_NE(world->FindObject("Other"), nullptr);
     world->FindObject("Other")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
     EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 5) << "the extension reached the declared scene's component";
+}
+
+// Persistent roots live on across the builds of their scene, renewed in place
+// or built anew: their references to the objects and components built with
+// the scene reach the new ones, and a screen left open is closed, as a fresh
+// build shows it.
+TEST(ConfigLoader, APersistentRootReachesWhatTheNextBuildMakesAndAnOpenScreenCloses) {
+    for (const bool renew : {true, false}) {
+        SCOPED_TRACE(renew ? "renewed in place" : "built anew");
+        auto world = MakeTestWorld({kAssets, R"({"format": 1,
+          "assets": [{"id": "cover", "type": "TableCoverSO"}],
+          "scenes": [{"name": "S", "objects": [
+            {"id": "zone", "name": "Zone", "active": false},
+            {"name": "Round", "components": [
+              {"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": 1,
+               "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}]}]},
+            {"name": "Control", "persistent": true, "components": [
+              {"type": "ScreenVisibility", "screenObject": "#zone"},
+              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]}]},
+            {"name": "Panel", "persistent": true, "active": false, "components": [
+              {"type": "TableCoverer", "tableCover": "@cover"}]}
+          ]}]})"});
+        world->SetRenewScenesInPlace(renew);
+        world->LoadScene("S");
+        world->Step(kFrame);
+        engine::SceneObject* control = world->FindObject("Control");
+        engine::SceneObject* panel = world->FindObject("Panel");
+        auto* cover = world->Asset<TableCoverSO>("cover");
+        panel->SetActive(true);
+        ASSERT_TRUE(cover->IsCovered());
+
+        world->ChangeToScene("S");
+        world->Step(kFrame);
+        EXPECT_EQ(world->FindObject("Control"), control) << "kept, not built again";
+        EXPECT_EQ(world->FindObject("Panel"), panel);
+        EXPECT_FALSE(panel->ActiveSelf()) << "left open, it closed with the scene";
+        EXPECT_FALSE(cover->IsCovered());
+        control->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
+        EXPECT_EQ(world->Asset<IntVariableSO>("count")->value, 5) << "the connection reached the new round's component";
+        control->GetComponent<ScreenVisibility>()->Show();
+        EXPECT_TRUE(world->FindObject("Zone")->ActiveSelf()) << "the reference reached the new round's object";
+    }
 }
 
 TEST(ConfigLoader, ListsEveryConnectionWithWhereItIsWritten) {
