@@ -78,7 +78,7 @@ TEST(ScreensAcrossRounds, EachShowsInALaterRoundWhatItShowedInTheFirst) {
         {"SeedControl", "SeedScreen"},          {"SeedControl", "SeedAbandonScreen"},
         {"StatsControl", "StatsScreen"},        {"StatsControl", "StatsResetScreen"},
         {"DailyControl", "DailyAbandonScreen"}, {"SettingsControl", "SettingsScreen"},
-        {"SettingsControl", "ConsentScreen"},
+        {"SettingsControl", "ConsentScreen"},   {"AboutControl", "AboutScreen"},
     };
     for (const bool renew : {true, false}) {
         for (const Case& c : cases) {
