@@ -4,9 +4,17 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/UIText.h"
 
-void LocalizedText::Start() {
+void LocalizedText::Start() { ShowText(); }
+
+void LocalizedText::OnEnable() {
+    if (read_ && localizationManager && localizationManager->TableVersion() != shownVersion_) ShowText();
+}
+
+void LocalizedText::ShowText() {
     if (localizationManager == nullptr) return;
     shownText_ = localizationManager->GetLocalizedValue(key);
+    shownVersion_ = localizationManager->TableVersion();
+    read_ = true;
     if (auto* text = Owner().GetComponent<engine::UIText>()) text->SetText(shownText_);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "settings/Localization.h"
 
 // On its first frame, sets the text of the UI text element (UIText) on its
-// own object to the manager's text for `key`. Set once; it does not follow a
-// later change of table.
+// own object to the manager's text for `key`. While shown it does not follow
+// a later change of table; shown again after one (a screen that lives on
+// across rounds), it reads its text again, as one built anew would.
 class LocalizedText : public engine::Component {
 public:
     LocalizationManagerSO* localizationManager = nullptr;
@@ -20,7 +22,12 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
 
 private:
+    void ShowText();
+
     std::string shownText_;
+    bool read_ = false;
+    uint64_t shownVersion_ = 0;  // the manager's table when the text was read
 };

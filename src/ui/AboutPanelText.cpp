@@ -10,8 +10,16 @@
 
 const char* AboutPanelText::GameVersion() { return DOMINOES_VERSION; }
 
-void AboutPanelText::Start() {
+void AboutPanelText::Start() { Write(); }
+
+void AboutPanelText::OnEnable() {
+    if (written_ && localizationManager && localizationManager->TableVersion() != writtenVersion_) Write();
+}
+
+void AboutPanelText::Write() {
     if (!targetText) return;
+    written_ = true;
+    if (localizationManager) writtenVersion_ = localizationManager->TableVersion();
     auto text = [this](const std::string& key) {
         return localizationManager ? localizationManager->GetLocalizedValue(key) : key;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ class UIText;
 class LocalizationManagerSO;
 
 // The About panel's text, written on its first frame: what the game is, its
-// version, and the libraries it is built with, each with its licence.
+// version, and the libraries it is built with, each with its licence. Shown
+// again after the texts' table changed (the panel lives on across rounds),
+// it writes them again in the new table's language.
 class AboutPanelText : public engine::Component {
 public:
     engine::UIText* targetText = nullptr;
@@ -29,4 +32,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+
+private:
+    void Write();
+
+    bool written_ = false;
+    uint64_t writtenVersion_ = 0;  // the texts' table when written
 };

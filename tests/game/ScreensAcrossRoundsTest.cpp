@@ -11,6 +11,7 @@
 #include "game/MatchArchive.h"
 #include "game/RecentMatchesList.h"
 #include "model/TableCoverSO.h"
+#include "platform/device/DeviceLanguage.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/DrawList.h"
@@ -64,24 +65,24 @@ void KeepMatches(const std::filesystem::path& data) {
     }
 }
 
+// Every kept screen, by the screen switch that shows it.
+struct Case {
+    const char* control;
+    const char* screen;
+};
+const Case kCases[] = {
+    {"MenuControl", "MenuScreen"},        {"MenuControl", "AbandonScreen"},       {"NewMatchControl", "NewMatchScreen"},
+    {"RecentControl", "RecentScreen"},    {"ReviewControl", "ReviewScreen"},      {"RulesControl", "RulesScreen"},
+    {"SeedControl", "SeedScreen"},        {"SeedControl", "SeedAbandonScreen"},   {"StatsControl", "StatsScreen"},
+    {"StatsControl", "StatsResetScreen"}, {"DailyControl", "DailyAbandonScreen"}, {"SettingsControl", "SettingsScreen"},
+    {"SettingsControl", "ConsentScreen"}, {"AboutControl", "AboutScreen"},
+};
+
 }  // namespace
 
 TEST(ScreensAcrossRounds, EachShowsInALaterRoundWhatItShowedInTheFirst) {
-    struct Case {
-        const char* control;
-        const char* screen;
-    };
-    const Case cases[] = {
-        {"MenuControl", "MenuScreen"},          {"MenuControl", "AbandonScreen"},
-        {"NewMatchControl", "NewMatchScreen"},  {"RecentControl", "RecentScreen"},
-        {"ReviewControl", "ReviewScreen"},      {"RulesControl", "RulesScreen"},
-        {"SeedControl", "SeedScreen"},          {"SeedControl", "SeedAbandonScreen"},
-        {"StatsControl", "StatsScreen"},        {"StatsControl", "StatsResetScreen"},
-        {"DailyControl", "DailyAbandonScreen"}, {"SettingsControl", "SettingsScreen"},
-        {"SettingsControl", "ConsentScreen"},   {"AboutControl", "AboutScreen"},
-    };
     for (const bool renew : {true, false}) {
-        for (const Case& c : cases) {
+        for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.screen) + (renew ? ", renewed in place" : ", built anew"));
             GameTable t(std::string("kept-") + c.screen);
             KeepMatches(t.data);
@@ -109,5 +110,28 @@ TEST(ScreensAcrossRounds, EachShowsInALaterRoundWhatItShowedInTheFirst) {
             EXPECT_EQ(ScreensSeen(t), first);
             EXPECT_EQ(cover->IsCovered(), covered);
         }
+    }
+}
+
+// The device language is read at every round's start: a kept screen shown
+// after it changed reads its texts in the new language, as one built in that
+// round does.
+TEST(ScreensAcrossRounds, AKeptScreenShowsTheLanguageOfTheRoundItIsShownIn) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.screen);
+        GameTable spanish(std::string("spanish-") + c.screen, "es");
+        spanish.world->ChangeToScene("Game");
+        spanish.Run(0.5f);
+        Show(spanish, c.control, c.screen);
+
+        GameTable t(std::string("relanguaged-") + c.screen, "en");
+        Show(t, c.control, c.screen);
+        const std::vector<std::string> english = ScreensSeen(t);
+        t.world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{"es"}));
+        t.world->ChangeToScene("Game");
+        t.Run(0.5f);
+        Show(t, c.control, c.screen);
+        EXPECT_EQ(ScreensSeen(t), ScreensSeen(spanish));
+        EXPECT_NE(ScreensSeen(t), english);
     }
 }
