@@ -21,9 +21,9 @@ public:
                                                        : 0;
     }
     // The seat holds no tile of `number`.
-    void removeCompleteSuit(int number) {
-        if (IsPip(number)) tiles &= ~(Row << (7 * number) | Column << number);
-    }
+    void removeCompleteSuit(int number) { removeTiles(SuitBits(number)); }
+    // The bits of every tile carrying `number`; none for a number outside 0..6.
+    static uint64_t SuitBits(int number) { return IsPip(number) ? Row << (7 * number) | Column << number : 0; }
     // The numbers whose whole row is empty, ascending: the numbers the seat is
     // known not to hold.
     std::vector<int> getListOfPassNumbers() const;

@@ -68,39 +68,65 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
     // The tile's numbers are read once for the questions below.
     const DominoTileValues* tile = turnPlayDecision.DominoTile();
     const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
-    const int playedAt = EntryPlaceOf(targetPlayer);
-    PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(targetPlayer);
-    const int partnerAt = EntryPlaceOf(partnerSeat);
     const int playedNumber = turnPlayDecision.TableSide()->tableSideValue.Value();
     const int otherNumber = unplayedTableSide->tableSideValue.Value();
+    int playedAt, partnerAt;
+    PlayerSeatEnumSO* const partnerSeat = PlacesOfSeatAndPartner(targetPlayer, playedAt, partnerAt);
 
     PlayerEntityMemory* const played = playedAt < 0 ? nullptr : &playersMemory[static_cast<size_t>(playedAt)];
-    if (played && partnerAt >= 0 && first != second && playedNumber != otherNumber) {
+    if (played && partnerAt >= 0) {
         const PlayerEntityMemory& partner = playersMemory[static_cast<size_t>(partnerAt)];
         // Has the seat shown it holds nothing of the other end's number? It
         // would have kept a good number of its team open, or (not on team
-        // lead) followed its partner's numbers.
-        // (The questions change nothing: each is asked only when its answer counts.)
-        const auto teamFavours = [&](int number) {
-            return played->NumberIsWithinPrioritiesForAssignedPlayer(number) ||
-                   partner.NumberIsWithinPrioritiesForAssignedPlayer(number);
-        };
-        const bool keptGoodNumber = teamFavours(playedNumber) && !teamFavours(otherNumber);
+        // lead) followed its partner's numbers. Not for a double, nor when
+        // both ends show the same number.
+        // The answers are worked out with & and | rather than && and ||: the
+        // numbers are data no branch predictor learns, and every read here
+        // changes nothing. Only the lead, which walks the hands, is asked
+        // just when its answer counts.
+        const int playedTop = played->prioritiesList.getTopNumber();
+        const int playedSecond = played->prioritiesList.getSecondNumber();
         const int partnerTop = partner.prioritiesList.getTopNumber();
         const int partnerSecond = partner.prioritiesList.getSecondNumber();
+        const auto teamFavours = [&](int number) {
+            return (number == playedTop) | (number == playedSecond) | (number == partnerTop) |
+                   (number == partnerSecond);
+        };
+        const bool asked = (first != second) & (playedNumber != otherNumber);
+        const bool keptGoodNumber = teamFavours(playedNumber) & !teamFavours(otherNumber);
         const bool followedPartner =
-            playedNumber == partnerTop || (playedNumber == partnerSecond && otherNumber != partnerTop);
-        if (keptGoodNumber ||
-            (followedPartner && leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) != targetPlayer))
-            played->playedTilesMap.removeCompleteSuit(otherNumber);
+            (playedNumber == partnerTop) | ((playedNumber == partnerSecond) & (otherNumber != partnerTop));
+        bool lacksOther = asked & keptGoodNumber;
+        if (asked & !keptGoodNumber & followedPartner)
+            lacksOther = leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) != targetPlayer;
+        played->playedTilesMap.removeTiles(PlayedTilesTallyMap::SuitBits(otherNumber) &
+                                           (uint64_t{0} - static_cast<uint64_t>(lacksOther)));
     }
     if (played) {
-        // As tile_numbers::ResultingSideNumber(tile, playedNumber).
-        const int resulting =
-            tile_numbers::Fits(first, second, playedNumber) ? (playedNumber == first ? second : first) : -1;
-        played->prioritiesList.addToNumber(resulting);
+        // As tile_numbers::ResultingSideNumber(tile, playedNumber), by selection.
+        const bool fits = tile_numbers::Fits(first, second, playedNumber);
+        const int left = playedNumber == first ? second : first;
+        played->prioritiesList.addToNumber(fits ? left : -1);
     }
     RemoveDominoFromMemoryMaps(first, second);
+}
+
+PlayerSeatEnumSO* SeatedPlayerMemorySO::PlacesOfSeatAndPartner(PlayerSeatEnumSO* playerSeat, int& seatAt,
+                                                               int& partnerAt) const {
+    if (entriesFollowSeats) {
+        // Entries in seat order: the partner of the entry at p stands at p ^ 1.
+        seatAt = EntryPlaceOf(playerSeat);
+        if (seatAt < 0) {
+            partnerAt = -1;
+            return playerSeat;
+        }
+        partnerAt = seatAt ^ 1;
+        return playersMemory[static_cast<size_t>(partnerAt)].assignedSeatedPlayerIdentifier;
+    }
+    seatAt = EntryPlaceOf(playerSeat);
+    PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(playerSeat);
+    partnerAt = EntryPlaceOf(partnerSeat);
+    return partnerSeat;
 }
 
 void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(int firstValue, int secondValue) {

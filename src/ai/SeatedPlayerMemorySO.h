@@ -77,6 +77,9 @@ private:
         return -1;
     }
     PlayerSeatEnumSO* GetPartnerPlayerSeatForPlayerSeat(PlayerSeatEnumSO* playerSeat) const;
+    // The partner's seat of `playerSeat`, as GetPartnerPlayerSeatForPlayerSeat
+    // gives it; sets the places of both entries (EntryPlaceOf).
+    PlayerSeatEnumSO* PlacesOfSeatAndPartner(PlayerSeatEnumSO* playerSeat, int& seatAt, int& partnerAt) const;
     bool ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer);
     void ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
                                       TableSideEnumSO* unplayedTableSide);
