@@ -56,6 +56,9 @@ inline bool SameZRotation(Quat a, Quat b, float toleranceDegrees = 0.01f) {
 }
 
 inline Vec3 RotateZ(Vec3 v, float degrees) {
+    // Most objects are not turned: without a turn the cosine is exactly 1 and
+    // the sine the (signed) zero itself, so the sum below is the same bits.
+    if (degrees == 0) return {v.x - v.y * degrees, v.x * degrees + v.y, v.z};
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
