@@ -1,6 +1,9 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/engine/Blueprint.h"
 #include "platform/engine/SceneObject.h"
@@ -24,6 +27,13 @@ constexpr bool kReuseObjects = true;
 #endif
 constexpr size_t kMaxSpareObjects = 512;
 }  // namespace
+
+size_t detail::ServiceSlotOf(const std::type_info& type) {
+    static std::mutex mutex;  // arena worlds run on several threads
+    static std::unordered_map<std::string, size_t> slots;
+    const std::lock_guard lock(mutex);
+    return slots.try_emplace(type.name(), slots.size()).first->second;
+}
 
 World::World(uint64_t seed) : random_(seed), registry_(std::make_unique<TypeRegistry>()) {}
 

@@ -27,6 +27,18 @@ struct ObjectBlueprint;
 struct BlueprintGroup;
 struct BuildScratch;
 
+namespace detail {
+// A small number for each service type, shared by all worlds: the only thing
+// kept across worlds, and only a type's number. Types are told apart by name,
+// so a type seen from two shared libraries gets one number.
+size_t ServiceSlotOf(const std::type_info& type);
+template <class T>
+size_t ServiceSlot() {
+    static const size_t slot = ServiceSlotOf(typeid(T));
+    return slot;
+}
+}  // namespace detail
+
 // One running game: its objects, data assets, scenes, clock, random numbers,
 // log and platform services. Nothing is global, so several worlds can run
 // side by side (one per thread in the arena).
@@ -110,6 +122,9 @@ public:
     template <class T>
     void SetService(std::shared_ptr<T> service) {
         ++servicesVersion_;
+        const size_t slot = detail::ServiceSlot<T>();
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = service.get();
         const std::type_index type(typeid(T));
         for (auto& [t, s] : services_)
             if (t == type) {
@@ -117,20 +132,13 @@ public:
                 return;
             }
         services_.emplace_back(type, std::move(service));
-        serviceTypes_.push_back(&typeid(T));
     }
-    // A short list looked up many times a frame: the address of the type's
-    // type_info is compared first (one per type in a program), in a list of
-    // its own, the names only when that finds nothing (a type seen from
-    // another shared library).
+    // Looked up many times a frame (Input::Of, Screen::Of): one read at the
+    // type's slot.
     template <class T>
     T* Service() const {
-        const std::type_info& type = typeid(T);
-        for (size_t i = 0; i < serviceTypes_.size(); ++i)
-            if (serviceTypes_[i] == &type) return static_cast<T*>(services_[i].second.get());
-        for (const auto& [t, s] : services_)
-            if (t == std::type_index(type)) return static_cast<T*>(s.get());
-        return nullptr;
+        const size_t slot = detail::ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
     // Changes whenever a service is set: a caller that asks for the same
     // service at every turn may keep the answer until then.
@@ -243,8 +251,10 @@ private:
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
     size_t buildDepth_ = 0;
+    // The services in the order first set (they are let go in reverse), and
+    // each one's pointer at its type's slot.
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
-    std::vector<const std::type_info*> serviceTypes_;  // services_'s types as first set, in step with it
+    std::vector<void*> serviceSlots_;
     uint64_t servicesVersion_ = 0;
 };
 

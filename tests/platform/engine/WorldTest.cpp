@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -652,4 +653,39 @@ TEST(World, AComponentShownDuringAFrameIsCalledInTheOrderItWasMade) {
     shower->toShow = nullptr;
     step();
     EXPECT_EQ(journal, (std::vector<std::string>{"early.Update", "shower.Update", "late.Update"}));
+}
+
+namespace {
+struct FirstService {
+    int value = 0;
+};
+struct SecondService {
+    int value = 0;
+};
+struct NeverSetService {};
+}  // namespace
+
+// Each world has its own service of each type, a new one replaces the old,
+// and a cleared or never set one is none.
+TEST(World, ServicesAreKeptByTypeAndWorld) {
+    World a, b;
+    auto first = std::make_shared<FirstService>(FirstService{1});
+    auto second = std::make_shared<SecondService>(SecondService{2});
+    a.SetService(first);
+    a.SetService(second);
+    b.SetService(std::make_shared<SecondService>(SecondService{3}));
+    EXPECT_EQ(a.Service<FirstService>(), first.get());
+    EXPECT_EQ(a.Service<SecondService>()->value, 2);
+    EXPECT_EQ(b.Service<FirstService>(), nullptr);
+    EXPECT_EQ(b.Service<SecondService>()->value, 3);
+    EXPECT_EQ(a.Service<NeverSetService>(), nullptr);
+
+    const uint64_t version = a.ServicesVersion();
+    a.SetService(std::make_shared<FirstService>(FirstService{4}));
+    EXPECT_EQ(a.Service<FirstService>()->value, 4);
+    EXPECT_EQ(first.use_count(), 1);  // the world let the old one go
+    a.SetService(std::shared_ptr<SecondService>());
+    EXPECT_EQ(a.Service<SecondService>(), nullptr);
+    EXPECT_GT(a.ServicesVersion(), version);
+    EXPECT_EQ(b.Service<SecondService>()->value, 3);
 }
