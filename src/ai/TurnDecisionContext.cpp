@@ -1,5 +1,7 @@
 #include "ai/TurnDecisionContext.h"
 
+#include <algorithm>
+
 #include "ai/SeatedPlayerMemoryAnalizerSO.h"
 #include "model/DominoTileValues.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -15,17 +17,25 @@ void TurnDecisionContext::ReadPositionNow() {
     positionRead_ = true;
 }
 
+namespace {
+// A pip's own slot; 7 for a number that is no pip.
+size_t SlotOf(int n) { return static_cast<unsigned>(n) <= 6u ? static_cast<size_t>(n) : 7; }
+}  // namespace
+
 int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int number) {
     if (number < 0 || number > 6 || (countedSet_ && countedSet_ != &set))
         return set.GetAmountOfDominoesInSetWithNumber(number);
     if (!countedSet_) {
         // A tile carries a pip number when it shows it: a double counts once.
-        room_.setCounts.fill(0);
+        // Without a branch on the numbers (see HandNumbers::Read): numbers
+        // that are no pip are counted in slot 7, which is dropped.
+        std::array<int, 8> counted{};
         for (const DominoTileValues* tile : set.items) {
             const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
-            if (first >= 0 && first <= 6) ++room_.setCounts[static_cast<size_t>(first)];
-            if (second != first && second >= 0 && second <= 6) ++room_.setCounts[static_cast<size_t>(second)];
+            ++counted[SlotOf(first)];
+            counted[SlotOf(second)] += static_cast<int>(second != first);
         }
+        std::copy_n(counted.begin(), room_.setCounts.size(), room_.setCounts.begin());
         countedSet_ = &set;
     }
     return room_.setCounts[static_cast<size_t>(number)];

@@ -48,7 +48,8 @@ TEST(TurnDecisionContext, OneOpenEndIsBothSuggestedAndDiscouraged) {
 
 TEST(TurnDecisionContext, CountsAnotherSetsNumbersAsTheSetDoesForTheWholeDecision) {
     AiTable t;
-    t.Fill(t.table, {{6, 6}, {6, 2}, {2, 2}, {5, 1}});
+    // Made-up tiles whose numbers are no pip count for none of the pips.
+    t.Fill(t.table, {{6, 6}, {6, 2}, {2, 2}, {5, 1}, {9, 3}, {-1, 2}, {9, 9}, {-2, -2}});
     t.Fill(t.full, {{6, 3}});
     TurnDecisionRoom room;
     TurnDecisionContext turn(*t.hand[0], t.ends, *t.memory, room);
