@@ -6,8 +6,6 @@
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-using Level = SeatedPlayerMemoryAnalizerSO::NumberPriorityLevel;
-
 namespace {
 int NumberOf(const TableSideEnumSO* side) { return side->tableSideValue.Value(); }
 }  // namespace
@@ -49,32 +47,42 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO*
     const bool friendlyB = TableSideIsFriendlyToPlayOnForPlayer(seatedPlayer, b);
     if (friendlyA != friendlyB) return friendlyA ? b : a;
 
+    // A seat's levels of the two ends' numbers, worked out once for the
+    // questions asked of them: the same levels, or the end of the greater
+    // (lower level) or the lesser priority; both give b on equal levels.
+    struct Levels {
+        int a, b;
+        bool Same() const { return a == b; }
+    };
+    const int numberA = NumberOf(a), numberB = NumberOf(b);
+    const auto levelsOf = [numberA, numberB](const PlayerEntityMemory* memory) {
+        return Levels{LevelOf(memory->prioritiesList, numberA), LevelOf(memory->prioritiesList, numberB)};
+    };
+    const auto greater = [a, b](Levels l) { return l.a < l.b ? a : b; };
+    const auto lesser = [a, b](Levels l) { return l.a > l.b ? a : b; };
+
     if (friendlyA) {
         // Whichever of the team is on lead keeps the number it likes more,
         // unless the next opponent is on lead: then its favourite is covered.
         PlayerSeatEnumSO* const teamLead = leadObserver->GetPlayerOnLeadBetween(owner, partner);
-        const PlayerEntityMemory* teamLeadMemory = seatedPlayer->GetMemoryForPlayerSeat(teamLead);
-        if (!TableSidesHaveSamePriorityForPlayer(teamLeadMemory, a, b))
-            return GetTableSideWithLesserPriorityForPlayer(teamLeadMemory, a, b);
+        const Levels teamLeadLevels = levelsOf(seatedPlayer->GetMemoryForPlayerSeat(teamLead));
+        if (!teamLeadLevels.Same()) return lesser(teamLeadLevels);
         if (leadObserver->GetPlayerOnLeadBetween(teamLead, next) == next)
-            return GetTableSideWithGreaterPriorityForPlayer(seatedPlayer->GetMemoryForPlayerSeat(next), a, b);
-        return GetTableSideWithLesserPriorityForPlayer(seatedPlayer->GetMemoryForPlayerSeatPartner(teamLead), a, b);
+            return greater(levelsOf(seatedPlayer->GetMemoryForPlayerSeat(next)));
+        return lesser(levelsOf(seatedPlayer->GetMemoryForPlayerSeatPartner(teamLead)));
     }
 
     // Neither end is liked: cover what the leading opponent (then the other
     // one) likes more; failing any difference the team's own levels decide.
     PlayerSeatEnumSO* const opponentLead = leadObserver->GetPlayerOnLeadBetween(next, further);
-    const PlayerEntityMemory* opponentLeadMemory = seatedPlayer->GetMemoryForPlayerSeat(opponentLead);
-    if (!TableSidesHaveSamePriorityForPlayer(opponentLeadMemory, a, b))
-        return GetTableSideWithGreaterPriorityForPlayer(opponentLeadMemory, a, b);
-    const PlayerEntityMemory* otherOpponentMemory = seatedPlayer->GetMemoryForPlayerSeatPartner(opponentLead);
-    if (!TableSidesHaveSamePriorityForPlayer(otherOpponentMemory, a, b))
-        return GetTableSideWithGreaterPriorityForPlayer(otherOpponentMemory, a, b);
+    const Levels opponentLeadLevels = levelsOf(seatedPlayer->GetMemoryForPlayerSeat(opponentLead));
+    if (!opponentLeadLevels.Same()) return greater(opponentLeadLevels);
+    const Levels otherOpponentLevels = levelsOf(seatedPlayer->GetMemoryForPlayerSeatPartner(opponentLead));
+    if (!otherOpponentLevels.Same()) return greater(otherOpponentLevels);
     PlayerSeatEnumSO* const teamLead = leadObserver->GetPlayerOnLeadBetween(owner, partner);
-    const PlayerEntityMemory* teamLeadMemory = seatedPlayer->GetMemoryForPlayerSeat(teamLead);
-    if (TableSidesHaveSamePriorityForPlayer(teamLeadMemory, a, b))
-        return GetTableSideWithLesserPriorityForPlayer(seatedPlayer->GetMemoryForPlayerSeatPartner(teamLead), a, b);
-    return GetTableSideWithLesserPriorityForPlayer(teamLeadMemory, a, b);
+    const Levels teamLeadLevels = levelsOf(seatedPlayer->GetMemoryForPlayerSeat(teamLead));
+    if (teamLeadLevels.Same()) return lesser(levelsOf(seatedPlayer->GetMemoryForPlayerSeatPartner(teamLead)));
+    return lesser(teamLeadLevels);
 }
 
 bool SeatedPlayerMemoryAnalizerSO::TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
@@ -84,29 +92,6 @@ bool SeatedPlayerMemoryAnalizerSO::TableSideIsFriendlyToPlayOnForPlayer(SeatedPl
                ->NumberIsWithinPrioritiesForAssignedPlayer(number) ||
            seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->partnerPlayerSeat)
                ->NumberIsWithinPrioritiesForAssignedPlayer(number);
-}
-
-bool SeatedPlayerMemoryAnalizerSO::TableSidesHaveSamePriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer,
-                                                                       TableSideEnumSO* firstTableSide,
-                                                                       TableSideEnumSO* secondTableSide) const {
-    return GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(firstTableSide)) ==
-           GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(secondTableSide));
-}
-
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetTableSideWithGreaterPriorityForPlayer(
-    const PlayerEntityMemory* memoryOfPlayer, TableSideEnumSO* firstTableSide, TableSideEnumSO* secondTableSide) const {
-    return GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(firstTableSide)) <
-                   GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(secondTableSide))
-               ? firstTableSide
-               : secondTableSide;
-}
-
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetTableSideWithLesserPriorityForPlayer(
-    const PlayerEntityMemory* memoryOfPlayer, TableSideEnumSO* firstTableSide, TableSideEnumSO* secondTableSide) const {
-    return GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(firstTableSide)) >
-                   GetPriorityLevelOnNumberForPlayer(memoryOfPlayer, NumberOf(secondTableSide))
-               ? firstTableSide
-               : secondTableSide;
 }
 
 void SeatedPlayerMemoryAnalizerSO::Register(engine::TypeRegistry& registry) {

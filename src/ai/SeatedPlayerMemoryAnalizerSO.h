@@ -29,11 +29,7 @@ public:
     // Top, second or third number of the entry's list (short lists fall back
     // to the rank before, so a one-number list never yields second or third).
     NumberPriorityLevel GetPriorityLevelOnNumberForPlayer(const PlayerEntityMemory* memoryOfPlayer, int number) const {
-        const PlayerPriorityList& list = memoryOfPlayer->prioritiesList;
-        if (number == list.getTopNumber()) return NumberPriorityLevel::TopPriority;
-        if (number == list.getSecondNumber()) return NumberPriorityLevel::SecondPriority;
-        if (number == list.getThirdNumber()) return NumberPriorityLevel::ThirdPriority;
-        return NumberPriorityLevel::Unprioritized;
+        return static_cast<NumberPriorityLevel>(LevelOf(memoryOfPlayer->prioritiesList, number));
     }
     bool NumberIsWithinGoodPrioritiesOfPlayer(const PlayerEntityMemory* playerMemory, int number) const {
         const NumberPriorityLevel level = GetPriorityLevelOnNumberForPlayer(playerMemory, number);
@@ -70,15 +66,15 @@ private:
     TableSideEnumSO* SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* firstTableSide,
                                  TableSideEnumSO* secondTableSide) const;
     bool TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* tableSide) const;
-    bool TableSidesHaveSamePriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer, TableSideEnumSO* firstTableSide,
-                                             TableSideEnumSO* secondTableSide) const;
-    // Both give the second end on equal levels.
-    TableSideEnumSO* GetTableSideWithGreaterPriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer,
-                                                              TableSideEnumSO* firstTableSide,
-                                                              TableSideEnumSO* secondTableSide) const;
-    TableSideEnumSO* GetTableSideWithLesserPriorityForPlayer(const PlayerEntityMemory* memoryOfPlayer,
-                                                             TableSideEnumSO* firstTableSide,
-                                                             TableSideEnumSO* secondTableSide) const;
+    // The NumberPriorityLevel of `number` in the list, by arithmetic rather
+    // than a chain of choices: the numbers are data the branch predictor
+    // does not learn, and a suggestion asks for several levels.
+    static int LevelOf(const PlayerPriorityList& list, int number) {
+        const int notTop = number != list.getTopNumber() ? 1 : 0;
+        const int notSecond = number != list.getSecondNumber() ? 1 : 0;
+        const int notThird = number != list.getThirdNumber() ? 1 : 0;
+        return notTop * (1 + notSecond * (1 + notThird));
+    }
 
     LeadObserverSO* leadObserver = nullptr;
 };
