@@ -20,9 +20,14 @@ engine::Setter ValueReference<T, VariableSO>::ParseAs(const engine::Json& v, eng
     const engine::Json* inner = engine::codec::OnlyMember(v, "constant", c, path);
     engine::Setter s = engine::ParseField<T>(inner ? *inner : v, c, inner ? path + "/constant" : path);
     if (!s) return nullptr;
-    return [s](void* field, engine::BuildContext& b) {
+    // A constant is a plain value, the same for every build: worked out
+    // once here rather than by the parsed setter at each build.
+    T value{};
+    engine::BuildContext none;
+    s(&value, none);
+    return [value](void* field, engine::BuildContext&) {
         auto* r = static_cast<Self*>(field);
-        s(&r->constant, b);
+        r->constant = value;
         r->useConstant = true;
     };
 }

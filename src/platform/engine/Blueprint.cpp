@@ -94,17 +94,17 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     for (size_t i = 0; i < scratch.made.size(); ++i) {
         const ComponentBlueprint* cb = scratch.blueprints[i];
         Component* component = scratch.made[i];
-        void* self = cb->cls->fromObject(component);
-        for (auto& [field, setter] : cb->fields)
-            if (setter) setter(field->access(self), build);
+        char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
+        for (const FieldSetting& f : cb->fields)
+            if (f.set) f.set(base + f.offset, build);
         if (!cb->enabled) component->SetEnabled(false);
     }
     // A kept root's references to what was just built anew.
     for (const auto& [cb, component] : scratch.keptReferences) {
-        void* self = cb->cls->fromObject(component);
+        char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
         for (size_t field : cb->renewedReferences) {
-            const auto& [info, setter] = cb->fields[field];
-            if (setter) setter(info->access(self), build);
+            const FieldSetting& f = cb->fields[field];
+            if (f.set) f.set(base + f.offset, build);
         }
     }
     for (size_t i = 0; i < group.roots.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +17,21 @@ class SceneObject;
 // A scene or an object template compiled from configuration: which objects
 // and components to make and the setters of every configured field. Built
 // once at load; building a scene from it parses nothing.
+// One configured field: its setter, and where the field lies in an object
+// of the component's class (worked out once at load from the class's
+// layout), so that a build writes it without a call to the accessor.
+struct FieldSetting {
+    const FieldInfo* field = nullptr;
+    Setter set;
+    std::ptrdiff_t offset = 0;  // from the component's Object address
+};
+
 struct ComponentBlueprint {
     const ClassInfo* cls = nullptr;
     std::string id;
     int slot = -1;
     bool enabled = true;
-    std::vector<std::pair<const FieldInfo*, Setter>> fields;
+    std::vector<FieldSetting> fields;
     // On a persistent root: the fields (indices into `fields`) that name
     // objects or components built anew with the scene, set again whenever a
     // later build keeps the root, so that they reach the new ones.

@@ -379,8 +379,13 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                                       " (fields: " + FieldNames(*cb.cls) + ")");
                         continue;
                     }
+                    // Every object of the class has its fields at the
+                    // prototype's places.
+                    Object* prototype = Prototype(cb.cls);
+                    const std::ptrdiff_t offset = static_cast<char*>(f->access(cb.cls->fromObject(prototype))) -
+                                                  reinterpret_cast<char*>(prototype);
                     reachesRenewed_ = false;
-                    cb.fields.emplace_back(f, f->parse(it.value(), *this, at));
+                    cb.fields.push_back({f, f->parse(it.value(), *this, at), offset});
                     if (kept && reachesRenewed_) cb.renewedReferences.push_back(cb.fields.size() - 1);
                 }
                 CheckRequired(*cb.cls, comp, *this, cpath);

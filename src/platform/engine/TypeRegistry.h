@@ -391,6 +391,14 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
         if constexpr (!std::is_void_v<A>) argName = c.Registry().template NameOf<std::remove_pointer_t<A>>();
         Setter connect = codec::Connections(typeid(A), argName, v, c, path);
         if (!connect) return nullptr;  // reported
+        // The connections setter fills the list's vector of calls; where the
+        // vector lies at the list's own address (every list so far) it is
+        // the field's setter as it stands, one call fewer per build.
+        static const bool callsAtList = [] {
+            F probe;
+            return static_cast<void*>(&static_cast<CallbackListBase&>(probe).calls) == static_cast<void*>(&probe);
+        }();
+        if (callsAtList) return connect;
         return [connect](void* field, BuildContext& b) {
             // The connections setter fills the list's vector of calls.
             connect(&static_cast<CallbackListBase*>(static_cast<F*>(field))->calls, b);
