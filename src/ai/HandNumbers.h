@@ -56,8 +56,10 @@ public:
     Mask Leaving(int number, int leaves) const {
         if (!IsPip(number) || !IsPip(leaves)) return LeavingNoPip(number, leaves);
         // The number-leaves tile: a double when they are one number.
+        // Chosen by a mask: the numbers are data the branch predictor does not learn.
+        const Mask same = Mask{0} - static_cast<Mask>(number == leaves);
         const Mask carrying = carriers[static_cast<size_t>(number)];
-        return number == leaves ? carrying & doubles : carrying & carriers[static_cast<size_t>(leaves)];
+        return carrying & ((doubles & same) | (carriers[static_cast<size_t>(leaves)] & ~same));
     }
 
     // As hand.GetAmountOfDominoesInSetWithNumber(number).

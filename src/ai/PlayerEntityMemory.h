@@ -12,7 +12,10 @@ public:
 
     // `number` is this seat's top or second number.
     bool NumberIsWithinPrioritiesForAssignedPlayer(int number) const {
-        return number == prioritiesList.getTopNumber() || number == prioritiesList.getSecondNumber();
+        // Both compared, without a branch between them.
+        const bool top = number == prioritiesList.getTopNumber();
+        const bool second = number == prioritiesList.getSecondNumber();
+        return top | second;
     }
 
     PlayerSeatEnumSO* assignedSeatedPlayerIdentifier = nullptr;

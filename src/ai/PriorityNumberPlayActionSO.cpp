@@ -14,9 +14,9 @@ std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionCont
     PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? memory.identifyingPlayerSeat : memory.partnerPlayerSeat;
     const PlayerPriorityList& list = memory.GetMemoryForPlayerSeat(seat)->prioritiesList;
     // An empty list gives the no-number value, which no tile leaves open.
-    const int number = rank_ == Rank::Top      ? list.getTopNumber()
-                       : rank_ == Rank::Second ? list.getSecondNumber()
-                                               : list.getThirdNumber();
+    // Read by place: consecutive rules ask for different ranks.
+    const int leaders[] = {list.getTopNumber(), list.getSecondNumber(), list.getThirdNumber()};
+    const int number = leaders[static_cast<size_t>(rank_)];
 
     // The earliest tile of the hand that fits the end and leaves the number open there.
     const HandNumbers& hand = turn.Numbers();

@@ -88,10 +88,12 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO*
 bool SeatedPlayerMemoryAnalizerSO::TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
                                                                         TableSideEnumSO* tableSide) const {
     const int number = NumberOf(tableSide);
-    return seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->identifyingPlayerSeat)
-               ->NumberIsWithinPrioritiesForAssignedPlayer(number) ||
-           seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->partnerPlayerSeat)
-               ->NumberIsWithinPrioritiesForAssignedPlayer(number);
+    // Both seats asked, without a branch between them.
+    const bool own = seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->identifyingPlayerSeat)
+                         ->NumberIsWithinPrioritiesForAssignedPlayer(number);
+    const bool partner = seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->partnerPlayerSeat)
+                             ->NumberIsWithinPrioritiesForAssignedPlayer(number);
+    return own | partner;
 }
 
 void SeatedPlayerMemoryAnalizerSO::Register(engine::TypeRegistry& registry) {

@@ -63,9 +63,17 @@ public:
     }
     // The same for an end named by itself (read afresh if it is not one of Ends()).
     int NumberOf(const TableSideEnumSO* end) {
-        for (size_t e = 0; e < ends_.size(); ++e)
-            if (ends_[e] == end) return EndNumber(e);
-        return NumberNow(end);
+        ReadPosition();
+        // Found by selection: which end a rule names (the suggested one) is
+        // data the branch predictor does not learn.
+        int number = 0;
+        bool found = false;
+        for (size_t e = ends_.size(); e-- > 0;) {
+            const bool here = ends_[e] == end;
+            number = here ? room_.ends[e].number : number;
+            found = found || here;
+        }
+        return found ? number : NumberNow(end);
     }
     Mask FitsOn(const TableSideEnumSO* end) { return Numbers().FittingOn(NumberOf(end)); }
 
