@@ -78,6 +78,7 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    friend class RoutineScheduler;
     template <class T>
     friend struct FrameHooks;
 
@@ -95,6 +96,9 @@ private:
     bool inStartList_ = false;
     bool inUpdateList_ = false;
     bool inFixedUpdateList_ = false;
+    // It started a routine that may still run: the scheduler looks for its
+    // routines only then (set on a start, cleared when all are stopped).
+    mutable bool mayHaveRoutines_ = false;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     h.promise().scheduler = this;
     const uint64_t id = nextId_++;
     entries_.push_back({id, h, owner});
-    ownerBits_ |= OwnerBit(owner);
+    if (owner) owner->mayHaveRoutines_ = true;
     Resume(entries_.size() - 1);
     Sweep();
     return {id};
@@ -64,7 +64,8 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 // Called for every component that is disabled or destroyed, so it looks
 // only when the owner may have a routine and sweeps only when it stopped one.
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    if ((ownerBits_ & OwnerBit(owner)) == 0) return;
+    if (!owner || !owner->mayHaveRoutines_) return;
+    owner->mayHaveRoutines_ = false;  // none of its routines runs after this
     bool any = false;
     for (auto& e : entries_)
         if (e.owner == owner && !e.stopped) any = e.stopped = true;
@@ -150,13 +151,11 @@ void RoutineScheduler::RunPhysicsStep() {
 void RoutineScheduler::Sweep() {
     if (running_ > 0 || !ended_) return;
     ended_ = false;
-    ownerBits_ = 0;
-    std::erase_if(entries_, [this](Entry& e) {
+    std::erase_if(entries_, [](Entry& e) {
         if (e.stopped || e.handle.done()) {
             e.handle.destroy();
             return true;
         }
-        ownerBits_ |= OwnerBit(e.owner);
         return false;
     });
 }

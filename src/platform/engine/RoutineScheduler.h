@@ -61,10 +61,6 @@ private:
     void Resume(size_t index);
     // Erases the entries of routines that ended or were stopped, if any did.
     void Sweep();
-    // A bit of the owner in ownerBits_.
-    static uint64_t OwnerBit(const Component* owner) {
-        return uint64_t{1} << ((reinterpret_cast<uintptr_t>(owner) >> 4) & 63);
-    }
 
     const Time& time_;
     std::vector<Entry> entries_;
@@ -73,10 +69,6 @@ private:
     int running_ = 0;  // depth of resumes in progress, to defer erasing
     // Some entry ended or was stopped since the last sweep.
     bool ended_ = false;
-    // The bits of every owner in entries_ (and maybe of some gone): an
-    // owner whose bit is clear has no routine, so stopping its routines has
-    // nothing to look for. Set by Start, worked out again by Sweep.
-    uint64_t ownerBits_ = 0;
 };
 
 }  // namespace engine
