@@ -61,7 +61,7 @@ Component* SceneObject::AttachRenewed(size_t index, const ClassInfo& cls) {
     return Attach(std::move(recycled_[index]), false);
 }
 
-ObjectRef SceneObject::Ref() const { return ObjectRef(&world_->Objects(), slot_, world_->Objects().Generation(slot_)); }
+ObjectRef SceneObject::Ref() const { return ObjectRef(&world_->Objects(), slot_, generation_); }
 
 void SceneObject::RefreshActiveInHierarchy() {
     const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);

@@ -147,6 +147,10 @@ private:
 
     World* world_;
     uint32_t slot_ = 0;
+    // The slot's generation while the object holds it, kept here so that
+    // making a reference (every connection to a scene component, at every
+    // build) does not read the table.
+    uint32_t generation_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     std::string layer_ = "Default";

@@ -172,6 +172,7 @@ SceneObject* World::CreateObjectFor(const BlueprintGroup& group, const ObjectBlu
     object->Renew(blueprint, &group);
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);
+    raw->generation_ = table_.Generation(raw->slot_);
     objects_.push_back(std::move(object));
     if (parent) raw->SetParent(parent, false);
     return raw;
@@ -188,6 +189,7 @@ SceneObject* World::CreateObject(std::string_view name, SceneObject* parent) {
     }
     SceneObject* raw = object.get();
     raw->slot_ = table_.Acquire(raw);
+    raw->generation_ = table_.Generation(raw->slot_);
     objects_.push_back(std::move(object));
     if (parent) raw->SetParent(parent, false);
     return raw;
