@@ -86,7 +86,7 @@ void SceneObject::PropagateActive(bool nowActive) {
             if (c->enabled_) world_->EnableComponent(c.get());
         } else {
             world_->DisableComponent(c.get());
-            world_->Routines().StopAllOf(c.get());
+            if (c->mayHaveRoutines_) world_->Routines().StopAllOf(c.get());
         }
     }
     for (SceneObject* child : children_)

@@ -292,7 +292,8 @@ void World::DestroyNow(SceneObject* object) {
     while (!object->children_.empty()) DestroyNow(object->children_.back());
     for (auto& c : object->components_) DisableComponent(c.get());
     for (auto& c : object->components_) {
-        routines_.StopAllOf(c.get());
+        // Asked here, not in the call: a renewal destroys hundreds.
+        if (c->mayHaveRoutines_) routines_.StopAllOf(c.get());
         c->OnDestroy();
         c->destroyed_ = true;
     }
