@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 // The slots of a kept object's tree point at what it already has, so that
-// references from the rebuilt objects reach it; its components, and those
-// that name rebuilt objects, are noted.
+// references from the rebuilt objects reach it; its components that have an
+// OnSceneRebuilt, and those that name rebuilt objects, are noted. A subtree
+// with none of these is passed over.
 void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scratch) {
+    if (!bp.keptMapping) return;
     BuildContext& build = scratch.build;
     if (bp.slot >= 0) build.objects[bp.slot] = object;
     const auto& components = object->Components();
@@ -19,7 +21,7 @@ void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scrat
         const ComponentBlueprint& cb = bp.components[i];
         Component* component = components[i].get();
         if (cb.slot >= 0) build.components[cb.slot] = component;
-        scratch.keptComponents.push_back(component);
+        if (cb.cls->rebuilds) scratch.keptComponents.push_back(component);
         if (!cb.renewedReferences.empty()) scratch.keptReferences.emplace_back(&cb, component);
     }
     const auto& children = object->Children();

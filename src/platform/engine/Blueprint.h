@@ -51,6 +51,10 @@ struct ObjectBlueprint {
     Vec3 scale{1, 1, 1};
     std::vector<ComponentBlueprint> components;
     std::vector<ObjectBlueprint> children;
+    // Under a persistent root: whether this object or one below it has a
+    // slot, a component with a slot or an OnSceneRebuilt, or a field naming
+    // what is built anew, which a later build keeping the root must note.
+    bool keptMapping = true;
 };
 
 struct BlueprintGroup {

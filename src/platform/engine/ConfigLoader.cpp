@@ -405,6 +405,19 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
             }
         }
     }
+    if (kept) {
+        // Only an id is looked up by the setters: under a persistent root the
+        // rest take no slot, so that a later build keeping the root passes
+        // over what nothing names.
+        if (out.id.empty()) out.slot = -1;
+        for (ComponentBlueprint& cb : out.components)
+            if (cb.id.empty()) cb.slot = -1;
+        out.keptMapping = out.slot >= 0;
+        for (const ComponentBlueprint& cb : out.components)
+            out.keptMapping =
+                out.keptMapping || cb.slot >= 0 || (cb.cls && cb.cls->rebuilds) || !cb.renewedReferences.empty();
+        for (const ObjectBlueprint& child : out.children) out.keptMapping = out.keptMapping || child.keptMapping;
+    }
 }
 
 // A scene's persistent root is kept by its later builds (see BuildGroup);

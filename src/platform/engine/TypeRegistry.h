@@ -55,8 +55,8 @@ enum class ClassKind { Component, Asset, Record };
 // Whether a component class has a Start / Update / FixedUpdate of its own:
 // one that keeps Component's empty ones is never called by the world (a fresh
 // one is otherwise called once, to learn that it is empty), and one with none
-// of the three is never started. An override this cannot see (a protected
-// one) counts as one that does something.
+// of the three is never started; likewise for OnSceneRebuilt. An override
+// this cannot see (a protected one) counts as one that does something.
 template <class T>
 struct FrameHooks {
     static constexpr bool kStarts = [] {
@@ -77,6 +77,12 @@ struct FrameHooks {
         else
             return true;
     }();
+    static constexpr bool kRebuilds = [] {
+        if constexpr (requires { &T::OnSceneRebuilt; })
+            return !std::is_same_v<decltype(&T::OnSceneRebuilt), void (Component::*)()>;
+        else
+            return true;
+    }();
 };
 
 struct ClassInfo {
@@ -93,6 +99,9 @@ struct ClassInfo {
     bool starts = true;
     bool updates = true;
     bool fixedUpdates = true;
+    // Whether it has an OnSceneRebuilt of its own (see FrameHooks): only
+    // those of a kept root are called when the scene is built again.
+    bool rebuilds = true;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Records with a short form (value references) parse themselves.
@@ -439,6 +448,7 @@ ClassBuilder<T> TypeRegistry::Add(const std::string& name, ClassKind kind) {
         info->starts = FrameHooks<T>::kStarts;
         info->updates = FrameHooks<T>::kUpdates;
         info->fixedUpdates = FrameHooks<T>::kFixedUpdates;
+        info->rebuilds = FrameHooks<T>::kRebuilds;
     }
     ClassInfo& inserted = Insert(std::move(info));
     return ClassBuilder<T>(*this, inserted);
