@@ -145,3 +145,24 @@ TEST(RoutineScheduler, EachInvokeRunsOnceAfterItsDelay) {
     for (int i = 0; i < 5; ++i) world.Step(kDt);
     EXPECT_EQ(frames, (std::vector<uint64_t>{2, 2}));
 }
+
+// Routines waiting for others found among many, after some ended or were
+// stopped (their entries swept), and a stop of one already gone.
+TEST(RoutineScheduler, AWaitForAnotherRoutineEndsWhenThatOneDoes) {
+    engine::World world;
+    auto* t = world.CreateObject("t")->AddComponent<Timed>();
+    std::vector<engine::RoutineHandle> waited;
+    for (int i = 0; i < 12; ++i) waited.push_back(t->StartRoutine(t->WaitFrames(1 + i % 4, "w" + std::to_string(i))));
+    t->StopRoutine(waited[5]);
+    world.Step(kDt);  // w0, w4 and w8 end
+    t->StartRoutine(t->WaitOther(waited[9], "after9"));
+    t->StartRoutine(t->WaitOther(waited[5], "after5"));
+    t->StartRoutine(t->WaitOther(waited[3], "after3"));
+    t->StopRoutine(waited[0]);
+    for (int f = 0; f < 5; ++f) world.Step(kDt);
+    // A waiter started after the one it waits for sees it end in the same pass.
+    const std::vector<std::string> expected = {"w0@1", "w4@1", "w8@1",  "w1@2", "w9@2", "after9@2", "after5@2",
+                                               "w2@3", "w6@3", "w10@3", "w3@4", "w7@4", "w11@4",    "after3@4"};
+    EXPECT_EQ(t->journal, expected);
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
