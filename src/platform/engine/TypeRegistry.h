@@ -57,33 +57,24 @@ enum class ClassKind { Component, Asset, Record };
 // one is otherwise called once, to learn that it is empty), and one with none
 // of the three is never started; likewise for OnSceneRebuilt. An override
 // this cannot see (a protected one) counts as one that does something.
+// True unless T keeps Component's own empty HOOK (or cannot show it).
+#define ENGINE_HAS_OWN_HOOK(T, HOOK)                                           \
+    [] {                                                                       \
+        if constexpr (requires { &T::HOOK; })                                  \
+            return !std::is_same_v<decltype(&T::HOOK), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
+    }()
+
 template <class T>
 struct FrameHooks {
-    static constexpr bool kStarts = [] {
-        if constexpr (requires { &T::Start; })
-            return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
-        else
-            return true;
-    }();
-    static constexpr bool kUpdates = [] {
-        if constexpr (requires { &T::Update; })
-            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        else
-            return true;
-    }();
-    static constexpr bool kFixedUpdates = [] {
-        if constexpr (requires { &T::FixedUpdate; })
-            return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-        else
-            return true;
-    }();
-    static constexpr bool kRebuilds = [] {
-        if constexpr (requires { &T::OnSceneRebuilt; })
-            return !std::is_same_v<decltype(&T::OnSceneRebuilt), void (Component::*)()>;
-        else
-            return true;
-    }();
+    static constexpr bool kStarts = ENGINE_HAS_OWN_HOOK(T, Start);
+    static constexpr bool kUpdates = ENGINE_HAS_OWN_HOOK(T, Update);
+    static constexpr bool kFixedUpdates = ENGINE_HAS_OWN_HOOK(T, FixedUpdate);
+    static constexpr bool kRebuilds = ENGINE_HAS_OWN_HOOK(T, OnSceneRebuilt);
 };
+
+#undef ENGINE_HAS_OWN_HOOK
 
 struct ClassInfo {
     std::string name;
