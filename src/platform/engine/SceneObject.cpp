@@ -14,6 +14,7 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::Reuse(std::string_view name) {
     name_.assign(name);
+    labelsAsBuilt_ = false;
     tag_ = "Untagged";
     layer_ = "Default";
     active_ = activeInHierarchy_ = true;
@@ -30,9 +31,12 @@ void SceneObject::Reuse(std::string_view name) {
 }
 
 void SceneObject::TakeBlueprint(const ObjectBlueprint& blueprint, const BlueprintGroup* group) {
-    name_.assign(blueprint.name);
-    tag_.assign(blueprint.tag);
-    layer_.assign(blueprint.layer);
+    if (blueprint_ != &blueprint || !labelsAsBuilt_) {
+        name_.assign(blueprint.name);
+        tag_.assign(blueprint.tag);
+        layer_.assign(blueprint.layer);
+        labelsAsBuilt_ = true;
+    }
     persistent_ = blueprint.persistent;
     localPosition_ = blueprint.position;
     localRotation_ = blueprint.rotation;

@@ -34,11 +34,20 @@ public:
     // The setters copy into the object's own strings, which keep their room
     // when the world reuses the object.
     const std::string& Name() const { return name_; }
-    void SetName(std::string_view name) { name_.assign(name); }
+    void SetName(std::string_view name) {
+        name_.assign(name);
+        labelsAsBuilt_ = false;
+    }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string_view tag) { tag_.assign(tag); }
+    void SetTag(std::string_view tag) {
+        tag_.assign(tag);
+        labelsAsBuilt_ = false;
+    }
     const std::string& Layer() const { return layer_; }
-    void SetLayer(std::string_view layer) { layer_.assign(layer); }
+    void SetLayer(std::string_view layer) {
+        layer_.assign(layer);
+        labelsAsBuilt_ = false;
+    }
 
     bool ActiveSelf() const { return active_; }
     // Kept up to date on every change of an active flag or a parent, so the
@@ -160,6 +169,9 @@ private:
     bool destroyRequested_ = false;
     bool dead_ = false;  // destroyed, memory released at the end of the frame
     bool park_ = false;  // destroyed by a scene renewal: kept for the rebuild
+    // The name, tag and layer are still those of blueprint_: a renewal from
+    // the same blueprint need not write them again.
+    bool labelsAsBuilt_ = false;
     const ObjectBlueprint* blueprint_ = nullptr;
     const BlueprintGroup* blueprintGroup_ = nullptr;
     Vec3 localPosition_{};

@@ -519,14 +519,16 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member, Range ra
 }
 
 namespace detail {
-template <class R, class C, class Fn, class... A>
+// The operation `fn` of C, bound on objects registered as T (C or a base of
+// it): the binding converts the target once, with no call in between.
+template <class T, class R, class C, class Fn, class... A>
 OperationInfo MakeOperation(TypeRegistry& registry, const char* name, Fn fn) {
     static_assert(sizeof...(A) <= 1, "operations take at most one argument");
     OperationInfo op;
     op.name = name;
     if constexpr (sizeof...(A) == 0) {
         op.bind = [fn](CallTarget t, const Setter*, BuildContext&) -> Callback {
-            C* self = static_cast<C*>(t.self);
+            C* self = static_cast<C*>(static_cast<T*>(t.self));
             if (!t.scene) return [self, fn](const void*) { (self->*fn)(); };
             return [self, fn, owner = t.owner](const void*) {
                 if (owner) (self->*fn)();
@@ -541,7 +543,7 @@ OperationInfo MakeOperation(TypeRegistry& registry, const char* name, Fn fn) {
             return ParseField<P>(v, c, path);
         };
         op.bind = [fn](CallTarget t, const Setter* fixed, BuildContext& b) -> Callback {
-            C* self = static_cast<C*>(t.self);
+            C* self = static_cast<C*>(static_cast<T*>(t.self));
             ObjectRef owner = t.owner;
             const bool scene = t.scene;
             if (fixed) {
@@ -564,13 +566,7 @@ template <class T>
 template <class R, class C, class... A>
 ClassBuilder<T>& ClassBuilder<T>::Operation(const char* name, R (C::*fn)(A...)) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    OperationInfo op = detail::MakeOperation<R, C, decltype(fn), A...>(registry_, name, fn);
-    auto bind = std::move(op.bind);
-    op.bind = [bind](CallTarget t, const Setter* fixed, BuildContext& b) {
-        t.self = static_cast<C*>(static_cast<T*>(t.self));
-        return bind(t, fixed, b);
-    };
-    info_.operations.push_back(std::move(op));
+    info_.operations.push_back(detail::MakeOperation<T, R, C, decltype(fn), A...>(registry_, name, fn));
     return *this;
 }
 
@@ -578,13 +574,7 @@ template <class T>
 template <class R, class C, class... A>
 ClassBuilder<T>& ClassBuilder<T>::Operation(const char* name, R (C::*fn)(A...) const) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    OperationInfo op = detail::MakeOperation<R, C, decltype(fn), A...>(registry_, name, fn);
-    auto bind = std::move(op.bind);
-    op.bind = [bind](CallTarget t, const Setter* fixed, BuildContext& b) {
-        t.self = static_cast<C*>(static_cast<T*>(t.self));
-        return bind(t, fixed, b);
-    };
-    info_.operations.push_back(std::move(op));
+    info_.operations.push_back(detail::MakeOperation<T, R, C, decltype(fn), A...>(registry_, name, fn));
     return *this;
 }
 
