@@ -3,7 +3,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 void TimedScriptCallEvent::FireTimedEventCall() {
-    Invoke(timeDelay.Value(), [this] { InvokeEvent(); });
+    Invoke(timeDelay.Value(), [this, round = round_] { InvokeEvent(round); });
 }
 
 void TimedScriptCallEvent::Register(engine::TypeRegistry& registry) {

@@ -17,6 +17,8 @@ public:
 
     // The text set on the first frame; empty before it.
     const std::string& ShownText() const { return shownText_; }
+    // Reads the text for `key` and shows it, as on the first frame.
+    void ShowText();
 
     static void Register(engine::TypeRegistry& registry);
 
@@ -25,8 +27,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void ShowText();
-
     std::string shownText_;
     bool read_ = false;
     uint64_t shownVersion_ = 0;  // the manager's table when the text was read

@@ -2,6 +2,7 @@
 
 #include "ui/AboutPanelText.h"
 #include "ui/CurrentTurnPlayerEvents.h"
+#include "ui/KeptScreenRestorer.h"
 #include "ui/LockedGameReasonEvents.h"
 #include "ui/LockedGameTurnPlayerAndNextPlayerBasedEvents.h"
 #include "ui/PlayerIdentifierWithEvent.h"
@@ -51,4 +52,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
     AboutPanelText::Register(registry);
     UIInsetFollower::Register(registry);
     UIWorldPointFollower::Register(registry);
+    KeptScreenRestorer::Register(registry);
 }

@@ -22,7 +22,12 @@ public:
 
     static void Register(engine::TypeRegistry& registry);
 
+protected:
+    // Kept across rounds, it draws the same digits as one built anew.
+    void OnSceneRebuilt() override { random_.Seed(kSeed); }
+
 private:
+    static constexpr uint64_t kSeed = 0x5c0e;
     engine::Routine RunTextAnimation(int numberOfFixedFrames);
 
     engine::UIText* targetText = nullptr;
@@ -36,5 +41,5 @@ private:
     IntReference startValue;
     // Its own numbers: the running digits are only for show and leave the
     // game's draws (deal, computer players) alone.
-    engine::Random random_{0x5c0e};
+    engine::Random random_{kSeed};
 };

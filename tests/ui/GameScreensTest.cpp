@@ -25,6 +25,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/KeyboardButtonFocus.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -481,4 +482,121 @@ TEST(GameScreens, APassIsMarkedAtItsSeatAndYourTurnShowsWhileTheHumanMoves) {
     s.Asset<GameEventSO>("seat0TurnEnd")->Raise();
     s.Run(0.5f);
     EXPECT_LE(s.Alpha("TurnNotices/YourTurn"), 0.0f);
+}
+
+namespace {
+
+// Everything of the round-end and match-end screens a player could see or a
+// later step could read, frame by frame: each object's active flag and scale,
+// each graphic's colour, text and picture, and the keyboard focus.
+void NoteScreen(const engine::SceneObject& object, std::ostringstream& out) {
+    const engine::Vec3 scale = object.LocalScale();
+    out << object.Name() << (object.ActiveSelf() ? "" : " off") << " " << scale.x << "," << scale.y << "\n";
+    for (const auto& c : object.Components()) {
+        if (const auto* g = dynamic_cast<const engine::UIGraphic*>(c.get()))
+            out << "  " << g->color.r << "," << g->color.g << "," << g->color.b << "," << g->color.a << "\n";
+        if (const auto* t = dynamic_cast<const engine::UIText*>(c.get())) out << "  '" << t->text << "'\n";
+        if (const auto* i = dynamic_cast<const engine::UIImage*>(c.get()))
+            out << "  " << (i->sprite ? i->sprite->picture : "-") << "\n";
+        if (const auto* f = dynamic_cast<const engine::KeyboardButtonFocus*>(c.get()))
+            out << "  focus " << f->FocusIndex() << "\n";
+    }
+    for (const engine::SceneObject* child : object.Children()) NoteScreen(*child, out);
+}
+
+std::string ScreensState(Screens& s) {
+    std::ostringstream out;
+    NoteScreen(*s.Find("RoundEndScreen"), out);
+    NoteScreen(*s.Find("MatchEndScreen"), out);
+    return out.str();
+}
+
+// One round's end as the flow makes it: hands left with some tiles, the
+// round's pips to the winners on the sheet, then the channel.
+void EndRoundWithScores(Screens& s, const char* channel, int winnerSeat, int currentSeat, int left) {
+    for (int i = 0; i < 4; ++i) s.LeaveInHand(i, (left + 2 * i) % 7);
+    auto* sheet = s.Asset<RoundScoreSheetSO>("roundScoreSheet");
+    sheet->BeginRound();
+    int pips = 0;
+    for (int i = 0; i < 4; ++i) pips += s.Pips(i);
+    s.Asset<IntVariableSO>(winnerSeat % 2 == 0 ? "teamAScore" : "teamBScore")->value += pips;
+    sheet->RecordRoundPoints();
+    s.EndRound(channel, winnerSeat, currentSeat);
+}
+
+}  // namespace
+
+// The round-end and match-end screens live on across rounds. Whatever a
+// round left on them (a sequence cut short, fades under way, timers due,
+// revealed tiles, totals, the keyboard focus), the next round's screens are,
+// frame by frame, what screens built anew for that round are, in the
+// language the next round reads.
+TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
+    struct Case {
+        const char* name;
+        const char* firstEnd;
+        float firstSeconds;  // of the first round's sequence before the next round
+        bool firstEndsMatch;
+        const char* nextEnd;
+        bool nextEndsMatch;
+    };
+    const Case cases[] = {
+        {"cut short at the reveal", "roundEndedNormally", 0.7f, false, "roundEndedWithCapicua", false},
+        {"cut short at the new scores", "roundEndedWithCapicua", 1.6f, false, "roundEndedLocked", false},
+        {"after the whole sequence", "roundEndedLocked", 4.0f, false, "roundEndedNormally", false},
+        {"a new match after the match end", "roundEndedNormally", 7.0f, true, "roundEndedLocked", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same table twice; in the second the screens are built anew.
+        std::vector<std::string> seen[2];
+        for (const bool rebuilt : {false, true}) {
+            Screens s;
+            engine::SceneObject* roundEnd = s.Find("RoundEndScreen");
+            if (c.firstEndsMatch) {
+                s.Asset<IntVariableSO>("teamAScore")->value = 190;
+                s.Asset<BoolVariableSO>("matchIsOver")->value = true;
+                s.Asset<BoolVariableSO>("usWonMatch")->value = true;
+            }
+            EndRoundWithScores(s, c.firstEnd, 0, 3, 3);
+            s.Run(c.firstSeconds);
+            s.input->ScheduleKey(s.world->GetTime().FrameCount() + 1, "Tab");  // moves the focus when shown
+            s.Run(3 * kFrame);
+            if (rebuilt) {
+                s.world->Destroy(s.Find("RoundEndScreen"));
+                s.world->Destroy(s.Find("MatchEndScreen"));
+            }
+            s.Run(kFrame);
+            s.world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{"es"}));
+            if (c.firstEndsMatch)
+                s.Asset<GameEventSO>("startNewMatch")->Raise();
+            else
+                s.world->ChangeToScene("Game");
+            s.Run(0.2f);
+            EXPECT_EQ(s.Find("RoundEndScreen") == roundEnd, !rebuilt);
+
+            if (c.nextEndsMatch) {
+                s.Asset<IntVariableSO>("teamBScore")->value = 180;
+                s.Asset<BoolVariableSO>("matchIsOver")->value = true;
+                s.Asset<BoolVariableSO>("usWonMatch")->value = false;
+            }
+            EndRoundWithScores(s, c.nextEnd, 1, 0, 1);
+            for (int frame = 0; frame < 400; frame += 5) {
+                seen[rebuilt].push_back(ScreensState(s));
+                s.Run(5 * kFrame);
+            }
+            if (!c.nextEndsMatch) {
+                // Next round still reaches this round's wait: the round after starts.
+                s.Tap("RoundEndScreen/NextRoundButton");
+                EXPECT_EQ(s.Alpha("RoundEndScreen/Shade"), 0.0f);
+                seen[rebuilt].push_back(ScreensState(s));
+            }
+        }
+        ASSERT_EQ(seen[0].size(), seen[1].size());
+        for (size_t i = 0; i < seen[0].size(); ++i) ASSERT_EQ(seen[0][i], seen[1][i]) << "frame " << i * 5;
+        // The sequence did run: the outcome shows in the next round's language.
+        EXPECT_NE(seen[0].back().find(c.nextEndsMatch ? "'Perdiste la partida'" : "'Siguiente ronda'"),
+                  std::string::npos)
+            << seen[0].back();
+    }
 }

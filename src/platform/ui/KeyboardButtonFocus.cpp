@@ -102,6 +102,11 @@ int KeyboardButtonFocus::Step(int direction) const {
     return -1;
 }
 
+void KeyboardButtonFocus::Restart() {
+    SetFocus(-1);
+    shown_ = false;
+}
+
 void KeyboardButtonFocus::OnEnable() {
     Screens(GetWorld()).open.push_back(this);
     shown_ = false;

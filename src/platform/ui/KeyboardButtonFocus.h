@@ -38,6 +38,9 @@ public:
     ObjectRef escapeButton;
 
     int FocusIndex() const { return focus_; }
+    // Drops the focus and takes the screen as not shown, as when it is
+    // enabled: once it shows, the focus starts again.
+    void Restart();
     // Whether some screen with a focus is shown (the table's own keys wait).
     static bool AnyShown(World& world);
 

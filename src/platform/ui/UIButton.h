@@ -33,6 +33,8 @@ public:
     // The highest drawing order of the buttons that would take a tap at
     // `point` (a screen's shade covers the whole screen), or the lowest int.
     static int TopTappableOrderAt(World& world, Vec2 point);
+    // Forgets a press under way: the release that follows clicks nothing.
+    void CancelPress() { pressed_ = false; }
 
     static void Register(TypeRegistry& registry);
 
