@@ -585,6 +585,11 @@ TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
                 seen[rebuilt].push_back(ScreensState(s));
                 s.Run(5 * kFrame);
             }
+            if (!rebuilt) {
+                const std::string shot =
+                    s.Screenshot(std::string("kept-") + (c.nextEndsMatch ? "match-end" : c.nextEnd));
+                if (!shot.empty()) std::printf("kept screen in a later round: %s\n", shot.c_str());
+            }
             if (!c.nextEndsMatch) {
                 // Next round still reaches this round's wait: the round after starts.
                 s.Tap("RoundEndScreen/NextRoundButton");
