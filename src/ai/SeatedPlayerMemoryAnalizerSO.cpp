@@ -8,6 +8,20 @@
 
 namespace {
 int NumberOf(const TableSideEnumSO* side) { return side->tableSideValue.Value(); }
+
+// The top and second numbers of two seats, as
+// PlayerEntityMemory::NumberIsWithinPrioritiesForAssignedPlayer asks of each.
+struct FriendlyNumbers {
+    int numbers[4];
+
+    FriendlyNumbers(const PlayerEntityMemory& one, const PlayerEntityMemory& other)
+        : numbers{one.prioritiesList.getTopNumber(), one.prioritiesList.getSecondNumber(),
+                  other.prioritiesList.getTopNumber(), other.prioritiesList.getSecondNumber()} {}
+    // Compared without a branch between them.
+    bool Holds(int number) const {
+        return (number == numbers[0]) | (number == numbers[1]) | (number == numbers[2]) | (number == numbers[3]);
+    }
+};
 }  // namespace
 
 TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(
@@ -43,8 +57,13 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO*
     PlayerSeatEnumSO* const next = seatedPlayer->immediateNextOpponentPlayerSeat;
     PlayerSeatEnumSO* const further = seatedPlayer->furtherOpponentPlayerSeat;
 
-    const bool friendlyA = TableSideIsFriendlyToPlayOnForPlayer(seatedPlayer, a);
-    const bool friendlyB = TableSideIsFriendlyToPlayOnForPlayer(seatedPlayer, b);
+    // An end is friendly when it shows the owner's or the partner's top or
+    // second number: the two lists' leaders are read once for both ends.
+    const int numberA = NumberOf(a), numberB = NumberOf(b);
+    const FriendlyNumbers friendly(*seatedPlayer->GetMemoryForPlayerSeat(owner),
+                                   *seatedPlayer->GetMemoryForPlayerSeat(partner));
+    const bool friendlyA = friendly.Holds(numberA);
+    const bool friendlyB = friendly.Holds(numberB);
     if (friendlyA != friendlyB) return friendlyA ? b : a;
 
     // A seat's levels of the two ends' numbers, worked out once for the
@@ -54,7 +73,6 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO*
         int a, b;
         bool Same() const { return a == b; }
     };
-    const int numberA = NumberOf(a), numberB = NumberOf(b);
     const auto levelsOf = [numberA, numberB](const PlayerEntityMemory* memory) {
         return Levels{LevelOf(memory->prioritiesList, numberA), LevelOf(memory->prioritiesList, numberB)};
     };
@@ -83,17 +101,6 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO*
     const Levels teamLeadLevels = levelsOf(seatedPlayer->GetMemoryForPlayerSeat(teamLead));
     if (teamLeadLevels.Same()) return lesser(levelsOf(seatedPlayer->GetMemoryForPlayerSeatPartner(teamLead)));
     return lesser(teamLeadLevels);
-}
-
-bool SeatedPlayerMemoryAnalizerSO::TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
-                                                                        TableSideEnumSO* tableSide) const {
-    const int number = NumberOf(tableSide);
-    // Both seats asked, without a branch between them.
-    const bool own = seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->identifyingPlayerSeat)
-                         ->NumberIsWithinPrioritiesForAssignedPlayer(number);
-    const bool partner = seatedPlayer->GetMemoryForPlayerSeat(seatedPlayer->partnerPlayerSeat)
-                             ->NumberIsWithinPrioritiesForAssignedPlayer(number);
-    return own | partner;
 }
 
 void SeatedPlayerMemoryAnalizerSO::Register(engine::TypeRegistry& registry) {

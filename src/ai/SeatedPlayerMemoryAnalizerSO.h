@@ -65,7 +65,6 @@ private:
     // The suggestion for two ends showing different numbers, worked out.
     TableSideEnumSO* SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* firstTableSide,
                                  TableSideEnumSO* secondTableSide) const;
-    bool TableSideIsFriendlyToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* tableSide) const;
     // The NumberPriorityLevel of `number` in the list, by arithmetic rather
     // than a chain of choices: the numbers are data the branch predictor
     // does not learn, and a suggestion asks for several levels.

@@ -43,12 +43,9 @@ int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int 
 
 int TurnDecisionContext::NumberNow(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
 
-TableSideEnumSO* TurnDecisionContext::SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {
-    if (suggestedBy_ != &analyser) {
-        suggested_ = analyser.GetSuggestedSideToPlayOnForPlayer(&memory_, ends_);
-        suggestedBy_ = &analyser;
-    }
-    return suggested_;
+void TurnDecisionContext::SuggestNow(const SeatedPlayerMemoryAnalizerSO& analyser) {
+    suggested_ = analyser.GetSuggestedSideToPlayOnForPlayer(&memory_, ends_);
+    suggestedBy_ = &analyser;
 }
 
 TableSideEnumSO* TurnDecisionContext::DiscouragedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {

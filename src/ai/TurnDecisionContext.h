@@ -85,7 +85,11 @@ public:
 
     // The open end `analyser` suggests for the seat, and the other one (the
     // only end when there is one).
-    TableSideEnumSO* SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
+    TableSideEnumSO* SuggestedEnd(const SeatedPlayerMemoryAnalizerSO& analyser) {
+        // Asked by several rules of a decision, of one analyser.
+        if (suggestedBy_ != &analyser) SuggestNow(analyser);
+        return suggested_;
+    }
     TableSideEnumSO* DiscouragedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
 
 private:
@@ -93,6 +97,7 @@ private:
         if (!positionRead_) ReadPositionNow();
     }
     void ReadPositionNow();
+    void SuggestNow(const SeatedPlayerMemoryAnalizerSO& analyser);
     static int NumberNow(const TableSideEnumSO* end);
 
     DominoesRuntimeSetSO& hand_;
