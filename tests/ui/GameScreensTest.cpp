@@ -504,10 +504,12 @@ void NoteScreen(const engine::SceneObject& object, std::ostringstream& out) {
     for (const engine::SceneObject* child : object.Children()) NoteScreen(*child, out);
 }
 
+// The table's screens that live on across rounds.
+constexpr const char* kKeptScreens[] = {"ScorePanel", "BonusNotices", "RoundEndScreen", "MatchEndScreen"};
+
 std::string ScreensState(Screens& s) {
     std::ostringstream out;
-    NoteScreen(*s.Find("RoundEndScreen"), out);
-    NoteScreen(*s.Find("MatchEndScreen"), out);
+    for (const char* screen : kKeptScreens) NoteScreen(*s.Find(screen), out);
     return out.str();
 }
 
@@ -526,9 +528,10 @@ void EndRoundWithScores(Screens& s, const char* channel, int winnerSeat, int cur
 
 }  // namespace
 
-// The round-end and match-end screens live on across rounds. Whatever a
-// round left on them (a sequence cut short, fades under way, timers due,
-// revealed tiles, totals, the keyboard focus), the next round's screens are,
+// The score panel, the bonus notices and the round-end and match-end screens
+// live on across rounds. Whatever a round left on them (a sequence cut short,
+// fades under way, timers due, revealed tiles, totals, the turn bar, the
+// keyboard focus), the next round's screens are,
 // frame by frame, what screens built anew for that round are, in the
 // language the next round reads.
 TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
@@ -558,14 +561,16 @@ TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
                 s.Asset<BoolVariableSO>("matchIsOver")->value = true;
                 s.Asset<BoolVariableSO>("usWonMatch")->value = true;
             }
+            // A bonus notice and the turn bar under way too.
+            s.Asset<GameEventSO>("openingPassBonusGranted")->Raise();
+            s.Asset<GameEventSO>("seat1TurnStart")->Raise();
+            s.Run(0.5f);
             EndRoundWithScores(s, c.firstEnd, 0, 3, 3);
             s.Run(c.firstSeconds);
             s.input->ScheduleKey(s.world->GetTime().FrameCount() + 1, "Tab");  // moves the focus when shown
             s.Run(3 * kFrame);
-            if (rebuilt) {
-                s.world->Destroy(s.Find("RoundEndScreen"));
-                s.world->Destroy(s.Find("MatchEndScreen"));
-            }
+            if (rebuilt)
+                for (const char* screen : kKeptScreens) s.world->Destroy(s.Find(screen));
             s.Run(kFrame);
             s.world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{"es"}));
             if (c.firstEndsMatch)
@@ -580,6 +585,8 @@ TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
                 s.Asset<BoolVariableSO>("matchIsOver")->value = true;
                 s.Asset<BoolVariableSO>("usWonMatch")->value = false;
             }
+            s.Asset<GameEventSO>("capicuaBonusGranted")->Raise();
+            s.Asset<GameEventSO>("seat2TurnStart")->Raise();
             EndRoundWithScores(s, c.nextEnd, 1, 0, 1);
             for (int frame = 0; frame < 400; frame += 5) {
                 seen[rebuilt].push_back(ScreensState(s));
