@@ -41,45 +41,55 @@ void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSe
         if (entry.assignedSeatedPlayerIdentifier != identifyingPlayerSeat) entry.playedTilesMap.removeTiles(dealt);
 }
 
-void SeatedPlayerMemorySO::ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
-                                                    TableSideEnumSO* unplayedTableSide) {
-    if (!ProcessCenterDominoTurnPlayForMemory(turnPlayDecision, targetPlayer))
-        ProcessSideTurnPlayForMemory(turnPlayDecision, targetPlayer, unplayedTableSide);
-}
-
-bool SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision,
-                                                                PlayerSeatEnumSO* targetPlayer) {
+SeatedPlayerMemorySO::SeatPlay SeatedPlayerMemorySO::ReadPlay(TurnPlayDecision turnPlayDecision,
+                                                              PlayerSeatEnumSO* targetPlayer,
+                                                              const TableSideEnumSO* unplayedTableSide) {
+    const TableSideEnumSO* side = turnPlayDecision.TableSide();
+    const DominoTileValues* tile = turnPlayDecision.DominoTile();
+    SeatPlay play;
+    play.seat = targetPlayer;
+    play.first = tile_numbers::First(tile);
+    play.second = tile_numbers::Second(tile);
+    play.playedNumber = side->tableSideValue.Value();
+    play.otherNumber = unplayedTableSide->tableSideValue.Value();
     // The round's first tile: no centre tile yet. The end's centre reference
     // outlives the round's tiles (the asset keeps it across scene loads), so
     // an end still showing the empty-line wildcard also counts as no centre.
-    const TableSideEnumSO* side = turnPlayDecision.TableSide();
-    if (side->centerDominoReference && side->tableSideValue.Value() >= 0) return false;
-    PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
-    if (!entry) return true;  // not a seat of this table: nothing to count
-    const DominoTileValues* tile = turnPlayDecision.DominoTile();
-    entry->prioritiesList.addToNumber(tile_numbers::First(tile));
-    if (!tile_numbers::IsDouble(tile)) entry->prioritiesList.addToNumber(tile_numbers::Second(tile));
-    return true;
+    play.opening = !side->centerDominoReference || play.playedNumber < 0;
+    play.tileBits = PlayedTilesTallyMap::TileBits(play.first, play.second);
+    play.otherSuitBits = PlayedTilesTallyMap::SuitBits(play.otherNumber);
+    return play;
 }
 
-void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision,
-                                                        PlayerSeatEnumSO* targetPlayer,
-                                                        TableSideEnumSO* unplayedTableSide) {
-    // The tile's numbers are read once for the questions below.
-    const DominoTileValues* tile = turnPlayDecision.DominoTile();
-    const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
-    const int playedNumber = turnPlayDecision.TableSide()->tableSideValue.Value();
-    const int otherNumber = unplayedTableSide->tableSideValue.Value();
+void SeatedPlayerMemorySO::ProcessPlayForMemory(const SeatPlay& play) {
+    if (play.opening)
+        ProcessCenterDominoTurnPlayForMemory(play);
+    else
+        ProcessSideTurnPlayForMemory(play);
+}
+
+void SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(const SeatPlay& play) {
+    PlayerEntityMemory* entry = GetMemoryForPlayerSeat(play.seat);
+    if (!entry) return;  // not a seat of this table: nothing to count
+    entry->prioritiesList.addToNumber(play.first);
+    if (play.first != play.second) entry->prioritiesList.addToNumber(play.second);
+}
+
+void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
+    const int first = play.first, second = play.second;
+    const int playedNumber = play.playedNumber, otherNumber = play.otherNumber;
+    PlayerSeatEnumSO* const targetPlayer = play.seat;
     int playedAt, partnerAt;
     PlayerSeatEnumSO* const partnerSeat = PlacesOfSeatAndPartner(targetPlayer, playedAt, partnerAt);
 
     PlayerEntityMemory* const played = playedAt < 0 ? nullptr : &playersMemory[static_cast<size_t>(playedAt)];
-    if (played && partnerAt >= 0) {
+    // Has the seat shown it holds nothing of the other end's number? It would
+    // have kept a good number of its team open, or (not on team lead)
+    // followed its partner's numbers. Not asked for a double, nor when both
+    // ends show the same number: then the favoured numbers, which may need
+    // working out, are not read at all.
+    if (played && partnerAt >= 0 && first != second && playedNumber != otherNumber) {
         const PlayerEntityMemory& partner = playersMemory[static_cast<size_t>(partnerAt)];
-        // Has the seat shown it holds nothing of the other end's number? It
-        // would have kept a good number of its team open, or (not on team
-        // lead) followed its partner's numbers. Not for a double, nor when
-        // both ends show the same number.
         // The answers are worked out with & and | rather than && and ||: the
         // numbers are data no branch predictor learns, and every read here
         // changes nothing. Only the lead, which walks the hands, is asked
@@ -92,15 +102,13 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
             return (number == playedTop) | (number == playedSecond) | (number == partnerTop) |
                    (number == partnerSecond);
         };
-        const bool asked = (first != second) & (playedNumber != otherNumber);
         const bool keptGoodNumber = teamFavours(playedNumber) & !teamFavours(otherNumber);
         const bool followedPartner =
             (playedNumber == partnerTop) | ((playedNumber == partnerSecond) & (otherNumber != partnerTop));
-        bool lacksOther = asked & keptGoodNumber;
-        if (asked & !keptGoodNumber & followedPartner)
+        bool lacksOther = keptGoodNumber;
+        if (!keptGoodNumber & followedPartner)
             lacksOther = leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) != targetPlayer;
-        played->playedTilesMap.removeTiles(PlayedTilesTallyMap::SuitBits(otherNumber) &
-                                           (uint64_t{0} - static_cast<uint64_t>(lacksOther)));
+        played->playedTilesMap.removeTiles(play.otherSuitBits & (uint64_t{0} - static_cast<uint64_t>(lacksOther)));
     }
     if (played) {
         // As tile_numbers::ResultingSideNumber(tile, playedNumber), by selection.
@@ -108,7 +116,7 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(TurnPlayDecision turnPla
         const int left = playedNumber == first ? second : first;
         played->prioritiesList.addToNumber(fits ? left : -1);
     }
-    RemoveDominoFromMemoryMaps(first, second);
+    RemoveDominoFromMemoryMaps(play.tileBits);
 }
 
 PlayerSeatEnumSO* SeatedPlayerMemorySO::PlacesOfSeatAndPartner(PlayerSeatEnumSO* playerSeat, int& seatAt,
@@ -129,8 +137,8 @@ PlayerSeatEnumSO* SeatedPlayerMemorySO::PlacesOfSeatAndPartner(PlayerSeatEnumSO*
     return partnerSeat;
 }
 
-void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(int firstValue, int secondValue) {
-    for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTile(firstValue, secondValue);
+void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(uint64_t tileBits) {
+    for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTiles(tileBits);
 }
 
 void SeatedPlayerMemorySO::ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ai/PlayerEntityMemory.h"
@@ -32,6 +33,21 @@ public:
     // Owner, partner, next opponent, further opponent, in that order.
     std::vector<PlayerEntityMemory> playersMemory;
 
+    // A play as every memory reads it: its numbers and the ends, read once.
+    struct SeatPlay {
+        PlayerSeatEnumSO* seat = nullptr;  // the seat that played
+        int first = 0, second = 0;         // the tile's numbers, as written on it
+        int playedNumber = 0;              // the played end's number before the play
+        int otherNumber = 0;               // the other end's number
+        bool opening = false;              // the round's first tile
+        uint64_t tileBits = 0;             // the tile in a tally map (PlayedTilesTallyMap::TileBits)
+        uint64_t otherSuitBits = 0;        // the other end's suit (PlayedTilesTallyMap::SuitBits)
+    };
+    // Reads a play of `targetPlayer` (before the table applies it) for the
+    // memories: the decision must name a tile and an end.
+    static SeatPlay ReadPlay(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
+                             const TableSideEnumSO* unplayedTableSide);
+
     void OnEnable() override;
 
     // The owner's dealt hand: counts its numbers for the owner and clears its
@@ -39,7 +55,12 @@ public:
     void SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSetSO* playerHand);
     // A play of `targetPlayer`, before the table applies it.
     void ProcessTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
-                                  TableSideEnumSO* unplayedTableSide);
+                                  TableSideEnumSO* unplayedTableSide) {
+        ProcessPlayForMemory(ReadPlay(turnPlayDecision, targetPlayer, unplayedTableSide));
+    }
+    // The same, for a play already read (the seats' observer reads it once
+    // for every memory).
+    void ProcessPlayForMemory(const SeatPlay& play);
     // `targetPlayer` passed with `tableSides` open: it lacks both numbers.
     void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,
                                         const std::vector<TableSideEnumSO*>& tableSides);
@@ -80,11 +101,10 @@ private:
     // The partner's seat of `playerSeat`, as GetPartnerPlayerSeatForPlayerSeat
     // gives it; sets the places of both entries (EntryPlaceOf).
     PlayerSeatEnumSO* PlacesOfSeatAndPartner(PlayerSeatEnumSO* playerSeat, int& seatAt, int& partnerAt) const;
-    bool ProcessCenterDominoTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer);
-    void ProcessSideTurnPlayForMemory(TurnPlayDecision turnPlayDecision, PlayerSeatEnumSO* targetPlayer,
-                                      TableSideEnumSO* unplayedTableSide);
-    // Both ways round: removal is symmetric.
-    void RemoveDominoFromMemoryMaps(int firstValue, int secondValue);
+    void ProcessCenterDominoTurnPlayForMemory(const SeatPlay& play);
+    void ProcessSideTurnPlayForMemory(const SeatPlay& play);
+    // The tile of `tileBits` leaves every entry's map.
+    void RemoveDominoFromMemoryMaps(uint64_t tileBits);
 
     PlayerStateSO* remainInStateState = nullptr;
     LeadObserverSO* leadObserver = nullptr;

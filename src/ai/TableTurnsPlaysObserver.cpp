@@ -22,9 +22,11 @@ void TableTurnsPlaysObserver::ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision tu
     // not take the turn down.
     if (tableSides.size() < 2 || !turnPlayDecision.DominoTile() || !turnPlayDecision.TableSide()) return;
     TableSideEnumSO* unplayed = turnPlayDecision.TableSide() == tableSides[0] ? tableSides[1] : tableSides[0];
-    PlayerSeatEnumSO* const seat = turnRecords->currentTurnPlayer;
+    // Read once: the tile and the ends are the same for every memory.
+    const SeatedPlayerMemorySO::SeatPlay play =
+        SeatedPlayerMemorySO::ReadPlay(turnPlayDecision, turnRecords->currentTurnPlayer, unplayed);
     for (SeatedPlayerMemorySO* memory : playerMemories)
-        if (memory) memory->ProcessTurnPlayForMemory(turnPlayDecision, seat, unplayed);
+        if (memory) memory->ProcessPlayForMemory(play);
 }
 
 void TableTurnsPlaysObserver::ProcessTurnPassForPlayerAtTurn() {
