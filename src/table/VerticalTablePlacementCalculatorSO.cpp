@@ -25,6 +25,30 @@ constexpr float kRotationByTurns[kLastTurn + 1][3] = {
     {90, 180, 0},  // up, for good
 };
 
+// The turns of kRotationByTurns for either side (the second turned half a
+// turn further), each worked out once: every play would otherwise take a
+// sine and a cosine for one of these few angles.
+struct TileRotations {
+    engine::Quat byTurns[kLastTurn + 1][3][2];
+    engine::Quat centre[2];  // a plain centre tile, a double
+};
+
+const TileRotations& Rotations() {
+    static const TileRotations rotations = [] {
+        TileRotations r;
+        for (int turns = 0; turns <= kLastTurn; ++turns)
+            for (int column = 0; column < 3; ++column) {
+                const float angle = kRotationByTurns[turns][column];
+                r.byTurns[turns][column][0] = engine::Quat::FromZDegrees(angle);
+                r.byTurns[turns][column][1] = engine::Quat::FromZDegrees(angle - 180.0f);
+            }
+        r.centre[0] = engine::Quat::FromZDegrees(0.0f);
+        r.centre[1] = engine::Quat::FromZDegrees(90.0f);
+        return r;
+    }();
+    return rotations;
+}
+
 }  // namespace
 
 engine::Vec2 VerticalTablePlacementCalculatorSO::GetLocalPositionForCenterDomino() const {
@@ -34,7 +58,7 @@ engine::Vec2 VerticalTablePlacementCalculatorSO::GetLocalPositionForCenterDomino
 engine::Quat VerticalTablePlacementCalculatorSO::GetRotationForCenterDomino(
     const DominoTileValues* rotatingDomino) const {
     // A plain centre tile stands along the line, a double lies across it.
-    return engine::Quat::FromZDegrees(rotatingDomino->isDouble() ? 90.0f : 0.0f);
+    return Rotations().centre[rotatingDomino->isDouble() ? 1 : 0];
 }
 
 engine::Vec2 VerticalTablePlacementCalculatorSO::GetLocalPositionForNextTile(const DominoTileValues* centerDomino,
@@ -165,9 +189,7 @@ engine::Quat VerticalTablePlacementCalculatorSO::GetRotationForTile(const Domino
     const bool facing = DominoTileTopSideShouldFacePreviousDominoTile(rotatingDominoTile, previous);
     const int turns = std::clamp(tableSide->numberOfTurnsPerformed, 0, kLastTurn);
     const int column = rotatingDominoTile->isDouble() ? 0 : (facing ? 1 : 2);
-    float angle = kRotationByTurns[turns][column];
-    if (tableSide == secondTableSide) angle -= 180.0f;
-    return engine::Quat::FromZDegrees(angle);
+    return Rotations().byTurns[turns][column][tableSide == secondTableSide ? 1 : 0];
 }
 
 void VerticalTablePlacementCalculatorSO::Register(engine::TypeRegistry& registry) {
