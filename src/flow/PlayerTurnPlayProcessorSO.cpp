@@ -1,5 +1,7 @@
 #include "flow/PlayerTurnPlayProcessorSO.h"
 
+#include <cstdint>
+
 #include "flow/DecisionClock.h"
 #include "flow/TurnPlayStrategySO.h"
 #include "model/DominoesRuntimeSetSO.h"
@@ -21,6 +23,25 @@ void PlayerTurnPlayProcessorSO::ProcessTurn(DominoesRuntimeSetSO* playerHand, Se
 }
 
 bool PlayerTurnPlayProcessorSO::CheckForPlayableTurn(const DominoesRuntimeSetSO* playerHand) const {
+    // Once the line has a tile every end shows a pip number, and a tile fits
+    // an end exactly when it carries that number: a bit set of the ends'
+    // numbers answers for all ends with one read of each tile.
+    uint64_t endNumbers = 0;
+    for (const TableSideEnumSO* side : tableSides) {
+        const int number = side->tableSideValue.Value();
+        if (number < 0 || number > 63) return SomeTileFitsEndByEnd(playerHand);
+        endNumbers |= uint64_t{1} << number;
+    }
+    const auto carries = [endNumbers](int number) {
+        return number >= 0 && number <= 63 && (endNumbers >> number & 1) != 0;
+    };
+    for (const DominoTileValues* tile : playerHand->items)
+        if (carries(tile_numbers::First(tile)) || carries(tile_numbers::Second(tile))) return true;
+    return false;
+}
+
+bool PlayerTurnPlayProcessorSO::SomeTileFitsEndByEnd(const DominoesRuntimeSetSO* playerHand) const {
+    // The general question, wildcard ends included.
     for (const TableSideEnumSO* side : tableSides) {
         const int number = side->tableSideValue.Value();
         for (const DominoTileValues* tile : playerHand->items)

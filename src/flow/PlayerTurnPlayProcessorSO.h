@@ -33,7 +33,11 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
-    // Tested in array order.
+    // CheckForPlayableTurn's answer when an end takes more than its number
+    // (the empty line's wildcards).
+    bool SomeTileFitsEndByEnd(const DominoesRuntimeSetSO* playerHand) const;
+
+    // The open ends.
     std::vector<TableSideEnumSO*> tableSides;
     TurnPlayStrategySO* turnPlayAlgorithm = nullptr;
 };

@@ -57,6 +57,7 @@ TEST(PlayerTurnPlayProcessorSO, PlaysWhenATileFitsEitherEndAndPassesOtherwise) {
         bool plays;
     } cases[] = {
         {"5-2 3-3", 6, 1, false},  {"5-2 3-1", 6, 1, true},     // only the second end fits
+        {"5-2 3-1", 0, 5, true},   {"6-6 3-1", 6, 6, true},     // a first number; both ends one number
         {"6-6 3-1", -2, -2, true}, {"5-5 3-1", -2, -2, false},  // only the double six opens a match
         {"5-5", -1, -1, true},     {"", -1, -1, false},
     };
