@@ -14,25 +14,39 @@ namespace engine {
 
 namespace {
 
-// Smooth 1D gradient noise in about -1..1, 0 at whole numbers.
-float Noise(float x) {
-    auto gradient = [](int32_t i) {
-        uint32_t h = static_cast<uint32_t>(i) * 0x9e3779b9U;
-        h ^= h >> 15;
-        h *= 0x85ebca6bU;
-        h ^= h >> 13;
-        return static_cast<float>(h & 0xffff) / 32767.5f - 1.0f;
-    };
-    const float floorX = std::floor(x);
-    const int32_t i = static_cast<int32_t>(floorX);
-    const float f = x - floorX;
-    const float s = f * f * f * (f * (f * 6 - 15) + 10);
-    const float a = gradient(i) * f;
-    const float b = gradient(i + 1) * (f - 1);
-    return 2.0f * (a + (b - a) * s);
+float Gradient(int32_t i) {
+    uint32_t h = static_cast<uint32_t>(i) * 0x9e3779b9U;
+    h ^= h >> 15;
+    h *= 0x85ebca6bU;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffff) / 32767.5f - 1.0f;
 }
 
 }  // namespace
+
+// Smooth 1D gradient noise in about -1..1, 0 at whole numbers. The unit step
+// x was last in and the gradients at its ends are kept: a shake's noise moves
+// on by a fraction of a step a frame, so most frames find the step they had.
+float CameraShaker::NoiseCell::At(float x) {
+    // Within the kept step its lower end is x's floor, exactly (the ends are
+    // whole numbers a float holds exactly, or x is outside them).
+    if (!(known && x >= lowEnd && x < highEnd)) {
+        const float floorX = std::floor(x);
+        const int32_t i = static_cast<int32_t>(floorX);
+        // The next step up shares an end with this one.
+        low = known && i == static_cast<int64_t>(index) + 1 ? high : Gradient(i);
+        high = Gradient(i + 1);
+        index = i;
+        lowEnd = floorX;
+        highEnd = floorX + 1;
+        known = true;
+    }
+    const float f = x - lowEnd;
+    const float s = f * f * f * (f * (f * 6 - 15) + 10);
+    const float a = low * f;
+    const float b = high * (f - 1);
+    return 2.0f * (a + (b - a) * s);
+}
 
 CameraShaker* CameraShaker::Of(World& world) { return world.Service<CameraShaker>(); }
 
@@ -96,11 +110,11 @@ void CameraShaker::ApplyOffset() {
     if (!targetCamera) return;
     Vec2 position;
     float rotation = 0;
-    for (const Shake& s : shakes_) {
+    for (Shake& s : shakes_) {
         const float amount = s.magnitude * s.fade;
-        position.x += Noise(s.tick + s.seeds[0]) * amount * positionInfluence.x;
-        position.y += Noise(s.tick + s.seeds[1]) * amount * positionInfluence.y;
-        rotation += Noise(s.tick + s.seeds[2]) * amount * rotationInfluence;
+        position.x += s.noise[0].At(s.tick + s.seeds[0]) * amount * positionInfluence.x;
+        position.y += s.noise[1].At(s.tick + s.seeds[1]) * amount * positionInfluence.y;
+        rotation += s.noise[2].At(s.tick + s.seeds[2]) * amount * rotationInfluence;
     }
     targetCamera->SetShakeOffset(position, rotation);
 }

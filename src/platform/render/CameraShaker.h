@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -45,12 +46,22 @@ protected:
     void Update() override;
 
 private:
+    // The noise of one of a shake's three channels, with the gradients of the
+    // last unit step it was read in.
+    struct NoiseCell {
+        float At(float x);
+        bool known = false;
+        int32_t index = 0;              // the step's lower end as a whole number
+        float lowEnd = 0, highEnd = 0;  // the step [lowEnd, highEnd)
+        float low = 0, high = 0;        // the gradients at its ends
+    };
     struct Shake {
         float magnitude = 0, roughness = 0, fadeInTime = 0, fadeOutTime = 0;
         float fade = 0;  // 0..1, the share of the magnitude now in force
         bool fadingOut = false;
         float tick = 0;  // position along the noise
         float seeds[3] = {0, 0, 0};
+        NoiseCell noise[3];
     };
     // Advances one shake; false when it has ended.
     bool Advance(Shake& shake, float seconds);
