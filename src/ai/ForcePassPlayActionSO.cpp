@@ -13,7 +13,7 @@ uint8_t PassNumbersOf(SeatedPlayerMemorySO* memory, PlayerSeatEnumSO* seat) {
 }
 }  // namespace
 
-std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& turn) {
     const uint8_t numbers = NumbersToLeaveOpen(&turn.Memory());
     const bool firstInSet = Contains(numbers, turn.EndNumber(0));
     const bool secondInSet = Contains(numbers, turn.EndNumber(1));
@@ -55,15 +55,16 @@ std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& 
     return std::nullopt;
 }
 
-uint8_t PlayToForcePassNextPlayerActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
+[[gnu::hot]] uint8_t PlayToForcePassNextPlayerActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
     return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat);
 }
 
-uint8_t PlayToForcePassNextPlayerKeepingUniquesActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
+[[gnu::hot]] uint8_t PlayToForcePassNextPlayerKeepingUniquesActionSO::NumbersToLeaveOpen(
+    SeatedPlayerMemorySO* playerData) const {
     return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat);
 }
 
-uint8_t PlayToForceARoundPassActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
+[[gnu::hot]] uint8_t PlayToForceARoundPassActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
     return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat) &
            PassNumbersOf(playerData, playerData->partnerPlayerSeat) &
            PassNumbersOf(playerData, playerData->furtherOpponentPlayerSeat);

@@ -4,9 +4,11 @@
 #include "flow/LeadObserverSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-bool GameLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) { return IsPlayerGameLead(playerData); }
+[[gnu::hot]] bool GameLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) {
+    return IsPlayerGameLead(playerData);
+}
 
-bool GameLeadStateDecisionSO::IsPlayerGameLead(SeatedPlayerMemorySO* playerData) const {
+[[gnu::hot]] bool GameLeadStateDecisionSO::IsPlayerGameLead(SeatedPlayerMemorySO* playerData) const {
     return leadObserver->GetPlayerOnLead() == playerData->identifyingPlayerSeat;
 }
 

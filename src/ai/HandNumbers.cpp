@@ -11,7 +11,7 @@ int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
     return number == first ? second : first;
 }
 
-void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
+[[gnu::hot]] void HandNumbers::Read(const DominoesRuntimeSetSO& hand) {
     // Worked on locals: stores through `tiles` could otherwise alias them.
     // Without a branch on the numbers (they are data no branch predictor
     // learns): a number that is no pip goes to slot 7, which is then dropped,
@@ -76,7 +76,7 @@ bool HandNumbers::IsLastOfANumber(const Tile& tile) const {
     return TilesWithNumber(tile.second) == 1;
 }
 
-bool HandNumbers::HoldsTile(int first, int second) const {
+[[gnu::hot]] bool HandNumbers::HoldsTile(int first, int second) const {
     // The same pair either way round, as DominoValues compares them.
     if (IsPip(first) && IsPip(second)) return Leaving(first, second) != 0;
     return Where([first, second](const Tile& t) {

@@ -4,7 +4,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayDoubleBeforeGettingItKilledActionSO::Act(TurnDecisionContext& turn) {
     const HandNumbers& hand = turn.Numbers();
     // End by end, the doubles that fit it in hand order. Whether a double
     // qualifies depends on its number alone, so the end it is found on first

@@ -3,7 +3,7 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayDoubleKeepingUniquesActionSO::Act(TurnDecisionContext& turn) {
     const HandNumbers& hand = turn.Numbers();
     // End by end, the doubles that fit it in hand order, but unique ones;
     // as whether one qualifies depends on the tile alone, the end it is found

@@ -3,7 +3,7 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstThingActionSO::Act(TurnDecisionContext& turn) {
     HandNumbers::Mask fitting = 0;
     for (size_t e = 0; e < turn.Ends().size(); ++e) fitting |= turn.EndFits(e);
     if (!fitting) return std::nullopt;

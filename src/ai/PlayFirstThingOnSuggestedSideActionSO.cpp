@@ -4,7 +4,7 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(TurnDecisionContext& turn) {
     return FirstOnEnd(turn, turn.SuggestedEnd(*playerMemoryAnalizerSO), false);
 }
 

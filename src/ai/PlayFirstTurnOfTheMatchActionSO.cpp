@@ -3,7 +3,7 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstTurnOfTheMatchActionSO::Act(TurnDecisionContext& turn) {
     if (!FirsTurnOfMatchIndicator.Value()) return std::nullopt;
     // The first tile listed, end by end, on the first end.
     for (size_t e = 0; e < turn.Ends().size(); ++e)

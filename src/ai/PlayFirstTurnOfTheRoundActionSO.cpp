@@ -6,7 +6,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 
-std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisionContext& turn) {
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
     const DominoesRuntimeSetSO& hand = turn.Hand();
     SeatedPlayerMemorySO& memory = turn.Memory();

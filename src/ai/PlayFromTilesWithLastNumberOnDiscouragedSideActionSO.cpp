@@ -4,7 +4,8 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
+    TurnDecisionContext& turn) {
     return FirstOnEnd(turn, turn.DiscouragedEnd(*playerMemoryAnalizerSO), true);
 }
 

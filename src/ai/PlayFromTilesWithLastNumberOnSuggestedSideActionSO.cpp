@@ -4,7 +4,8 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
+    TurnDecisionContext& turn) {
     return FirstOnEnd(turn, turn.SuggestedEnd(*playerMemoryAnalizerSO), true);
 }
 

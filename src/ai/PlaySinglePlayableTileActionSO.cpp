@@ -4,7 +4,7 @@
 #include "model/TileNumbers.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecisionContext& turn) {
     // Exactly one listing, end by end (a tile that fits both ends is listed twice).
     const HandNumbers& hand = turn.Numbers();
     int listed = 0;

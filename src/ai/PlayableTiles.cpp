@@ -18,7 +18,7 @@ std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& ha
     return std::nullopt;
 }
 
-std::optional<TurnPlayDecision> FirstOnEnd(TurnDecisionContext& turn, TableSideEnumSO* end, bool unique) {
+[[gnu::hot]] std::optional<TurnPlayDecision> FirstOnEnd(TurnDecisionContext& turn, TableSideEnumSO* end, bool unique) {
     const HandNumbers& hand = turn.Numbers();
     const HandNumbers::Mask candidates = turn.FitsOn(end) & (unique ? hand.Uniques() : ~hand.Uniques());
     if (!candidates) return std::nullopt;

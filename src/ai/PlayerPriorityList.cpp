@@ -23,7 +23,7 @@
 // to three numbers, the sort runs on their ranked slots; the fourth number
 // finds them keyed by their ranks.
 
-void PlayerPriorityList::addToNumber(int number) {
+[[gnu::hot]] void PlayerPriorityList::addToNumber(int number) {
     const int slot = number - LowestTableNumber;
     if (inTable && slot >= 0 && slot < TableNumbers) {
         CountInTable(slot);
@@ -33,7 +33,7 @@ void PlayerPriorityList::addToNumber(int number) {
     CountInEntries(number);
 }
 
-void PlayerPriorityList::CountInTable(int slot) {
+[[gnu::hot]] void PlayerPriorityList::CountInTable(int slot) {
     const size_t at = static_cast<size_t>(slot);
     const bool isNew = counts[at] == 0;
     ++counts[at];
@@ -76,7 +76,7 @@ void SwapIfGreater(Counted& a, Counted& b) {
 }
 }  // namespace
 
-void PlayerPriorityList::RankShortTable(int slot, bool isNew) {
+[[gnu::hot]] void PlayerPriorityList::RankShortTable(int slot, bool isNew) {
     int* const r = shortRanked.data();
     if (isNew) r[size - 1] = slot;
     const auto counted = [this, r](int i) { return Counted{r[i], counts[static_cast<size_t>(r[i])]}; };
@@ -128,7 +128,7 @@ uint64_t Higher(uint64_t a, uint64_t b) { return a ^ ((a ^ b) & (0 - static_cast
 uint64_t Lower(uint64_t a, uint64_t b) { return b ^ ((a ^ b) & (0 - static_cast<uint64_t>(a < b))); }
 }  // namespace
 
-void PlayerPriorityList::FindTableLeaders() const {
+[[gnu::hot]] void PlayerPriorityList::FindTableLeaders() const {
     // The three highest scores; the slot rides in the low bits (the scores of
     // two counted numbers never tie: their keys differ).
     uint64_t first = 0, second = 0, third = 0;

@@ -5,11 +5,13 @@
 #include "ai/StateDecisionSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-void PlayerStateSO::UpdateState(SeatedPlayerMemorySO* playerData) { CheckTransitions(playerData); }
+[[gnu::hot]] void PlayerStateSO::UpdateState(SeatedPlayerMemorySO* playerData) { CheckTransitions(playerData); }
 
-std::optional<TurnPlayDecision> PlayerStateSO::Perform(TurnDecisionContext& turn) { return DoActions(turn); }
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayerStateSO::Perform(TurnDecisionContext& turn) {
+    return DoActions(turn);
+}
 
-void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
+[[gnu::hot]] void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     for (const StatesTransition& transition : transitions) {
         // An empty target would leave the seat without a state: keep the
         // current one instead (the configuration check reports it at load).
@@ -19,7 +21,7 @@ void PlayerStateSO::CheckTransitions(SeatedPlayerMemorySO* playerData) {
     }
 }
 
-std::optional<TurnPlayDecision> PlayerStateSO::DoActions(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PlayerStateSO::DoActions(TurnDecisionContext& turn) {
     for (StateActionSO* action : actions) {
         if (!action) continue;
         if (std::optional<TurnPlayDecision> decision = action->Act(turn)) return decision;

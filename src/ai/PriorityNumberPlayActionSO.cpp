@@ -7,7 +7,7 @@
 #include "ai/TurnDecisionContext.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionContext& turn) {
     TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
                                                   : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
     SeatedPlayerMemorySO& memory = turn.Memory();

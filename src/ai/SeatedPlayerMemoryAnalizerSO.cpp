@@ -24,7 +24,7 @@ struct FriendlyNumbers {
 };
 }  // namespace
 
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(
+[[gnu::hot]] TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(
     SeatedPlayerMemorySO* seatedPlayer, const std::vector<TableSideEnumSO*>& tableSides) const {
     if (tableSides.size() == 1) return tableSides[0];
     return GetSuggestedSideToPlayOnForPlayer(seatedPlayer, tableSides[0], tableSides[1]);
@@ -43,15 +43,14 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlay
                : firstTableSide;
 }
 
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(SeatedPlayerMemorySO* seatedPlayer,
-                                                                                 TableSideEnumSO* a,
-                                                                                 TableSideEnumSO* b) const {
+[[gnu::hot]] TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetSuggestedSideToPlayOnForPlayer(
+    SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* a, TableSideEnumSO* b) const {
     if (NumberOf(a) == NumberOf(b)) return a;
     return SuggestSide(seatedPlayer, a, b);
 }
 
-TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO* seatedPlayer, TableSideEnumSO* a,
-                                                           TableSideEnumSO* b) const {
+[[gnu::hot]] TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::SuggestSide(SeatedPlayerMemorySO* seatedPlayer,
+                                                                        TableSideEnumSO* a, TableSideEnumSO* b) const {
     PlayerSeatEnumSO* const owner = seatedPlayer->identifyingPlayerSeat;
     PlayerSeatEnumSO* const partner = seatedPlayer->partnerPlayerSeat;
     PlayerSeatEnumSO* const next = seatedPlayer->immediateNextOpponentPlayerSeat;

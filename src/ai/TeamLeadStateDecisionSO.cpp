@@ -4,9 +4,11 @@
 #include "flow/LeadObserverSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-bool TeamLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) { return IsPlayerTeamLead(playerData); }
+[[gnu::hot]] bool TeamLeadStateDecisionSO::Decide(SeatedPlayerMemorySO* playerData) {
+    return IsPlayerTeamLead(playerData);
+}
 
-bool TeamLeadStateDecisionSO::IsPlayerTeamLead(SeatedPlayerMemorySO* playerData) const {
+[[gnu::hot]] bool TeamLeadStateDecisionSO::IsPlayerTeamLead(SeatedPlayerMemorySO* playerData) const {
     return leadObserver->GetPlayerOnLeadBetween(playerData->identifyingPlayerSeat, playerData->partnerPlayerSeat) ==
            playerData->identifyingPlayerSeat;
 }

@@ -5,7 +5,7 @@
 #include "model/TableSideEnumSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
+[[gnu::hot]] std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
     // answer is the same in either order).
@@ -27,8 +27,8 @@ float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
     return static_cast<float>(left / players);
 }
 
-bool TryToLockGameActionSO::CanLockGameOnTableSide(int sideNumber, int otherSideNumber,
-                                                   TurnDecisionContext& turn) const {
+[[gnu::hot]] bool TryToLockGameActionSO::CanLockGameOnTableSide(int sideNumber, int otherSideNumber,
+                                                                TurnDecisionContext& turn) const {
     const int x = sideNumber;
     const int n = otherSideNumber;
     // Either way the hand needs the x-n tile; the short hand is asked before

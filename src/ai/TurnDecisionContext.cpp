@@ -7,7 +7,7 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
-void TurnDecisionContext::ReadPositionNow() {
+[[gnu::hot]] void TurnDecisionContext::ReadPositionNow() {
     room_.numbers.Read(hand_);
     room_.ends.clear();
     for (const TableSideEnumSO* end : ends_) {
@@ -22,7 +22,7 @@ namespace {
 size_t SlotOf(int n) { return static_cast<unsigned>(n) <= 6u ? static_cast<size_t>(n) : 7; }
 }  // namespace
 
-int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int number) {
+[[gnu::hot]] int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int number) {
     if (number < 0 || number > 6 || (countedSet_ && countedSet_ != &set))
         return set.GetAmountOfDominoesInSetWithNumber(number);
     if (!countedSet_) {
@@ -43,7 +43,7 @@ int TurnDecisionContext::TilesWithNumberIn(const DominoesRuntimeSetSO& set, int 
 
 int TurnDecisionContext::NumberNow(const TableSideEnumSO* end) { return end->tableSideValue.Value(); }
 
-void TurnDecisionContext::SuggestNow(const SeatedPlayerMemoryAnalizerSO& analyser) {
+[[gnu::hot]] void TurnDecisionContext::SuggestNow(const SeatedPlayerMemoryAnalizerSO& analyser) {
     suggested_ = analyser.GetSuggestedSideToPlayOnForPlayer(&memory_, ends_);
     suggestedBy_ = &analyser;
 }

@@ -5,7 +5,7 @@
 #include "model/TurnOrderRecordSO.h"
 #include "platform/engine/TypeRegistry.h"
 
-PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
+[[gnu::hot]] PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
     // One pass: a smaller hand starts the comparison over, so the seats with
     // the fewest tiles are compared in list order, each with the best so far.
     const PlayerSeatItem* best = nullptr;
@@ -23,8 +23,8 @@ PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLead() const {
     return best ? best->playerSeat : nullptr;
 }
 
-PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
-                                                         PlayerSeatEnumSO* secondPlayer) const {
+[[gnu::hot]] PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
+                                                                      PlayerSeatEnumSO* secondPlayer) const {
     const PlayerSeatItem* first = FindRecord(firstPlayer);
     const PlayerSeatItem* second = FindRecord(secondPlayer);
     // A seat missing from the table is a configuration error; answering with
@@ -38,7 +38,7 @@ PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* first
     return turnOrderRecord->GetClosestTurnPlayerSeat(firstPlayer, secondPlayer);
 }
 
-const PlayerSeatItem* LeadObserverSO::FindRecord(const PlayerSeatEnumSO* seat) const {
+[[gnu::hot]] const PlayerSeatItem* LeadObserverSO::FindRecord(const PlayerSeatEnumSO* seat) const {
     for (const PlayerSeatItem& item : playerSeatItems)
         if (item.playerSeat == seat) return &item;
     return nullptr;
