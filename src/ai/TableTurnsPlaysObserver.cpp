@@ -15,12 +15,22 @@ void TableTurnsPlaysObserver::Awake() {
         if (!playerMemories[i])
             GetWorld().GetLog().Error("TableTurnsPlaysObserver on \"" + Owner().Name() + "\" has no memory at place " +
                                       std::to_string(i) + " of playerMemories; that place learns nothing.");
+    if (!BothEnds())
+        GetWorld().GetLog().Error("TableTurnsPlaysObserver on \"" + Owner().Name() +
+                                  "\" needs two ends in tableSides; no memory learns the table's plays and passes.");
+}
+
+bool TableTurnsPlaysObserver::BothEnds() const {
+    if (tableSides.size() < 2) return false;
+    for (const TableSideEnumSO* side : tableSides)
+        if (!side) return false;
+    return true;
 }
 
 void TableTurnsPlaysObserver::ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision turnPlayDecision) {
     // Needs both ends and a tile; anything else is a wiring error that must
     // not take the turn down.
-    if (tableSides.size() < 2 || !turnPlayDecision.DominoTile() || !turnPlayDecision.TableSide()) return;
+    if (!BothEnds() || !turnPlayDecision.DominoTile() || !turnPlayDecision.TableSide()) return;
     TableSideEnumSO* unplayed = turnPlayDecision.TableSide() == tableSides[0] ? tableSides[1] : tableSides[0];
     // Read once: the tile and the ends are the same for every memory.
     const SeatedPlayerMemorySO::SeatPlay play =
@@ -30,6 +40,7 @@ void TableTurnsPlaysObserver::ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision tu
 }
 
 void TableTurnsPlaysObserver::ProcessTurnPassForPlayerAtTurn() {
+    if (!BothEnds()) return;
     PlayerSeatEnumSO* const seat = turnRecords->currentTurnPlayer;
     for (SeatedPlayerMemorySO* memory : playerMemories)
         if (memory) memory->ProcessForcedTurnPassForMemory(seat, tableSides);

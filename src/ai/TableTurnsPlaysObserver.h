@@ -25,10 +25,14 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 protected:
-    // Reports an empty place in the list (that memory learns nothing).
+    // Reports an empty place in the list (that memory learns nothing) and
+    // missing ends (no memory learns anything).
     void Awake() override;
 
 private:
+    // tableSides names two ends or more, and no empty place.
+    bool BothEnds() const;
+
     std::vector<SeatedPlayerMemorySO*> playerMemories;
     TurnOrderRecordSO* turnRecords = nullptr;
     std::vector<TableSideEnumSO*> tableSides;  // the two open ends, in a fixed order

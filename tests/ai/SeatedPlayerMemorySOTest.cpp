@@ -178,3 +178,22 @@ TEST(TableTurnsPlaysObserver, FeedsEveryListedMemoryAndReportsAnEmptyPlace) {
     observer->ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision(t.Tile(4, 1), t.side[1]));
     EXPECT_EQ(t.Entry(2).prioritiesList.CountOf(4), 2);
 }
+
+TEST(TableTurnsPlaysObserver, WithoutBothEndsReportsAndTeachesNothing) {
+    AiTable t({R"({"format": 1, "scenes": [{"name": "S", "objects": [{"name": "o", "components": [
+        {"type": "TableTurnsPlaysObserver", "playerMemories": ["@memory"],
+         "turnRecords": "@turnOrder", "tableSides": ["@side0", null]}]}]}]})"});
+    t.world->GetLog().SetEcho(false);
+    t.world->LoadScene("S");
+    ASSERT_EQ(t.world->GetLog().ErrorCount(), 1);
+    EXPECT_NE(t.world->GetLog().Lines().back().text.find("needs two ends in tableSides"), std::string::npos);
+    auto* observer = t.world->FindObject("o")->GetComponent<TableTurnsPlaysObserver>();
+    t.side[0]->centerDominoReference = engine::MakeComponentRef(t.Tile(6, 6));
+    t.turns->currentTurnPlayer = t.seat[2];
+    t.Ends(3, 1);
+    observer->ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision(t.Tile(4, 3), t.side[0]));
+    observer->ProcessTurnPassForPlayerAtTurn();
+    EXPECT_EQ(t.Entry(2).prioritiesList.CountOf(4), 0);
+    EXPECT_TRUE(t.Entry(2).playedTilesMap.MayHoldTile(4, 3));
+    EXPECT_TRUE(Passes(t, 2).empty());
+}
