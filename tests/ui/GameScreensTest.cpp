@@ -453,9 +453,14 @@ TEST(GameScreens, EveryRoundEndWritesTheCheckLine) {
 // and "Your turn" shows while the human must move.
 TEST(GameScreens, APassIsMarkedAtItsSeatAndYourTurnShowsWhileTheHumanMoves) {
     Screens s;
+    // The human's mark is built with the round, the others' live on.
+    const auto markOf = [](int seat) {
+        return std::string(seat == 0 ? "TurnNotices" : "OtherSeatsPassNotices") + "/Seat" + std::to_string(seat) +
+               "Pass/Text";
+    };
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
-        const std::string mark = "TurnNotices/Seat" + std::to_string(seat) + "Pass/Text";
+        const std::string mark = markOf(seat);
         s.Asset<TurnOrderRecordSO>("turnOrder")
             ->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat" + std::to_string(seat)));
         s.Asset<GameEventSO>("turnPassed")->Raise();
@@ -464,7 +469,7 @@ TEST(GameScreens, APassIsMarkedAtItsSeatAndYourTurnShowsWhileTheHumanMoves) {
         EXPECT_EQ(s.Text(mark)->GetText(), "Pass");
         for (int other = 0; other < 4; ++other)
             if (other != seat) {
-                EXPECT_LE(s.Alpha("TurnNotices/Seat" + std::to_string(other) + "Pass/Text"), 0.0f);
+                EXPECT_LE(s.Alpha(markOf(other)), 0.0f);
             }
         if (seat == 1) {
             const std::string shot = s.Screenshot("pass-mark");
@@ -505,7 +510,8 @@ void NoteScreen(const engine::SceneObject& object, std::ostringstream& out) {
 }
 
 // The table's screens that live on across rounds.
-constexpr const char* kKeptScreens[] = {"ScorePanel", "BonusNotices", "RoundEndScreen", "MatchEndScreen"};
+constexpr const char* kKeptScreens[] = {"ScorePanel", "OtherSeatsPassNotices", "BonusNotices", "RoundEndScreen",
+                                        "MatchEndScreen"};
 
 std::string ScreensState(Screens& s) {
     std::ostringstream out;
@@ -528,13 +534,13 @@ void EndRoundWithScores(Screens& s, const char* channel, int winnerSeat, int cur
 
 }  // namespace
 
-// The score panel, the bonus notices and the round-end and match-end screens
-// live on across rounds. Whatever a round left on them (a sequence cut short,
-// fades under way, timers due, revealed tiles, totals, the turn bar, the
-// keyboard focus), the next round's screens are,
-// frame by frame, what screens built anew for that round are, in the
+// The score panel, the other seats' pass marks, the bonus notices and the
+// round-end and match-end screens live on across rounds. Whatever a round
+// left on them (a sequence cut short, fades under way, timers due, revealed
+// tiles, totals, the turn bar, the keyboard focus), the next round's screens
+// are, frame by frame, what screens built anew for that round are, in the
 // language the next round reads.
-TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
+TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
     struct Case {
         const char* name;
         const char* firstEnd;
@@ -561,9 +567,11 @@ TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
                 s.Asset<BoolVariableSO>("matchIsOver")->value = true;
                 s.Asset<BoolVariableSO>("usWonMatch")->value = true;
             }
-            // A bonus notice and the turn bar under way too.
+            // A bonus notice, the turn bar and a pass mark under way too.
             s.Asset<GameEventSO>("openingPassBonusGranted")->Raise();
             s.Asset<GameEventSO>("seat1TurnStart")->Raise();
+            s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat3"));
+            s.Asset<GameEventSO>("turnPassed")->Raise();
             s.Run(0.5f);
             EndRoundWithScores(s, c.firstEnd, 0, 3, 3);
             s.Run(c.firstSeconds);
@@ -587,6 +595,8 @@ TEST(GameScreens, KeptEndScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
             }
             s.Asset<GameEventSO>("capicuaBonusGranted")->Raise();
             s.Asset<GameEventSO>("seat2TurnStart")->Raise();
+            s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat1"));
+            s.Asset<GameEventSO>("turnPassed")->Raise();
             EndRoundWithScores(s, c.nextEnd, 1, 0, 1);
             for (int frame = 0; frame < 400; frame += 5) {
                 seen[rebuilt].push_back(ScreensState(s));
