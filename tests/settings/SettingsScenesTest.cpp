@@ -194,15 +194,15 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     // take the address of the one it replaces.
     Start("UTC");
     auto endWait = [this] { return Object("RoundEnd")->GetComponent<RoundEndWait>(); };
-    const engine::ObjectRef firstRound = Object("Startup")->Ref();
+    const engine::ObjectRef firstRound = Object("RoundEnd")->Ref();
     endWait()->BeginWait();  // the first round's end: no advert
     endWait()->EndWaitNow();
     Frames(1);
     EXPECT_FALSE(firstRound) << "the next round started";
-    EXPECT_NE(Object("Startup"), nullptr);
+    EXPECT_NE(Object("RoundEnd"), nullptr);
     EXPECT_FALSE(Shown("Interstitial"));
 
-    const engine::ObjectRef secondRound = Object("Startup")->Ref();
+    const engine::ObjectRef secondRound = Object("RoundEnd")->Ref();
     endWait()->BeginWait();
     endWait()->EndWaitNow();
     EXPECT_TRUE(Shown("Interstitial") || sdk->InterstitialShowing());
@@ -220,7 +220,7 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     EXPECT_FALSE(Shown("Interstitial"));
     Frames(2);  // the closed notification arrives with the next frame, then the scene changes
     EXPECT_FALSE(secondRound);
-    EXPECT_NE(Object("Startup"), nullptr);
+    EXPECT_NE(Object("RoundEnd"), nullptr);
     EXPECT_FALSE(world->Asset<TableCoverSO>("tableCover")->IsCovered());
     int created = 0;
     for (const auto& call : sdk->Calls()) created += call.kind == Kind::CreateInterstitialAd;
