@@ -7,8 +7,6 @@
 #include "platform/engine/World.h"
 #include "platform/render/SpriteRenderer.h"
 
-void DominoTileColorGrader::Start() { Renderer(); }
-
 engine::SpriteRenderer* DominoTileColorGrader::Renderer() {
     if (!spriteRenderer)
         if (auto* own = Owner().GetComponent<engine::SpriteRenderer>()) spriteRenderer = engine::MakeComponentRef(own);

@@ -22,7 +22,8 @@ public:
     ColorReference targetColor;
     FloatReference fadeToTargetColorDuration;   // seconds
     FloatReference fadeToDefaultColorDuration;  // seconds
-    // Found on the tile's own object on its first frame (or first fade).
+    // Found on the tile's own object at its first fade. Not on its first
+    // frame: 28 tiles are made every round and most never fade.
     engine::ComponentRef<engine::SpriteRenderer> spriteRenderer;
 
     void TransitionToTargetColor(ColorReference newTargetColor);
@@ -31,9 +32,6 @@ public:
     void TransitionToDefaultColor();
 
     static void Register(engine::TypeRegistry& registry);
-
-protected:
-    void Start() override;
 
 private:
     engine::SpriteRenderer* Renderer();
