@@ -30,7 +30,12 @@ void DominoTilePlayAnimator::PerformDominoPlayAnimation(DominoTilePlay tilePlay)
 
     const float duration = dominoTilePlayAnimationDuration.Value();
     if (duration <= 0) {
-        if (playedDominoesContainer) playedDominoesContainer->SetLocalScale(dominoTableScale.Value());
+        // Every part of the tile's placement is set below: its old one need
+        // not be carried over.
+        if (playedDominoesContainer) {
+            tile->SetParent(playedDominoesContainer, false);
+            playedDominoesContainer->SetLocalScale(dominoTableScale.Value());
+        }
         tile->SetLocalPosition(tilePlay.TargetPosition());
         tile->SetRotation(tilePlay.TargetRotation().ZDegrees());
         tile->SetLocalScale(1.0f);
@@ -39,7 +44,11 @@ void DominoTilePlayAnimator::PerformDominoPlayAnimation(DominoTilePlay tilePlay)
     }
 
     engine::TweenSequence sequence;
-    if (playedDominoesContainer) sequence.ScaleTo(*playedDominoesContainer, dominoTableScale.Value());
+    if (playedDominoesContainer) {
+        // The move starts from the hand: the tile keeps its place on screen.
+        tile->SetParent(playedDominoesContainer, true);
+        sequence.ScaleTo(*playedDominoesContainer, dominoTableScale.Value());
+    }
     sequence.LocalMove(*tile, tilePlay.TargetPosition())
         .Rotate(*tile, tilePlay.TargetRotation())
         .ScaleTo(*tile, 1.0f)

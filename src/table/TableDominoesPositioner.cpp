@@ -17,7 +17,6 @@ const char* TableDominoesPositioner::MissingSetting() const {
     if (!tableSides[0]->sidePlayedDominoes || !tableSides[1]->sidePlayedDominoes)
         return "the sidePlayedDominoes of its tableSides";
     if (!dominoesPlayedOnTable) return "dominoesPlayedOnTable";
-    if (!targetPlayedDominoesHolder) return "targetPlayedDominoesHolder";
     return nullptr;
 }
 
@@ -103,7 +102,6 @@ DominoTilePlay TableDominoesPositioner::SetupDominoTilePlay(DominoTileValues* do
                                                                           dominoTile->isDouble(), true);
         rotation = dominoPlacementCalculator->GetRotationForTile(dominoTile, centerInitialDominoPlayed, tableSide);
     }
-    tileObject.SetParent(targetPlayedDominoesHolder, true);
     return DominoTilePlay(&tileObject, {position.x, position.y, 0}, rotation);
 }
 
@@ -113,7 +111,6 @@ void TableDominoesPositioner::Register(engine::TypeRegistry& registry) {
         .Field("dominoPlacementCalculator", &Self::dominoPlacementCalculator)
         .Field("tableSides", &Self::tableSides)
         .Field("dominoesPlayedOnTable", &Self::dominoesPlayedOnTable)
-        .Field("targetPlayedDominoesHolder", &Self::targetPlayedDominoesHolder)
         .Event("onDominoTilePlayed", &Self::onDominoTilePlayed)
         .Operation("SetDominoOnSide", static_cast<void (Self::*)(TurnPlayDecision)>(&Self::SetDominoOnSide))
         .Operation("SetCustomPlacementCalculator", &Self::SetCustomPlacementCalculator);

@@ -6,9 +6,6 @@
 #include "model/TurnPlayDecision.h"
 #include "platform/engine/Component.h"
 
-namespace engine {
-class SceneObject;
-}
 class DominoTileValues;
 class DominoesRuntimeSetSO;
 class TableDominoesPlacementCalculatorSO;
@@ -17,12 +14,12 @@ class TableSideEnumSO;
 // Puts each played tile on the table: shows its face, updates the open end
 // and the table sets, and announces the play. With a placement calculator it
 // also gives the tile its place on the line of play: asks the calculator
-// where it goes and moves it under the played-tiles holder (keeping its place
-// on screen, so the animation starts from the hand). Without one (a
-// computer-only table, which shows nothing) the tile stays where it is and
-// the play is announced without a place. The first play of the round becomes
-// the centre tile whatever side it names. Serves one round: the centre tile
-// is never cleared, so each round needs a fresh positioner.
+// where it goes, local to the played-tiles holder, and announces that place;
+// the tile itself stays where it is (the hand) for the play's presentation
+// to move (DominoTilePlayAnimator). Without one (a computer-only table, which
+// shows nothing) the play is announced without a place. The first play of the
+// round becomes the centre tile whatever side it names. Serves one round: the
+// centre tile is never cleared, so each round needs a fresh positioner.
 class TableDominoesPositioner : public engine::Component {
 public:
     // Optional; replaceable at run time (SetCustomPlacementCalculator): the
@@ -33,8 +30,6 @@ public:
     std::vector<TableSideEnumSO*> tableSides;
     // Every tile on the table in the order played, centre tile first.
     DominoesRuntimeSetSO* dominoesPlayedOnTable = nullptr;
-    // Parent of every played tile that gets a place.
-    engine::SceneObject* targetPlayedDominoesHolder = nullptr;
     // Empty until the first play of the round.
     DominoTileValues* centerInitialDominoPlayed = nullptr;
 

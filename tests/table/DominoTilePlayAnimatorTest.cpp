@@ -11,7 +11,10 @@ namespace {
 struct Stage {
     std::unique_ptr<engine::World> world = MakeTestWorld({});
     engine::SceneObject* holder = world->CreateObject("PlayedTiles");
-    engine::SceneObject* tile = world->CreateObject("Tile");
+    // A seat turned a quarter, its hand drawn smaller.
+    engine::SceneObject* seat = world->CreateObject("Seat");
+    engine::SceneObject* hand = world->CreateObject("Hand", seat);
+    engine::SceneObject* tile = world->CreateObject("Tile", hand);
     engine::SpriteRenderer* renderer = tile->AddComponent<engine::SpriteRenderer>();
     DominoTilePlayAnimator* animator = world->CreateObject("Animator")->AddComponent<DominoTilePlayAnimator>();
     int finished = 0;
@@ -21,14 +24,17 @@ struct Stage {
         animator->dominoTableScale = FloatReference(0.75f);
         animator->dominoTilePlayAnimationDuration = FloatReference(duration);
         animator->onTileFinishedAnimatingMovement.AddListener([this] { ++finished; });
-        // As the positioner leaves it: under the holder, still where the hand had it.
-        tile->SetPosition({3, -8, 0});
-        tile->SetRotation(90);
+        holder->SetPosition({0.5f, 1, 0});
+        seat->SetPosition({4, -6, 0});
+        seat->SetRotation(90);
+        hand->SetLocalScale(0.55f);
+        // As the positioner leaves it: in the hand.
+        tile->SetLocalPosition({-1, 0, 0});
         tile->SetLocalScale(1.6f);
-        tile->SetParent(holder, true);
     }
     DominoTilePlay Play() const { return DominoTilePlay(tile, {1, 2, 0}, engine::Quat::FromZDegrees(-90)); }
     void ExpectArrived() const {
+        EXPECT_EQ(tile->Parent(), holder);
         EXPECT_EQ(tile->LocalPosition(), (engine::Vec3{1, 2, 0}));
         EXPECT_TRUE(
             engine::SameZRotation(engine::Quat::FromZDegrees(tile->Rotation()), engine::Quat::FromZDegrees(-90)));
@@ -44,7 +50,18 @@ struct Stage {
 
 TEST(DominoTilePlayAnimator, MovesTheTileAboveTheOthersAndReportsItsArrival) {
     Stage stage(0.4f);
+    const engine::Vec3 inHand = stage.tile->Position();
+    const float turnInHand = stage.tile->Rotation();
+    const engine::Vec3 sizeInHand = stage.tile->LossyScale();
     stage.animator->PerformDominoPlayAnimation(stage.Play());
+    // On the table now, and the move starts where the hand had it on screen.
+    EXPECT_EQ(stage.tile->Parent(), stage.holder);
+    const engine::Vec3 at = stage.tile->Position(), size = stage.tile->LossyScale();
+    EXPECT_NEAR(at.x, inHand.x, 1e-5f);
+    EXPECT_NEAR(at.y, inHand.y, 1e-5f);
+    EXPECT_NEAR(size.x, sizeInHand.x, 1e-5f);
+    EXPECT_NEAR(size.y, sizeInHand.y, 1e-5f);
+    EXPECT_NEAR(stage.tile->Rotation(), turnInHand, 1e-4f);
     EXPECT_EQ(stage.renderer->sortingOrder, 1);
     EXPECT_EQ(stage.animator->AnimatingTileRenderer(), stage.renderer);
 

@@ -17,8 +17,7 @@
 
 namespace {
 
-// The holder sits off the origin and scaled, so that keeping a tile's world
-// place while re-parenting shows.
+// The holder sits off the origin and scaled, as a table's does.
 constexpr const char* kScene = R"({"format": 1,
   "assets": [
     {"id": "face6_3", "type": "Sprite", "picture": "face:6-3"},
@@ -32,8 +31,7 @@ constexpr const char* kScene = R"({"format": 1,
       {"type": "TableDominoesPositioner", "id": "positioner",
        "dominoPlacementCalculator": "@calculator",
        "tableSides": ["@side0", "@side1"],
-       "dominoesPlayedOnTable": "@tableSet",
-       "targetPlayedDominoesHolder": "#holder"}]}
+       "dominoesPlayedOnTable": "@tableSet"}]}
   ]}]})";
 
 struct Table {
@@ -62,6 +60,7 @@ struct Table {
     }
     // Finishes a play's move at once, as the animation would.
     void Arrive(const DominoTilePlay& play) {
+        play.DominoTileTransform()->SetParent(world->FindObject("PlayedTiles"), false);
         play.DominoTileTransform()->SetLocalPosition(play.TargetPosition());
         play.DominoTileTransform()->SetLocalRotation(play.TargetRotation());
     }
@@ -88,10 +87,9 @@ TEST(TableDominoesPositioner, FirstPlayGoesToTheCentreWhateverSideItNames) {
     EXPECT_EQ(table.side1->sidePlayedDominoes->ItemsCount(), 0);
     EXPECT_EQ(renderer->sprite, table.world->Asset<engine::Sprite>("face6_3"));
 
-    // Under the holder, still where it was on screen: the move starts from the hand.
-    EXPECT_EQ(tile->Owner().Parent(), table.world->FindObject("PlayedTiles"));
-    EXPECT_NEAR(tile->Owner().Position().x, 2, 1e-5f);
-    EXPECT_NEAR(tile->Owner().Position().y, -4, 1e-5f);
+    // Still in the hand: moving it is the presentation's part.
+    EXPECT_EQ(tile->Owner().Parent(), nullptr);
+    EXPECT_EQ(tile->Owner().Position(), (engine::Vec3{2, -4, 0}));
 
     ASSERT_EQ(table.plays.size(), 1u);
     EXPECT_EQ(table.plays[0].DominoTileTransform(), &tile->Owner());
