@@ -19,6 +19,10 @@ public:
     const std::string& ShownText() const { return shownText_; }
     // Reads the text for `key` and shows it, as on the first frame.
     void ShowText();
+    // The text shown was read from the table now loaded.
+    bool ReadFromCurrentTable() const {
+        return read_ && localizationManager && localizationManager->TableVersion() == shownVersion_;
+    }
 
     static void Register(engine::TypeRegistry& registry);
 

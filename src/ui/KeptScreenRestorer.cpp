@@ -22,6 +22,8 @@ void KeptScreenRestorer::Awake() {
 void KeptScreenRestorer::Note(engine::SceneObject& object) {
     objects_.push_back(
         {&object, object.ActiveSelf(), object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+    const size_t firstText = texts_.size();
+    LocalizedText* localized = nullptr;
     for (const auto& c : object.Components()) {
         engine::Component* component = c.get();
         if (component != this) components_.push_back(component);
@@ -33,9 +35,14 @@ void KeptScreenRestorer::Note(engine::SceneObject& object) {
             buttons_.push_back(button);
         else if (auto* focus = dynamic_cast<engine::KeyboardButtonFocus*>(component))
             focuses_.push_back(focus);
-        else if (auto* localized = dynamic_cast<LocalizedText*>(component))
-            localizedTexts_.push_back(localized);
+        else if (auto* l = dynamic_cast<LocalizedText*>(component); l && !localized)
+            localized = l;
     }
+    // A localized text writes the first text of its object.
+    if (localized && texts_.size() > firstText)
+        texts_[firstText].localized = localized;
+    else if (localized)
+        localizedTexts_.push_back(localized);
     for (engine::SceneObject* child : object.Children()) Note(*child);
 }
 
@@ -55,15 +62,23 @@ void KeptScreenRestorer::OnSceneRebuilt() {
         i.image->color = i.color;
         i.image->sprite = i.sprite;
     }
+    bool anyLocalized = !localizedTexts_.empty();
     for (const TextState& t : texts_) {
         t.text->color = t.color;
-        if (t.text->text != t.value) t.text->text = t.value;
+        // A localized text is left as it reads until the round's first frame.
+        if (t.localized && t.localized->localizationManager)
+            anyLocalized = true;
+        else if (t.text->text != t.value)
+            t.text->text = t.value;
     }
-    if (!localizedTexts_.empty()) StartRoutine(ShowTextsOnFirstFrame());
+    if (anyLocalized) StartRoutine(ShowTextsOnFirstFrame());
 }
 
 engine::Routine KeptScreenRestorer::ShowTextsOnFirstFrame() {
     co_await engine::WaitForNextFrame{};
+    for (const TextState& t : texts_)
+        if (t.localized && !(t.localized->ReadFromCurrentTable() && t.text->text == t.localized->ShownText()))
+            t.localized->ShowText();
     for (LocalizedText* text : localizedTexts_) text->ShowText();
 }
 

@@ -24,8 +24,9 @@ class LocalizedText;
 // components stops; every object's active flag, place and scale and every
 // image's and text's colour, picture and text return to the values they were
 // built with; presses and the keyboard focus are dropped; and on the round's
-// first frame the localized texts are read again (the device's language is
-// read when the round is built). Round state a component holds of its own
+// first frame a localized text is read again unless it shows what it read
+// from the table now loaded (the device's language is read when the round is
+// built). Round state a component holds of its own
 // it drops itself (its OnSceneRebuilt).
 class KeptScreenRestorer : public engine::Component {
 public:
@@ -57,6 +58,8 @@ private:
         engine::UIText* text;
         engine::Rgba color;
         std::string value;
+        // The object's localized text, which writes the text itself.
+        LocalizedText* localized = nullptr;
     };
     std::vector<ObjectState> objects_;
     std::vector<ImageState> images_;
@@ -64,5 +67,5 @@ private:
     std::vector<engine::Component*> components_;
     std::vector<engine::UIButton*> buttons_;
     std::vector<engine::KeyboardButtonFocus*> focuses_;
-    std::vector<LocalizedText*> localizedTexts_;
+    std::vector<LocalizedText*> localizedTexts_;  // those without a text of their object
 };
