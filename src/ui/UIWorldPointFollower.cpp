@@ -9,7 +9,7 @@
 
 void UIWorldPointFollower::Update() {
     const engine::SceneObject* point = target.Get();
-    const auto* graphic = Owner().GetComponent<engine::UIGraphic>();
+    const engine::UIGraphic* graphic = Graphic();
     engine::Camera* camera = MainCamera();
     if (!point || !graphic || !camera) return;
     const engine::Vec3 at = point->Position() + engine::Vec3{worldOffset.x, worldOffset.y, 0};
@@ -22,6 +22,15 @@ void UIWorldPointFollower::Update() {
     if (followY)
         p.y = (pixel.y - graphic->anchor.y * static_cast<float>(screen.Height())) / perPoint + offsetInPoints.y;
     Owner().SetPosition(p);
+}
+
+engine::UIGraphic* UIWorldPointFollower::Graphic() {
+    const size_t components = Owner().Components().size();
+    if (components != graphicLookedUpAmong_) {
+        graphic_ = Owner().GetComponent<engine::UIGraphic>();
+        graphicLookedUpAmong_ = components;
+    }
+    return graphic_;
 }
 
 engine::Camera* UIWorldPointFollower::MainCamera() {

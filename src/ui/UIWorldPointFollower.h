@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
@@ -7,6 +9,7 @@
 namespace engine {
 class Camera;
 class TypeRegistry;
+class UIGraphic;
 }  // namespace engine
 
 // Keeps a screen element beside a point of the table on every window shape:
@@ -33,4 +36,10 @@ private:
     // no longer active.
     engine::Camera* MainCamera();
     engine::ComponentRef<engine::Camera> camera_;
+    // The object's graphic, looked for again only when the object's
+    // components change: the lookup is a cast through the graphic's two
+    // bases, dearer than the rest of the frame's work.
+    engine::UIGraphic* Graphic();
+    engine::UIGraphic* graphic_ = nullptr;
+    size_t graphicLookedUpAmong_ = 0;
 };
