@@ -8,9 +8,7 @@
 namespace {
 bool Contains(uint8_t numbers, int n) { return n >= 0 && n <= 6 && (numbers & (1u << n)) != 0; }
 
-uint8_t PassNumbersOf(SeatedPlayerMemorySO* memory, PlayerSeatEnumSO* seat) {
-    return memory->GetMemoryForPlayerSeat(seat)->playedTilesMap.PassNumbersMask();
-}
+uint8_t PassNumbersOf(const PlayerEntityMemory* entry) { return entry->playedTilesMap.PassNumbersMask(); }
 }  // namespace
 
 [[gnu::hot]] std::optional<TurnPlayDecision> ForcePassPlayActionSO::Act(TurnDecisionContext& turn) {
@@ -56,18 +54,17 @@ uint8_t PassNumbersOf(SeatedPlayerMemorySO* memory, PlayerSeatEnumSO* seat) {
 }
 
 [[gnu::hot]] uint8_t PlayToForcePassNextPlayerActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
-    return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat);
+    return PassNumbersOf(playerData->NextOpponentMemory());
 }
 
 [[gnu::hot]] uint8_t PlayToForcePassNextPlayerKeepingUniquesActionSO::NumbersToLeaveOpen(
     SeatedPlayerMemorySO* playerData) const {
-    return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat);
+    return PassNumbersOf(playerData->NextOpponentMemory());
 }
 
 [[gnu::hot]] uint8_t PlayToForceARoundPassActionSO::NumbersToLeaveOpen(SeatedPlayerMemorySO* playerData) const {
-    return PassNumbersOf(playerData, playerData->immediateNextOpponentPlayerSeat) &
-           PassNumbersOf(playerData, playerData->partnerPlayerSeat) &
-           PassNumbersOf(playerData, playerData->furtherOpponentPlayerSeat);
+    return PassNumbersOf(playerData->NextOpponentMemory()) & PassNumbersOf(playerData->PartnerMemory()) &
+           PassNumbersOf(playerData->FurtherOpponentMemory());
 }
 
 void PlayToForcePassNextPlayerActionSO::Register(engine::TypeRegistry& registry) {

@@ -10,7 +10,7 @@
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
     const DominoesRuntimeSetSO& hand = turn.Hand();
     SeatedPlayerMemorySO& memory = turn.Memory();
-    const PlayerPriorityList& own = memory.GetMemoryForPlayerSeat(memory.identifyingPlayerSeat)->prioritiesList;
+    const PlayerPriorityList& own = memory.OwnerMemory()->prioritiesList;
     const int top = own.getTopNumber();
     const int topCount = hand.GetAmountOfDominoesInSetWithNumber(top);
 

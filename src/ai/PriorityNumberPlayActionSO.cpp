@@ -11,8 +11,8 @@
     TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
                                                   : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
     SeatedPlayerMemorySO& memory = turn.Memory();
-    PlayerSeatEnumSO* seat = whose_ == Whose::Owner ? memory.identifyingPlayerSeat : memory.partnerPlayerSeat;
-    const PlayerPriorityList& list = memory.GetMemoryForPlayerSeat(seat)->prioritiesList;
+    const PlayerPriorityList& list =
+        (whose_ == Whose::Owner ? memory.OwnerMemory() : memory.PartnerMemory())->prioritiesList;
     // An empty list gives the no-number value, which no tile leaves open.
     // Read by place: consecutive rules ask for different ranks.
     const int leaders[] = {list.getTopNumber(), list.getSecondNumber(), list.getThirdNumber()};

@@ -59,8 +59,7 @@ TableSideEnumSO* SeatedPlayerMemoryAnalizerSO::GetDiscouragedSideToPlayOnForPlay
     // An end is friendly when it shows the owner's or the partner's top or
     // second number: the two lists' leaders are read once for both ends.
     const int numberA = NumberOf(a), numberB = NumberOf(b);
-    const FriendlyNumbers friendly(*seatedPlayer->GetMemoryForPlayerSeat(owner),
-                                   *seatedPlayer->GetMemoryForPlayerSeat(partner));
+    const FriendlyNumbers friendly(*seatedPlayer->OwnerMemory(), *seatedPlayer->PartnerMemory());
     const bool friendlyA = friendly.Holds(numberA);
     const bool friendlyB = friendly.Holds(numberB);
     if (friendlyA != friendlyB) return friendlyA ? b : a;

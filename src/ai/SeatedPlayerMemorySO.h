@@ -71,6 +71,12 @@ public:
         return place < 0 ? nullptr : &playersMemory[static_cast<size_t>(place)];
     }
     PlayerEntityMemory* GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat);
+    // The entries of the four seat fields, as GetMemoryForPlayerSeat of
+    // them: their own places when the entries follow the seats.
+    PlayerEntityMemory* OwnerMemory() { return MemoryOfSeatField(0, identifyingPlayerSeat); }
+    PlayerEntityMemory* PartnerMemory() { return MemoryOfSeatField(1, partnerPlayerSeat); }
+    PlayerEntityMemory* NextOpponentMemory() { return MemoryOfSeatField(2, immediateNextOpponentPlayerSeat); }
+    PlayerEntityMemory* FurtherOpponentMemory() { return MemoryOfSeatField(3, furtherOpponentPlayerSeat); }
 
     // Keeps the current state when `nextState` is the remain marker.
     void TransitionToState(PlayerStateSO* nextState);
@@ -96,6 +102,9 @@ private:
         for (size_t i = 0; i < playersMemory.size(); ++i)
             if (playersMemory[i].assignedSeatedPlayerIdentifier == playerSeat) return static_cast<int>(i);
         return -1;
+    }
+    PlayerEntityMemory* MemoryOfSeatField(size_t place, PlayerSeatEnumSO* seat) {
+        return entriesFollowSeats ? &playersMemory[place] : GetMemoryForPlayerSeat(seat);
     }
     PlayerSeatEnumSO* GetPartnerPlayerSeatForPlayerSeat(PlayerSeatEnumSO* playerSeat) const;
     // The partner's seat of `playerSeat`, as GetPartnerPlayerSeatForPlayerSeat

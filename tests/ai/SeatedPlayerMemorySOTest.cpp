@@ -33,6 +33,25 @@ TEST(SeatedPlayerMemorySO, BuildsFourEntriesOwnerPartnerNextFurtherAndKeepsTheSt
     EXPECT_EQ(t.memory->GetMemoryForPlayerSeat(&stranger), nullptr);
 }
 
+TEST(SeatedPlayerMemorySO, EachSeatFieldsEntryIsTheEntryOfItsSeat) {
+    // With four different seats the entries stand in field order; with a
+    // seat named twice, the first entry for it.
+    AiTable t;
+    SeatedPlayerMemorySO& m = *t.memory;
+    const auto check = [&m](const char* what) {
+        EXPECT_EQ(m.OwnerMemory(), m.GetMemoryForPlayerSeat(m.identifyingPlayerSeat)) << what;
+        EXPECT_EQ(m.PartnerMemory(), m.GetMemoryForPlayerSeat(m.partnerPlayerSeat)) << what;
+        EXPECT_EQ(m.NextOpponentMemory(), m.GetMemoryForPlayerSeat(m.immediateNextOpponentPlayerSeat)) << what;
+        EXPECT_EQ(m.FurtherOpponentMemory(), m.GetMemoryForPlayerSeat(m.furtherOpponentPlayerSeat)) << what;
+    };
+    check("four seats");
+    EXPECT_EQ(m.FurtherOpponentMemory(), &m.playersMemory[3]);
+    m.furtherOpponentPlayerSeat = m.partnerPlayerSeat;
+    m.OnEnable();
+    check("the partner named twice");
+    EXPECT_EQ(m.FurtherOpponentMemory(), &m.playersMemory[1]);
+}
+
 TEST(SeatedPlayerMemorySO, OwnHandCountsItsNumbersAndClearsItsTilesForTheOthers) {
     AiTable t;
     t.Hand(0, {{6, 6}, {6, 3}, {3, 1}});
