@@ -65,7 +65,13 @@ public:
     int NumberOf(const TableSideEnumSO* end) {
         ReadPosition();
         // Found by selection: which end a rule names (the suggested one) is
-        // data the branch predictor does not learn.
+        // data the branch predictor does not learn. The brain's two ends
+        // first; an end named twice gives its first place.
+        if (ends_.size() == 2) {
+            const bool first = ends_[0] == end;
+            if (!first && ends_[1] != end) return NumberNow(end);
+            return first ? room_.ends[0].number : room_.ends[1].number;
+        }
         int number = 0;
         bool found = false;
         for (size_t e = ends_.size(); e-- > 0;) {

@@ -46,6 +46,32 @@ TEST(TurnDecisionContext, OneOpenEndIsBothSuggestedAndDiscouraged) {
     EXPECT_EQ(turn.FitsOn(t.side[0]), 0b1u);
 }
 
+TEST(TurnDecisionContext, AnEndNamedByItselfIsReadAtItsPlace) {
+    AiTable t;
+    t.Hand(0, {{5, 2}});
+    t.Ends(2, 5);
+    TableSideEnumSO outside;  // not one of the decision's ends: read as it stands
+    outside.tableSideValue.SetValue(3);
+    struct Case {
+        const char* name;
+        std::vector<TableSideEnumSO*> ends;
+        TableSideEnumSO* end;
+        int number;
+    } cases[] = {
+        {"first", {t.side[0], t.side[1]}, t.side[0], 2},
+        {"second", {t.side[0], t.side[1]}, t.side[1], 5},
+        {"second, turned round", {t.side[1], t.side[0]}, t.side[0], 2},
+        {"named twice", {t.side[1], t.side[1]}, t.side[1], 5},
+        {"outside", {t.side[0], t.side[1]}, &outside, 3},
+        {"one of three", {t.side[1], &outside, t.side[0]}, t.side[0], 2},
+    };
+    for (const Case& c : cases) {
+        TurnDecisionRoom room;
+        TurnDecisionContext turn(*t.hand[0], c.ends, *t.memory, room);
+        EXPECT_EQ(turn.NumberOf(c.end), c.number) << c.name;
+    }
+}
+
 TEST(TurnDecisionContext, CountsAnotherSetsNumbersAsTheSetDoesForTheWholeDecision) {
     AiTable t;
     // Made-up tiles whose numbers are no pip count for none of the pips.
