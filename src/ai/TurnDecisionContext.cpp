@@ -7,14 +7,15 @@
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/TableSideEnumSO.h"
 
-[[gnu::hot]] void TurnDecisionContext::ReadPositionNow() {
+[[gnu::hot]] void TurnDecisionContext::ReadPosition() {
     room_.numbers.Read(hand_);
-    room_.ends.clear();
-    for (const TableSideEnumSO* end : ends_) {
-        const int number = end->tableSideValue.Value();
-        room_.ends.push_back({number, room_.numbers.FittingOn(number)});
+    // Sized once: the brain's ends do not change.
+    const size_t count = ends_.size();
+    if (room_.ends.size() != count) room_.ends.resize(count);
+    for (size_t e = 0; e < count; ++e) {
+        const int number = ends_[e]->tableSideValue.Value();
+        room_.ends[e] = {number, room_.numbers.FittingOn(number)};
     }
-    positionRead_ = true;
 }
 
 namespace {

@@ -27,8 +27,9 @@ struct TurnDecisionRoom {
 
 // What one decision of a computer seat works from: its hand, the open ends
 // and its memory of the round, with what several play rules ask of them
-// worked out on the first ask (the hand's numbers, the ends' numbers and the
-// tiles that fit each end, the end an analyser suggests). The brain makes one
+// worked out once: the hand's numbers, the ends' numbers and the tiles that
+// fit each end when the context is made (every decision's rules ask them),
+// the end an analyser suggests and another set's counts on the first ask. The brain makes one
 // for each decision and drops it with the decision; play rules change nothing
 // it reads, so what it keeps holds for the whole decision and never reaches
 // the next one.
@@ -38,7 +39,9 @@ public:
 
     TurnDecisionContext(DominoesRuntimeSetSO& hand, const std::vector<TableSideEnumSO*>& ends,
                         SeatedPlayerMemorySO& memory, TurnDecisionRoom& room)
-        : hand_(hand), ends_(ends), memory_(memory), room_(room) {}
+        : hand_(hand), ends_(ends), memory_(memory), room_(room) {
+        ReadPosition();
+    }
     TurnDecisionContext(const TurnDecisionContext&) = delete;
     TurnDecisionContext& operator=(const TurnDecisionContext&) = delete;
 
@@ -48,22 +51,12 @@ public:
     SeatedPlayerMemorySO& Memory() const { return memory_; }
 
     // The hand's tiles and numbers.
-    const HandNumbers& Numbers() {
-        ReadPosition();
-        return room_.numbers;
-    }
+    const HandNumbers& Numbers() const { return room_.numbers; }
     // The number the e-th end of Ends() shows, and the hand's tiles that fit it.
-    int EndNumber(size_t e) {
-        ReadPosition();
-        return room_.ends[e].number;
-    }
-    Mask EndFits(size_t e) {
-        ReadPosition();
-        return room_.ends[e].fits;
-    }
+    int EndNumber(size_t e) const { return room_.ends[e].number; }
+    Mask EndFits(size_t e) const { return room_.ends[e].fits; }
     // The same for an end named by itself (read afresh if it is not one of Ends()).
-    int NumberOf(const TableSideEnumSO* end) {
-        ReadPosition();
+    int NumberOf(const TableSideEnumSO* end) const {
         // Found by selection: which end a rule names (the suggested one) is
         // data the branch predictor does not learn. The brain's two ends
         // first; an end named twice gives its first place.
@@ -81,7 +74,7 @@ public:
         }
         return found ? number : NumberNow(end);
     }
-    Mask FitsOn(const TableSideEnumSO* end) { return Numbers().FittingOn(NumberOf(end)); }
+    Mask FitsOn(const TableSideEnumSO* end) const { return Numbers().FittingOn(NumberOf(end)); }
 
     // As set.GetAmountOfDominoesInSetWithNumber(number), for a set other than
     // the hand (the tiles on the table): one set's pip counts are taken in one
@@ -99,10 +92,7 @@ public:
     TableSideEnumSO* DiscouragedEnd(const SeatedPlayerMemoryAnalizerSO& analyser);
 
 private:
-    void ReadPosition() {
-        if (!positionRead_) ReadPositionNow();
-    }
-    void ReadPositionNow();
+    void ReadPosition();
     void SuggestNow(const SeatedPlayerMemoryAnalizerSO& analyser);
     static int NumberNow(const TableSideEnumSO* end);
 
@@ -111,7 +101,6 @@ private:
     SeatedPlayerMemorySO& memory_;
 
     TurnDecisionRoom& room_;
-    bool positionRead_ = false;
     const DominoesRuntimeSetSO* countedSet_ = nullptr;           // whose counts room_.setCounts holds
     const SeatedPlayerMemoryAnalizerSO* suggestedBy_ = nullptr;  // null until an analyser is asked
     TableSideEnumSO* suggested_ = nullptr;
