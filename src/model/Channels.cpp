@@ -11,7 +11,8 @@ void RegisterTypedChannel(engine::TypeRegistry& registry, const char* channelNam
     registry.Component<Listener>(listenerName)
         .Field("gameEvent", &Listener::gameEvent)
         .Event("callBack", &Listener::callBack)
-        .Operation("OnEventRaised", &TypedGameEventListener<T>::OnEventRaised);
+        .Operation("OnEventRaised", &TypedGameEventListener<T>::OnEventRaised)
+        .KeptAsBuilt();
 }
 }  // namespace
 

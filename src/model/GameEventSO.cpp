@@ -34,5 +34,6 @@ void GameEventListener::Register(engine::TypeRegistry& registry) {
     registry.Component<GameEventListener>("GameEventListener")
         .Field("gameEvent", &GameEventListener::gameEvent)
         .Event("callback", &GameEventListener::callback)
-        .Operation("OnEventRaised", &GameEventListener::OnEventRaised);
+        .Operation("OnEventRaised", &GameEventListener::OnEventRaised)
+        .KeptAsBuilt();
 }

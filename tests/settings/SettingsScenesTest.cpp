@@ -191,10 +191,12 @@ TEST_F(SettingsScenes, TheSettingsScreenSwitchesMusicAtOnceAndSavesIt) {
 
 TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaitsForItsClose) {
     // A round's objects are told apart by handle: a new round's object may
-    // take the address of the one it replaces.
+    // take the address of the one it replaces. The round's own logic is
+    // renewed in place (its objects keep their handles); a marker of the
+    // table is built anew with every round.
     Start("UTC");
     auto endWait = [this] { return Object("RoundEnd")->GetComponent<RoundEndWait>(); };
-    const engine::ObjectRef firstRound = Object("RoundEnd")->Ref();
+    const engine::ObjectRef firstRound = Object("DragLineDots")->Ref();
     endWait()->BeginWait();  // the first round's end: no advert
     endWait()->EndWaitNow();
     Frames(1);
@@ -202,7 +204,7 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     EXPECT_NE(Object("RoundEnd"), nullptr);
     EXPECT_FALSE(Shown("Interstitial"));
 
-    const engine::ObjectRef secondRound = Object("RoundEnd")->Ref();
+    const engine::ObjectRef secondRound = Object("DragLineDots")->Ref();
     endWait()->BeginWait();
     endWait()->EndWaitNow();
     EXPECT_TRUE(Shown("Interstitial") || sdk->InterstitialShowing());

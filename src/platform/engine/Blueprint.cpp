@@ -22,7 +22,8 @@ void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scrat
         Component* component = components[i].get();
         if (cb.slot >= 0) build.components[cb.slot] = component;
         if (cb.cls->rebuilds) scratch.keptComponents.push_back(component);
-        if (!cb.renewedReferences.empty()) scratch.keptReferences.emplace_back(&cb, component);
+        if (!cb.renewedReferences.empty() || (scratch.inPlaceRebuilt && !cb.inPlaceReferences.empty()))
+            scratch.keptReferences.emplace_back(&cb, component);
     }
     const auto& children = object->Children();
     for (size_t i = 0; i < bp.children.size() && i < children.size(); ++i)
@@ -31,8 +32,13 @@ void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scrat
 
 SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildScratch& scratch) {
     BuildContext& build = scratch.build;
-    const bool keep = scratch.keepPersistentRoots && bp.persistent && !parent;
-    if (keep) {
+    if (scratch.renewInPlace && bp.renewedInPlace && !parent) {
+        SceneObject* renewed = world.KeptObject(bp);
+        world.RenewInPlace(*scratch.group, bp, renewed, scratch);
+        return renewed;
+    }
+    const bool keep = scratch.keepPersistentRoots && (bp.persistent || bp.renewedInPlace) && !parent;
+    if (keep && bp.persistent) {
         if (SceneObject* kept = world.KeptObject(bp)) {
             MapKept(bp, kept, scratch);
             scratch.kept.push_back(kept);
@@ -55,6 +61,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
         if (cb.slot >= 0) build.components[cb.slot] = component;
         scratch.blueprints.push_back(&cb);
         scratch.made.push_back(component);
+        scratch.keptAsBuilt.push_back(false);
     }
     object->DropRecycled();
     for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, scratch);
@@ -79,11 +86,14 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     build.objects.assign(group.objectSlots, nullptr);
     scratch.blueprints.clear();
     scratch.made.clear();
+    scratch.keptAsBuilt.clear();
     scratch.roots.clear();
     scratch.kept.clear();
     scratch.keptComponents.clear();
     scratch.keptReferences.clear();
     scratch.keepPersistentRoots = keepPersistentRoots;
+    scratch.renewInPlace = keepPersistentRoots && world.PrepareRenewalInPlace(group);
+    scratch.inPlaceRebuilt = keepPersistentRoots && !scratch.renewInPlace;
     scratch.group = &group;
     for (const ObjectBlueprint& bp : group.roots) scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
@@ -97,8 +107,15 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
         const ComponentBlueprint* cb = scratch.blueprints[i];
         Component* component = scratch.made[i];
         char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
-        for (const FieldSetting& f : cb->fields)
-            if (f.set) f.set(base + f.offset, build);
+        if (scratch.keptAsBuilt[i]) {
+            for (size_t field : cb->renewedReferences) {
+                const FieldSetting& f = cb->fields[field];
+                if (f.set) f.set(base + f.offset, build);
+            }
+        } else {
+            for (const FieldSetting& f : cb->fields)
+                if (f.set) f.set(base + f.offset, build);
+        }
         if (!cb->enabled) component->SetEnabled(false);
     }
     // A kept root's references to what was just built anew.
@@ -108,6 +125,11 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
             const FieldSetting& f = cb->fields[field];
             if (f.set) f.set(base + f.offset, build);
         }
+        if (scratch.inPlaceRebuilt)
+            for (size_t field : cb->inPlaceReferences) {
+                const FieldSetting& f = cb->fields[field];
+                if (f.set) f.set(base + f.offset, build);
+            }
     }
     for (size_t i = 0; i < group.roots.size(); ++i)
         if (std::find(scratch.kept.begin(), scratch.kept.end(), scratch.roots[i]) == scratch.kept.end())

@@ -36,6 +36,9 @@ struct ComponentBlueprint {
     // objects or components built anew with the scene, set again whenever a
     // later build keeps the root, so that they reach the new ones.
     std::vector<size_t> renewedReferences;
+    // On a persistent root: the fields naming objects or components of a root
+    // renewed in place, set again when such a root had to be built anew.
+    std::vector<size_t> inPlaceReferences;
 };
 
 struct ObjectBlueprint {
@@ -46,6 +49,9 @@ struct ObjectBlueprint {
     std::string layer = "Default";
     bool active = true;
     bool persistent = false;
+    // A root whose objects and components a later build of the scene renews
+    // where they are (see World::ChangeToScene) instead of making them anew.
+    bool renewedInPlace = false;
     Vec3 position{};
     float rotation = 0;
     Vec3 scale{1, 1, 1};
@@ -93,6 +99,14 @@ struct BuildScratch {
     // The components made, in declaration order, beside their blueprints.
     std::vector<const ComponentBlueprint*> blueprints;
     std::vector<Component*> made;
+    // Beside `made`: renewed in place and kept as built, so that only its
+    // fields naming what is built anew are set.
+    std::vector<unsigned char> keptAsBuilt;
+    // Roots renewed in place are renewed where they are (see
+    // World::PrepareRenewalInPlace), or were built anew, in which case kept
+    // roots set again what they name of them.
+    bool renewInPlace = false;
+    bool inPlaceRebuilt = false;
     std::vector<SceneObject*> roots;
     // Roots kept from an earlier build (persistent ones), not made anew,
     // their components, and those of their fields to set again.

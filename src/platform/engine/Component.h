@@ -78,6 +78,16 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    // Back to the state of a component just attached to its object, before
+    // any hook: for one renewed in place and kept as built.
+    void Revive() {
+        enabled_ = true;
+        awoken_ = started_ = enabledCalled_ = destroyed_ = false;
+        updateIsEmpty_ = fixedUpdateIsEmpty_ = false;
+        sequence_ = 0;
+        inStartList_ = inUpdateList_ = inFixedUpdateList_ = false;
+        mayHaveRoutines_ = false;
+    }
     friend class RoutineScheduler;
     template <class T>
     friend struct FrameHooks;

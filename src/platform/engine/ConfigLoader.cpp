@@ -57,7 +57,10 @@ public:
         if (!scope_) return nullptr;
         auto it = scope_->ids.find(id);
         if (it == scope_->ids.end()) return nullptr;
-        if (!it->second.kept) reachesRenewed_ = true;
+        if (it->second.inPlace)
+            reachesInPlace_ = true;
+        else if (!it->second.kept)
+            reachesRenewed_ = true;
         return &it->second;
     }
     bool InScene() const override { return scope_ != nullptr; }
@@ -109,7 +112,7 @@ private:
     bool CheckDocument(ParsedDocument& doc);
     void CreateAssets(const ParsedDocument& doc);
     void SetAssetFields(const PendingAsset& pending);
-    void CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept);
+    void CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept, bool inPlace);
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
                        int& nextComponent, bool kept);
     void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene);
@@ -131,6 +134,8 @@ private:
     // Set when a field being parsed names an object or component of the
     // scene that is not kept across its builds.
     bool reachesRenewed_ = false;
+    // Set when it names one of a root renewed in place.
+    bool reachesInPlace_ = false;
 };
 
 bool Loader::CheckDocument(ParsedDocument& doc) {
@@ -257,13 +262,14 @@ void Loader::SetAssetFields(const PendingAsset& pending) {
     CheckRequired(*cls, *pending.json, *this, pending.path);
 }
 
-void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept) {
+void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept, bool inPlace) {
     if (!obj.is_object()) return;
     const int objectSlot = scope.objectSlots++;
     if (obj.contains("id")) {
         if (!obj["id"].is_string() || obj["id"].get<std::string>().empty()) {
             Error(path + "/id", "expected a non-empty string id");
-        } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr, kept}).second) {
+        } else if (!scope.ids.emplace(obj["id"].get<std::string>(), SceneId{objectSlot, true, nullptr, kept, inPlace})
+                        .second) {
             Error(path + "/id", "duplicate id \"#" + Excerpt(obj["id"].get<std::string>()) + "\" in this scene");
         }
     }
@@ -282,13 +288,13 @@ void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope, 
                                        ? Registry().Find(comp["type"].get<std::string>())
                                        : nullptr;
             if (!cls || cls->kind != ClassKind::Component) continue;  // reported when compiled
-            if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls, kept}).second)
+            if (!scope.ids.emplace(comp["id"].get<std::string>(), SceneId{slot, false, cls, kept, inPlace}).second)
                 Error(cpath + "/id", "duplicate id \"#" + Excerpt(comp["id"].get<std::string>()) + "\" in this scene");
         }
     }
     if (obj.contains("children") && obj["children"].is_array())
         for (size_t i = 0; i < obj["children"].size(); ++i)
-            CollectIds(obj["children"][i], path + "/children/" + std::to_string(i), scope, kept);
+            CollectIds(obj["children"][i], path + "/children/" + std::to_string(i), scope, kept, inPlace);
 }
 
 void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
@@ -318,6 +324,8 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
             read(codec::Bool(v, *this, at), &out.active);
         } else if (k == "persistent") {
             read(codec::Bool(v, *this, at), &out.persistent);
+        } else if (k == "renewedInPlace") {
+            read(codec::Bool(v, *this, at), &out.renewedInPlace);
         } else if (k == "position") {
             read(codec::Vector3(v, *this, at), &out.position);
         } else if (k == "rotation") {
@@ -330,9 +338,11 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                 read(codec::Vector3(v, *this, at), &out.scale);
             }
         } else if (k != "components" && k != "children") {
-            Error(at, "unknown key " + Quote(k) +
-                          " of a scene object (expected id, name, tag, layer, active, persistent, position, "
-                          "rotation, scale, components, children)");
+            Error(
+                at,
+                "unknown key " + Quote(k) +
+                    " of a scene object (expected id, name, tag, layer, active, persistent, renewedInPlace, position, "
+                    "rotation, scale, components, children)");
         }
     }
     if (out.name.empty()) out.name = out.id.empty() ? "Object" : out.id;
@@ -384,9 +394,10 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                     Object* prototype = Prototype(cb.cls);
                     const std::ptrdiff_t offset = static_cast<char*>(f->access(cb.cls->fromObject(prototype))) -
                                                   reinterpret_cast<char*>(prototype);
-                    reachesRenewed_ = false;
+                    reachesRenewed_ = reachesInPlace_ = false;
                     cb.fields.push_back({f, f->parse(it.value(), *this, at), offset});
                     if (kept && reachesRenewed_) cb.renewedReferences.push_back(cb.fields.size() - 1);
+                    if (kept && reachesInPlace_) cb.inPlaceReferences.push_back(cb.fields.size() - 1);
                 }
                 CheckRequired(*cb.cls, comp, *this, cpath);
                 out.components.push_back(std::move(cb));
@@ -414,31 +425,56 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
             if (cb.id.empty()) cb.slot = -1;
         out.keptMapping = out.slot >= 0;
         for (const ComponentBlueprint& cb : out.components)
-            out.keptMapping =
-                out.keptMapping || cb.slot >= 0 || (cb.cls && cb.cls->rebuilds) || !cb.renewedReferences.empty();
+            out.keptMapping = out.keptMapping || cb.slot >= 0 || (cb.cls && cb.cls->rebuilds) ||
+                              !cb.renewedReferences.empty() || !cb.inPlaceReferences.empty();
         for (const ObjectBlueprint& child : out.children) out.keptMapping = out.keptMapping || child.keptMapping;
     }
 }
 
 // A scene's persistent root is kept by its later builds (see BuildGroup);
 // a template's clones keep nothing.
-bool KeptRoot(const Json& root, bool scene) {
-    return scene && root.is_object() && root.contains("persistent") && root["persistent"].is_boolean() &&
-           root["persistent"].get<bool>();
+bool RootFlag(const Json& root, bool scene, const char* key) {
+    return scene && root.is_object() && root.contains(key) && root[key].is_boolean() && root[key].get<bool>();
+}
+bool KeptRoot(const Json& root, bool scene) { return RootFlag(root, scene, "persistent"); }
+// A scene's root renewed in place keeps its objects across builds too, but
+// they start again at every build (see World::ChangeToScene).
+bool InPlaceRoot(const Json& root, bool scene) {
+    return RootFlag(root, scene, "renewedInPlace") && !KeptRoot(root, scene);
 }
 
 void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene) {
     Scope scope;
     for (const GroupRoot& r : roots) {
         file_ = r.file;
-        CollectIds(*r.json, r.path, scope, KeptRoot(*r.json, scene));
+        CollectIds(*r.json, r.path, scope, KeptRoot(*r.json, scene), InPlaceRoot(*r.json, scene));
     }
     scope_ = &scope;
     int nextObject = 0, nextComponent = 0;
     for (const GroupRoot& r : roots) {
         file_ = r.file;
         group.roots.emplace_back();
-        CompileObject(*r.json, r.path, group.roots.back(), nextObject, nextComponent, KeptRoot(*r.json, scene));
+        ObjectBlueprint& root = group.roots.back();
+        const bool inPlace = InPlaceRoot(*r.json, scene);
+        CompileObject(*r.json, r.path, root, nextObject, nextComponent, KeptRoot(*r.json, scene) || inPlace);
+        if (root.renewedInPlace && !inPlace)
+            Error(r.path + "/renewedInPlace",
+                  scene ? "a persistent root is kept as it is; it cannot also be renewed in place"
+                        : "only a scene's root object can be renewed in place");
+        root.renewedInPlace = inPlace;
+        // Only a root says it; its objects go along.
+        std::function<void(ObjectBlueprint&, const std::string&)> checkChildren = [&](ObjectBlueprint& o,
+                                                                                      const std::string& at) {
+            for (size_t i = 0; i < o.children.size(); ++i) {
+                const std::string childAt = at + "/children/" + std::to_string(i);
+                if (o.children[i].renewedInPlace) {
+                    Error(childAt + "/renewedInPlace", "only a scene's root object can be renewed in place");
+                    o.children[i].renewedInPlace = false;
+                }
+                checkChildren(o.children[i], childAt);
+            }
+        };
+        checkChildren(root, r.path);
     }
     scope_ = nullptr;
     group.objectSlots = nextObject;

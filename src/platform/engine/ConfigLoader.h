@@ -42,9 +42,9 @@ struct ConfigConnection {
 //   "presentation": true   (the file only shows, sounds or takes input;
 //                           computer-only tables leave it out)
 // An object is {"id", "name", "tag", "layer", "active", "persistent",
-// "position": [x, y, z], "rotation": degrees, "scale": s or [x, y, z],
-// "components": [{"type", "id", "enabled", <fields>}], "children": [...]},
-// or a template placed with the values that differ:
+// "renewedInPlace" (a scene's root: see ObjectBlueprint), "position": [x, y, z], "rotation": degrees, "scale": s or [x,
+// y, z], "components": [{"type", "id", "enabled", <fields>}], "children": [...]}, or a template placed with the values
+// that differ:
 // {"instance": "@template", "overrides": {"/components/1/field": value}}
 // (see TemplateInstances). A field left out keeps the value its class is
 // made with.

@@ -18,7 +18,7 @@ void SceneObject::Reuse(std::string_view name) {
     tag_ = "Untagged";
     layer_ = "Default";
     active_ = activeInHierarchy_ = true;
-    persistent_ = destroyRequested_ = dead_ = park_ = false;
+    persistent_ = destroyRequested_ = dead_ = park_ = retired_ = false;
     blueprint_ = nullptr;
     blueprintGroup_ = nullptr;
     localPosition_ = {};
@@ -49,7 +49,7 @@ void SceneObject::Renew(const ObjectBlueprint& blueprint, const BlueprintGroup* 
     // What Reuse resets, with the blueprint's values in place of the defaults.
     TakeBlueprint(blueprint, group);
     active_ = activeInHierarchy_ = true;
-    destroyRequested_ = dead_ = park_ = false;
+    destroyRequested_ = dead_ = park_ = retired_ = false;
     parent_ = nullptr;
     children_.clear();
     recycled_.clear();

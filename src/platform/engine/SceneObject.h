@@ -169,6 +169,11 @@ private:
     bool destroyRequested_ = false;
     bool dead_ = false;  // destroyed, memory released at the end of the frame
     bool park_ = false;  // destroyed by a scene renewal: kept for the rebuild
+    // Of a root renewed in place: every hook of being destroyed has run, and
+    // the next build renews it where it is. `held_` is its place among the
+    // objects that build takes back.
+    bool retired_ = false;
+    size_t held_ = 0;
     // The name, tag and layer are still those of blueprint_: a renewal from
     // the same blueprint need not write them again.
     bool labelsAsBuilt_ = false;

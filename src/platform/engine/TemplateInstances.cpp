@@ -31,7 +31,8 @@ Node Enter(Node at, const std::string& key) {
 
 // The keys a scene object may have besides its components and children.
 bool IsObjectKey(const std::string& key) {
-    for (const char* k : {"id", "name", "tag", "layer", "active", "persistent", "position", "rotation", "scale"})
+    for (const char* k :
+         {"id", "name", "tag", "layer", "active", "persistent", "renewedInPlace", "position", "rotation", "scale"})
         if (key == k) return true;
     return false;
 }

@@ -95,6 +95,10 @@ struct ClassInfo {
     bool rebuilds = true;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // A component of this class holds nothing but what its configuration
+    // set, which nothing changes once it is built: renewed in place, it needs
+    // no fresh start (see ClassBuilder::KeptAsBuilt).
+    bool keptAsBuilt = false;
     // Records with a short form (value references) parse themselves.
     FieldParser customParse;
 
@@ -144,6 +148,13 @@ public:
     ClassBuilder& Operation(const char* name, R (C::*fn)(A...) const);
     ClassBuilder& Parse(FieldParser parser) {
         info_.customParse = std::move(parser);
+        return *this;
+    }
+    // Marks a class whose whole state is its configured fields, never
+    // written after the build: a scene renewed in place keeps such a
+    // component as it is (its hooks still run) instead of making it anew.
+    ClassBuilder& KeptAsBuilt() {
+        info_.keptAsBuilt = true;
         return *this;
     }
 
@@ -213,6 +224,8 @@ public:
         const ClassInfo* cls = nullptr;  // for components
         // Under a persistent root: built once and kept by later builds.
         bool kept = false;
+        // Under a root renewed in place: the same object in every build.
+        bool inPlace = false;
     };
 
     virtual ~LoadContext() = default;

@@ -127,11 +127,130 @@ void World::UnloadScene(bool park) {
     for (SceneObject* r : roots)
         if (r->ActiveInHierarchy()) r->PropagateActive(false);
     table_.HoldReleases();
-    for (SceneObject* r : roots) DestroyNow(r);
+    for (SceneObject* r : roots) {
+        // Renewing the same scene keeps a root renewed in place for the
+        // rebuild; any other unload destroys it.
+        if (park && r->blueprint_ && r->blueprint_->renewedInPlace && KeptObject(*r->blueprint_) == r)
+            RetireNow(r);
+        else
+            DestroyNow(r);
+    }
     table_.PublishReleases();
     toDestroy_.clear();
     CompactComponents();
     parking_ = false;
+}
+
+namespace {
+bool IsChildBlueprint(const ObjectBlueprint& parent, const ObjectBlueprint* child) {
+    return !parent.children.empty() && child >= &parent.children.front() && child <= &parent.children.back();
+}
+
+// Whether a retired object still has exactly what its blueprint built: the
+// same components, and children that are its configured ones, in order.
+bool BuiltAsConfigured(const ObjectBlueprint& bp, const SceneObject& object) {
+    if (object.Blueprint() != &bp || object.Components().size() != bp.components.size() ||
+        object.Children().size() != bp.children.size())
+        return false;
+    for (size_t i = 0; i < bp.components.size(); ++i) {
+        const ClassInfo* cls = object.Components()[i]->Class();
+        if (cls != bp.components[i].cls || !(cls->keptAsBuilt || cls->renew)) return false;
+    }
+    for (size_t i = 0; i < bp.children.size(); ++i)
+        if (!BuiltAsConfigured(bp.children[i], *object.Children()[i])) return false;
+    return true;
+}
+}  // namespace
+
+void World::RetireNow(SceneObject* object) {
+    // Children first, last first, as DestroyNow.
+    for (size_t i = object->children_.size(); i-- > 0;) {
+        if (i >= object->children_.size()) continue;
+        SceneObject* child = object->children_[i];
+        if (child->blueprintGroup_ == object->blueprintGroup_ && object->blueprint_ &&
+            IsChildBlueprint(*object->blueprint_, child->blueprint_))
+            RetireNow(child);
+        else
+            DestroyNow(child);
+    }
+    for (auto& c : object->components_) DisableComponent(c.get());
+    for (auto& c : object->components_) {
+        if (c->mayHaveRoutines_) routines_.StopAllOf(c.get());
+        c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    object->retired_ = true;
+    componentsDirty_ = true;
+}
+
+bool World::PrepareRenewalInPlace(const BlueprintGroup& group) {
+    bool any = false, whole = true;
+    for (const ObjectBlueprint& bp : group.roots) {
+        if (!bp.renewedInPlace) continue;
+        SceneObject* o = KeptObject(bp);
+        if (!o) {
+            whole = false;
+            continue;
+        }
+        if (!o->retired_) {
+            // Moved under a kept object at run time: it lives on, as it
+            // would in any build; the build makes the root anew.
+            whole = false;
+            continue;
+        }
+        any = true;
+        if (o->Parent() || !BuiltAsConfigured(bp, *o)) whole = false;
+    }
+    if (!any) return false;
+    std::vector<SceneObject*> retired;
+    for (auto& o : objects_)
+        if (o->retired_) retired.push_back(o.get());
+    if (!whole) {
+        // Their hooks have run: they go without running them again.
+        table_.HoldReleases();
+        for (SceneObject* o : retired)
+            if (!o->Parent()) DestroyNow(o);
+        table_.PublishReleases();
+        CompactComponents();
+        return false;
+    }
+    held_.clear();
+    std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
+        if (!o->retired_) return false;
+        o->held_ = held_.size();
+        held_.push_back(std::move(o));
+        return true;
+    });
+    return true;
+}
+
+void World::RenewInPlace(const BlueprintGroup& group, const ObjectBlueprint& bp, SceneObject* object,
+                         BuildScratch& scratch) {
+    objects_.push_back(std::move(held_[object->held_]));
+    object->TakeBlueprint(bp, &group);
+    object->active_ = object->activeInHierarchy_ = true;
+    object->retired_ = object->destroyRequested_ = false;
+    BuildContext& build = scratch.build;
+    if (bp.slot >= 0) build.objects[static_cast<size_t>(bp.slot)] = object;
+    for (size_t i = 0; i < bp.components.size(); ++i) {
+        const ComponentBlueprint& cb = bp.components[i];
+        Component* c = object->components_[i].get();
+        const bool kept = cb.cls->keptAsBuilt;
+        if (kept) {
+            c->Revive();
+        } else {
+            cb.cls->renew(c);
+            c->SetClass(cb.cls);
+            c->owner_ = object;
+            if (!cb.id.empty()) c->SetId(cb.id);
+        }
+        RegisterComponent(c);
+        if (cb.slot >= 0) build.components[static_cast<size_t>(cb.slot)] = c;
+        scratch.blueprints.push_back(&cb);
+        scratch.made.push_back(c);
+        scratch.keptAsBuilt.push_back(kept);
+    }
+    for (size_t i = 0; i < bp.children.size(); ++i) RenewInPlace(group, bp.children[i], object->children_[i], scratch);
 }
 
 void World::DropParked() {
@@ -292,6 +411,7 @@ void World::DestroyNow(SceneObject* object) {
     while (!object->children_.empty()) DestroyNow(object->children_.back());
     for (auto& c : object->components_) DisableComponent(c.get());
     for (auto& c : object->components_) {
+        if (c->destroyed_) continue;  // retired: its hooks have run
         // Asked here, not in the call: a renewal destroys hundreds.
         if (c->mayHaveRoutines_) routines_.StopAllOf(c.get());
         c->OnDestroy();

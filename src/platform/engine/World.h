@@ -164,6 +164,19 @@ public:
     SceneObject* KeptObject(const ObjectBlueprint& blueprint) const;
     void KeepObject(const ObjectBlueprint& blueprint, SceneObject* object);
 
+    // Roots renewed in place (see ObjectBlueprint::renewedInPlace): whether
+    // the build of `group` about to start can renew every such root where it
+    // is. When one is missing or was changed at run time (an object or a
+    // component added, removed or moved), the others are destroyed too and
+    // all are built anew, so that nothing names an object of the last round.
+    bool PrepareRenewalInPlace(const BlueprintGroup& group);
+    // Renews the retired object built from `blueprint` (and its children)
+    // for the build under way: back to its blueprint's place and flags, its
+    // components made new where they are (or kept, for a class kept as built)
+    // and registered again in build order.
+    void RenewInPlace(const BlueprintGroup& group, const ObjectBlueprint& blueprint, SceneObject* object,
+                      BuildScratch& scratch);
+
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
     void RunAwakeAndEnable(std::span<Component* const> components);
@@ -175,6 +188,10 @@ public:
 private:
     friend class SceneObject;
     void DestroyNow(SceneObject* object);
+    // As DestroyNow for an object of a root renewed in place: every hook
+    // runs, but the object and its configured children stay, waiting for the
+    // next build; what was put under them at run time is destroyed.
+    void RetireNow(SceneObject* object);
     void FlushDestroyed();
     void CompactComponents();
     void UnloadScene(bool park);
@@ -242,8 +259,11 @@ private:
     uint64_t nextSequence_ = 1;
     std::vector<SceneObject*> toDestroy_;
     std::vector<SceneObject*> unloadRoots_;  // working list of UnloadScene
-    bool componentsDirty_ = false;           // something was destroyed
-    bool frameListsDirty_ = false;           // a component was found to need no frame call
+    // Retired objects taken out of the creation order while a build renews
+    // them, each put back in its build's order (see SceneObject::held_).
+    std::vector<std::unique_ptr<SceneObject>> held_;
+    bool componentsDirty_ = false;  // something was destroyed
+    bool frameListsDirty_ = false;  // a component was found to need no frame call
 
     // Persistent roots by the blueprint they were built from.
     std::vector<std::pair<const ObjectBlueprint*, ObjectRef>> kept_;

@@ -132,6 +132,52 @@ TEST(ConfigLoader, APersistentRootReachesWhatTheNextBuildMakesAndAnOpenScreenClo
     }
 }
 
+// Roots renewed in place keep their objects across the builds of their
+// scene and start every round afresh; their connections to each other stay,
+// those to what is built anew reach the new objects, and so do a persistent
+// root's; what was put under them at run time goes. One destroyed at run
+// time is built anew, together with the others, and every reference follows.
+TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
+    for (const bool renew : {true, false}) {
+        SCOPED_TRACE(renew ? "renewed in place" : "built anew");
+        auto world = MakeTestWorld({kAssets, R"({"format": 1, "scenes": [{"name": "S", "objects": [
+            {"id": "zone", "name": "Zone", "active": false},
+            {"name": "Ready", "renewedInPlace": true, "components": [
+              {"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": 2,
+               "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}]}]},
+            {"name": "Caller", "renewedInPlace": true, "components": [
+              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]},
+              {"type": "ScreenVisibility", "screenObject": "#zone"}]},
+            {"name": "Control", "persistent": true, "components": [
+              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]}]}
+          ]}]})"});
+        world->SetRenewScenesInPlace(renew);
+        world->LoadScene("S");
+        const engine::ObjectRef firstCaller = world->FindObject("Caller")->Ref();
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            engine::SceneObject* caller = world->FindObject("Caller");
+            ASSERT_NE(caller, nullptr);
+            // Round 1 puts an object under the caller, round 2 destroys it:
+            // round 3 builds the roots anew.
+            EXPECT_EQ(firstCaller.Get() == caller, round == 0 || (renew && round < 3));
+            EXPECT_EQ(caller->Children().size(), 0u);
+            auto* count = world->Asset<IntVariableSO>("count");
+            count->value = 0;
+            caller->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
+            EXPECT_EQ(count->value, 0) << "the checker counts from nothing again";
+            world->FindObject("Control")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
+            EXPECT_EQ(count->value, 5) << "both reached this round's checker";
+            caller->GetComponent<ScreenVisibility>()->Show();
+            EXPECT_TRUE(world->FindObject("Zone")->ActiveSelf()) << "the reference reached this round's object";
+            if (round == 1) world->CreateObject("Extra", caller);
+            if (round == 2) world->Destroy(caller);
+            world->ChangeToScene("S");
+            world->Step(kFrame);
+        }
+    }
+}
+
 TEST(ConfigLoader, ListsEveryConnectionWithWhereItIsWritten) {
     engine::World world;
     RegisterGameTypes(world.Registry());
@@ -248,6 +294,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown object key",
                    R"({"format": 1, "scenes": [{"name": "S", "objects": [{"postion": [0, 0]}]}]})",
                    "/scenes/0/objects/0/postion", "unknown key \"postion\""},
+        BrokenCase{"a child renewed in place",
+                   R"({"format": 1, "scenes": [{"name": "S", "objects": [{"children": [{"renewedInPlace": true}]}]}]})",
+                   "/scenes/0/objects/0/children/0/renewedInPlace",
+                   "only a scene's root object can be renewed in place"},
+        BrokenCase{
+            "a persistent root renewed in place",
+            R"({"format": 1, "scenes": [{"name": "S", "objects": [{"persistent": true, "renewedInPlace": true}]}]})",
+            "/scenes/0/objects/0/renewedInPlace", "cannot also be renewed in place"},
+        BrokenCase{
+            "a template renewed in place",
+            R"({"format": 1, "templates": [{"id": "t", "object": {"renewedInPlace": true, "components": [{"type": "DominoTileValues"}]}}],
+                      "scenes": [{"name": "S", "objects": [{"components": [{"type": "DominoTilesInstancer", "dominoesRuntimeSet": "@hand", "dominoTileObjectTemplate": "@t"}]}]}]})",
+            "/templates/0/object/renewedInPlace", "only a scene's root object can be renewed in place"},
         // Values the JSON library cannot convert, and lists in error, are load
         // errors like the others, never an exception or a call of nothing.
         BrokenCase{"number beyond a double",

@@ -522,12 +522,14 @@ struct RoundPlay {
     std::vector<std::string> journal, before, after;
     std::vector<const void*> memoryBefore, memoryAfter;  // the table, its holder, the clone
     bool oldReferencesEmpty = false;
+    bool tableKept = false;  // the last round's reference to the table reaches it
 };
 
 // Builds a scene, plays on it (changed fields, a re-parented child, a
 // shown object, objects made at run time, a template's clone), then asks
-// for the same scene again.
-RoundPlay PlayTwoRounds(bool renew) {
+// for the same scene again. `tableInPlace`: the table root is renewed in
+// place; `moveHand`: its child is moved elsewhere during play.
+RoundPlay PlayTwoRounds(bool renew, bool tableInPlace = false, bool moveHand = true) {
     RoundPlay play;
     World world;
     world.SetRenewScenesInPlace(renew);
@@ -542,6 +544,7 @@ RoundPlay PlayTwoRounds(bool renew) {
     table.slot = 0;
     table.children.push_back(HolderObject(holder, "hand", 5));
     table.children.back().slot = 1;
+    table.renewedInPlace = tableInPlace;
     engine::ObjectBlueprint music = HolderObject(holder, "music", 1);
     music.slot = 2;
     music.persistent = true;
@@ -565,7 +568,7 @@ RoundPlay PlayTwoRounds(bool renew) {
     t->GetComponent<Holder>()->runtime = 9;
     t->SetLocalPosition({-1, -1, 0});
     engine::SceneObject* loose = world.CreateObject("loose");
-    world.FindObject("hand")->SetParent(loose);
+    if (moveHand) world.FindObject("hand")->SetParent(loose);
     world.FindObject("shelf")->SetActive(true);
     world.CreateObject("extra", t);
     clone->GetComponent<Holder>()->runtime = 4;
@@ -582,6 +585,7 @@ RoundPlay PlayTwoRounds(bool renew) {
     play.after = Snapshot(world);
     play.journal = journal->lines;
     play.oldReferencesEmpty = !old[0] && !old[1] && !old[2];
+    play.tableKept = old[0].Get() == t;
     world.UnloadScene();
     return play;
 }
@@ -604,6 +608,26 @@ TEST(World, ASceneChangedToItselfIsRenewedInPlaceAsAFreshBuildWouldMakeIt) {
                                                        "hand in table on x5.000000 5/0", "shelf in - off x7.000000 7/0",
                                                        "tile in table on x-1.000000 11/0"}));
     EXPECT_EQ(renewed.memoryAfter, renewed.memoryBefore) << "the table, its component and the clone kept their memory";
+}
+
+// A root renewed in place starts the next round where it is: its objects
+// and components keep their memory and handles, and everything else comes
+// out as a rebuild makes it (the same hooks in the same order, fields back
+// to the configured values, places and flags, what was made under it at run
+// time gone). A root whose objects were changed at run time (its child moved
+// away) is built anew instead.
+TEST(World, ARootRenewedInPlaceStartsAgainWhereItIs) {
+    for (const bool moveHand : {false, true}) {
+        SCOPED_TRACE(moveHand ? "child moved away" : "as built");
+        const RoundPlay rebuilt = PlayTwoRounds(false, true, moveHand);
+        const RoundPlay renewed = PlayTwoRounds(true, true, moveHand);
+        EXPECT_EQ(renewed.before, rebuilt.before);
+        EXPECT_EQ(renewed.journal, rebuilt.journal);
+        EXPECT_EQ(renewed.after, rebuilt.after);
+        EXPECT_EQ(renewed.tableKept, !moveHand);
+        EXPECT_FALSE(rebuilt.tableKept);
+    }
+    EXPECT_EQ(PlayTwoRounds(true, true, false).after, PlayTwoRounds(true, false, false).after);
 }
 
 namespace {
