@@ -9,7 +9,7 @@
 }
 
 [[gnu::hot]] bool GameLeadStateDecisionSO::IsPlayerGameLead(SeatedPlayerMemorySO* playerData) const {
-    return leadObserver->GetPlayerOnLead() == playerData->identifyingPlayerSeat;
+    return leadObserver->IsOnLead(playerData->identifyingPlayerSeat);
 }
 
 void GameLeadStateDecisionSO::Register(engine::TypeRegistry& registry) {

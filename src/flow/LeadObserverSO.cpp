@@ -1,5 +1,7 @@
 #include "flow/LeadObserverSO.h"
 
+#include <array>
+
 #include "model/DominoesRuntimeSetSO.h"
 #include "model/PlayerSeatEnumSO.h"
 #include "model/TurnOrderRecordSO.h"
@@ -23,8 +25,34 @@
     return best ? best->playerSeat : nullptr;
 }
 
-[[gnu::hot]] PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
-                                                                      PlayerSeatEnumSO* secondPlayer) const {
+[[gnu::hot]] [[gnu::hot]] bool LeadObserverSO::IsOnLead(const PlayerSeatEnumSO* seat) const {
+    constexpr size_t MaxSeats = 8;
+    const size_t n = playerSeatItems.size();
+    if (n == 0 || n > MaxSeats) return GetPlayerOnLead() == seat;
+    // The seat on lead has the fewest tiles: the first record with the fewest
+    // starts the comparison (every record before it has more), and only
+    // records with the fewest are compared with it.
+    std::array<int, MaxSeats> counts{};
+    int fewest = 0;
+    for (size_t i = 0; i < n; ++i) {
+        counts[i] = playerSeatItems[i].playerHand->ItemsCount();
+        fewest = i == 0 || counts[i] < fewest ? counts[i] : fewest;
+    }
+    bool among = false;
+    for (size_t i = 0; i < n; ++i) among = among || (counts[i] == fewest && playerSeatItems[i].playerSeat == seat);
+    if (!among) return false;
+    const PlayerSeatItem* best = nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        if (counts[i] != fewest) continue;
+        const PlayerSeatItem& item = playerSeatItems[i];
+        if (!best || turnOrderRecord->GetClosestTurnPlayerSeat(best->playerSeat, item.playerSeat) == item.playerSeat)
+            best = &item;
+    }
+    return best->playerSeat == seat;
+}
+
+PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer,
+                                                         PlayerSeatEnumSO* secondPlayer) const {
     const PlayerSeatItem* first = FindRecord(firstPlayer);
     const PlayerSeatItem* second = FindRecord(secondPlayer);
     // A seat missing from the table is a configuration error; answering with

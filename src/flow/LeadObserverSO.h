@@ -18,6 +18,9 @@ class LeadObserverSO : public engine::DataAsset {
 public:
     // The seat on lead among all seats of `playerSeatItems`; null when empty.
     PlayerSeatEnumSO* GetPlayerOnLead() const;
+    // As GetPlayerOnLead() == seat, without breaking the ties among hands
+    // larger than the fewest, nor any when `seat` has not the fewest.
+    bool IsOnLead(const PlayerSeatEnumSO* seat) const;
     // Which of the two seats is on lead; both must be seats of the table.
     PlayerSeatEnumSO* GetPlayerOnLeadBetween(PlayerSeatEnumSO* firstPlayer, PlayerSeatEnumSO* secondPlayer) const;
 

@@ -54,3 +54,52 @@ TEST(LeadObserverSO, BetweenTwoSeatsFewerTilesThenTurnOrderDecide) {
     t.Current(1);
     EXPECT_EQ(t.lead->GetPlayerOnLeadBetween(t.Seat(0), t.Seat(2)), t.Seat(2));
 }
+
+TEST(LeadObserverSO, IsOnLeadAgreesWithTheSeatOnLeadForAnyOrderOfSeats) {
+    // Seat lists and turn orders a configuration may give: the table's,
+    // another order, seats missing from the order or the list, a seat named
+    // twice, no order; the current seat may be none.
+    const char* lists[] = {"0123", "2031", "02013", "13", ""};
+    const char* orders[] = {"0123", "3102", "013", "20213", ""};
+    const auto json = [](const std::string& seats, bool records) {
+        std::string out;
+        for (char c : seats) {
+            const std::string n(1, c);
+            out +=
+                (out.empty() ? "" : ", ") +
+                (records ? R"({"playerSeat": "@s)" + n + R"(", "playerHand": "@h)" + n + R"("})" : R"("@s)" + n + '"');
+        }
+        return "[" + out + "]";
+    };
+    uint64_t state = 7;
+    const auto next = [&state](int n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((state >> 33) % static_cast<uint64_t>(n));
+    };
+    for (const std::string list : lists) {
+        for (const std::string orderSeats : orders) {
+            FlowTable t({R"({"format": 1, "assets": [
+                {"id": "order", "type": "TurnOrderRecordSO", "FixedArrayOfTurnOrderedSeatsForConsulting": )" +
+                         json(orderSeats, false) + R"(},
+                {"id": "lead", "type": "LeadObserverSO", "playerSeatItems": )" +
+                         json(list, true) + R"(, "turnOrderRecord": "@order"}]})"});
+            const auto* lead = t.Get<LeadObserverSO>("lead");
+            auto* order = t.Get<TurnOrderRecordSO>("order");
+            for (int round = 0; round < 100; ++round) {
+                // Zero to two tiles a hand, so that ties are common.
+                std::string tiles;
+                for (int seat = 0; seat < 4; ++seat) {
+                    t.Hand(seat)->RemoveAll();
+                    t.Give(seat, std::string("6-6 5-5").substr(0, static_cast<size_t>(next(3)) * 4));
+                    tiles += std::to_string(t.Hand(seat)->ItemsCount());
+                }
+                const int current = next(5);
+                order->RecordCurrentTurnPlayer(current == 4 ? nullptr : t.Seat(current));
+                for (PlayerSeatEnumSO* seat : {t.Seat(0), t.Seat(1), t.Seat(2), t.Seat(3), (PlayerSeatEnumSO*)nullptr})
+                    ASSERT_EQ(lead->IsOnLead(seat), lead->GetPlayerOnLead() == seat)
+                        << "list " << list << ", order " << orderSeats << ", current " << current << ", tiles " << tiles
+                        << ", seat " << seat;
+            }
+        }
+    }
+}
