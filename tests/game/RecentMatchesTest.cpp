@@ -49,8 +49,8 @@ uint64_t PlayKeptMatch(GameTable& t, const std::string& opponents) {
     t.Frames(2);
     t.Tap("NewMatchScreen/PlayButton");
     t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("easy"));
-    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndScreen/ReviewButton") < 1; ++i) t.Frames(1);
-    EXPECT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f) << "the match-end screen did not come";
+    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndButtons/ReviewButton") < 1; ++i) t.Frames(1);
+    EXPECT_EQ(Alpha(t, "MatchEndButtons/ReviewButton"), 1.0f) << "the match-end screen did not come";
     return t.Asset<MatchJournalSO>("matchJournal")->Journal().seed;
 }
 
@@ -131,7 +131,7 @@ TEST(RecentMatches, ListsTheKeptMatchesNewestFirstAndOpensTheChosenOnesReview) {
     t.Tap("RecentScreen/RecentBackButton");
     Press(t, "Escape");
     ASSERT_FALSE(t.Shown("MenuScreen"));
-    t.Tap("MatchEndScreen/ReviewButton");
+    t.Tap("MatchEndButtons/ReviewButton");
     ASSERT_TRUE(t.Shown("ReviewScreen"));
     EXPECT_EQ(review->Match().seed, newer);
     t.Tap("ReviewScreen/ReviewBackButton");

@@ -48,15 +48,15 @@ TEST(ReplayDeal, PlayThisDealAgainDealsTheFinishedMatchsFirstDealWithTheSameChoi
     t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("easy"));
     t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
     const float turnDelay = t.Asset<FloatVariableSO>("turnDelaySeconds")->value;
-    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndScreen/ReplayDealButton") < 1; ++i) t.Frames(1);
-    ASSERT_EQ(Alpha(t, "MatchEndScreen/ReplayDealButton"), 1.0f) << "the match-end screen did not come";
+    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndButtons/ReplayDealButton") < 1; ++i) t.Frames(1);
+    ASSERT_EQ(Alpha(t, "MatchEndButtons/ReplayDealButton"), 1.0f) << "the match-end screen did not come";
     EXPECT_EQ(t.Text("MatchEndScreen/MatchSeed"), "Deal: " + std::to_string(seed));
-    EXPECT_EQ(t.Text("MatchEndScreen/ReplayDealButton/Label"), "Play this deal again");
+    EXPECT_EQ(t.Text("MatchEndButtons/ReplayDealButton/Label"), "Play this deal again");
     EXPECT_TRUE(journal->Journal().finished);
     const std::vector<std::string> first = DealLines(trace->Lines());
     ASSERT_EQ(first.size(), 1u);
 
-    t.Tap("MatchEndScreen/ReplayDealButton");
+    t.Tap("MatchEndButtons/ReplayDealButton");
     t.Frames(5);
     const std::vector<std::string> deals = DealLines(trace->Lines());
     ASSERT_EQ(deals.size(), 2u);

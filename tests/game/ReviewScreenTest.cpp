@@ -42,8 +42,8 @@ void PlayToMatchEnd(GameTable& t) {
     t.Frames(2);
     t.Tap("NewMatchScreen/PlayButton");
     t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("easy"));
-    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndScreen/ReviewButton") < 1; ++i) t.Frames(1);
-    ASSERT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f) << "the match-end screen did not come";
+    for (int i = 0; i < 60 * 600 && Alpha(t, "MatchEndButtons/ReviewButton") < 1; ++i) t.Frames(1);
+    ASSERT_EQ(Alpha(t, "MatchEndButtons/ReviewButton"), 1.0f) << "the match-end screen did not come";
 }
 
 // Waits (the frames going on) until the review being shown is made.
@@ -110,7 +110,7 @@ TEST(ReviewScreen, ReviewIsMadeOffTheMainThreadAndSteppedThroughTurnByTurn) {
     GameTable t("review-screen");
     PlayToMatchEnd(t);
     auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
-    t.Tap("MatchEndScreen/ReviewButton");
+    t.Tap("MatchEndButtons/ReviewButton");
     ASSERT_TRUE(t.Shown("ReviewScreen"));
     // The frames went on while the expert weighs the decisions.
     EXPECT_EQ(review->Poll(), MatchReviewSO::State::Working);
@@ -188,7 +188,7 @@ TEST(ReviewScreen, AJumpLandsOnACostliestDecision) {
     GameTable t("review-jump");
     PlayToMatchEnd(t);
     auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
-    t.Tap("MatchEndScreen/ReviewButton");
+    t.Tap("MatchEndButtons/ReviewButton");
     ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
     const MatchReview& shown = review->Review();
     const std::vector<int>& costliest = shown.match.costliest;
@@ -217,7 +217,7 @@ TEST(ReviewScreen, TheSeatToggleChangesWhoseDecisionsAreJudged) {
     GameTable t("review-seats");
     PlayToMatchEnd(t);
     auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
-    t.Tap("MatchEndScreen/ReviewButton");
+    t.Tap("MatchEndButtons/ReviewButton");
     ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
     Press(t, "Right");
     const int step = review->Step();
@@ -254,7 +254,7 @@ TEST(ReviewScreen, TheKeyboardWorksItsButtonsAndEscapeGoesBack) {
     GameTable t("review-keys");
     PlayToMatchEnd(t);
     auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
-    t.Tap("MatchEndScreen/ReviewButton");
+    t.Tap("MatchEndButtons/ReviewButton");
     ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready) << review->Review().error;
     const auto* focus = t.Find("ReviewScreen")->GetComponent<engine::KeyboardButtonFocus>();
     ASSERT_NE(focus, nullptr);
@@ -301,7 +301,7 @@ TEST(ReviewScreen, TheKeyboardWorksItsButtonsAndEscapeGoesBack) {
     EXPECT_FALSE(t.Shown("ReviewScreen"));
     EXPECT_TRUE(TableControlsDrawn(t)) << "back at the match end, the gear shows again";
     EXPECT_FALSE(t.Shown("MenuScreen"));
-    EXPECT_EQ(Alpha(t, "MatchEndScreen/ReviewButton"), 1.0f);
+    EXPECT_EQ(Alpha(t, "MatchEndButtons/ReviewButton"), 1.0f);
 }
 
 TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
@@ -311,7 +311,7 @@ TEST(ReviewScreen, FitsEveryScreenShapeInEveryLanguage) {
             GameTable t(std::string("review-fit-") + language, language, shape.width, shape.height);
             PlayToMatchEnd(t);
             EXPECT_GE(t.CheckTextsFit(300), 9);  // the match-end screen
-            t.Tap("MatchEndScreen/ReviewButton");
+            t.Tap("MatchEndButtons/ReviewButton");
             auto* review = t.Asset<MatchReviewSO>("lastMatchReview");
             ASSERT_EQ(WaitForReview(t, *review), MatchReviewSO::State::Ready);
             // At a judged decision, by the keyboard: every text of the screen
@@ -350,7 +350,7 @@ TEST(ReviewScreen, OpensTheReviewOfAKeptMatchByItsRecord) {
     review->ReviewArchivedMatch(damaged.string());
     EXPECT_EQ(review->Poll(), MatchReviewSO::State::Failed);
     EXPECT_NE(review->Review().error.find("damaged.json"), std::string::npos) << review->Review().error;
-    t.Tap("MatchEndScreen/ReviewButton");  // opens the screen on the last match again
+    t.Tap("MatchEndButtons/ReviewButton");  // opens the screen on the last match again
     t.Asset<MatchReviewSO>("lastMatchReview")->ReviewArchivedMatch(damaged.string());
     t.Frames(1);
     EXPECT_EQ(t.Text("ReviewScreen/Summary"), "This match cannot be reviewed");

@@ -49,8 +49,8 @@ void PlayRoundToItsEnd(GameTable& t) {
     t.Asset<PlayerTurnPlayProcessorSO>("seat0TurnProcessor")
         ->SetTurnPlayAlgorithm(t.Asset<TurnPlayStrategySO>("firstPlayable"));
     t.Asset<FloatVariableSO>("turnDelaySeconds")->value = 0.02f;
-    for (int i = 0; i < 20000 && Alpha(t, "RoundEndScreen/NextRoundButton") < 0.9f &&
-                    Alpha(t, "MatchEndScreen/PlayAgainButton") < 0.9f;
+    for (int i = 0; i < 20000 && Alpha(t, "RoundEndButtons/NextRoundButton") < 0.9f &&
+                    Alpha(t, "MatchEndButtons/PlayAgainButton") < 0.9f;
          ++i)
         t.Frames(1);
 }
@@ -70,7 +70,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
     const Case cases[] = {
         {"round end",
          PlayRoundToItsEnd,
-         "RoundEndScreen",
+         "RoundEndButtons",
          "NextRoundButton",
          {"Return"},
          [](GameTable& t) { EXPECT_EQ(Alpha(t, "RoundEndScreen/Shade"), 0.0f) << "the next round did not start"; }},
@@ -79,14 +79,14 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
              PlayRoundToItsEnd(t);
          },
-         "MatchEndScreen",
+         "MatchEndButtons",
          "PlayAgainButton",
          {"Tab", "Tab", "Down", "Up", "Up", "Up", "Return"},
          [](GameTable& t) {
              EXPECT_TRUE(t.Shown("NewMatchScreen"));
              // The screen on top has the keys: the new-match screen's Play, not the match end's.
              EXPECT_EQ(Focused(t, "NewMatchScreen"), "PlayButton");
-             EXPECT_EQ(Focused(t, "MatchEndScreen"), "PlayAgainButton");
+             EXPECT_EQ(Focused(t, "MatchEndButtons"), "PlayAgainButton");
          }},
         // Escape opens the menu over the match's end (the menu is drawn above it)...
         {"Escape over the match end",
@@ -94,7 +94,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
              PlayRoundToItsEnd(t);
          },
-         "MatchEndScreen",
+         "MatchEndButtons",
          "PlayAgainButton",
          {"Escape"},
          [](GameTable& t) {
@@ -102,7 +102,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              EXPECT_EQ(Focused(t, "MenuScreen"), "MenuContinueButton");
              Press(t, "Escape");
              EXPECT_FALSE(t.Shown("MenuScreen"));
-             EXPECT_EQ(Focused(t, "MatchEndScreen"), "PlayAgainButton");
+             EXPECT_EQ(Focused(t, "MatchEndButtons"), "PlayAgainButton");
          }},
         // ...but a screen drawn above the menu keeps the key: there Escape is
         // Back (here to the menu, which the same press does not close again).
@@ -135,14 +135,14 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
              t.Asset<IntVariableSO>("matchWinningScore")->value = 1;
              PlayRoundToItsEnd(t);
          },
-         "MatchEndScreen",
+         "MatchEndButtons",
          "PlayAgainButton",
          {"Tab", "Tab", "Return", "Tab", "Return", "Escape"},
          [](GameTable& t) {
              EXPECT_FALSE(t.Shown("ReviewScreen"));
              EXPECT_FALSE(t.Shown("AboutScreen"));
              EXPECT_FALSE(t.Shown("MenuScreen"));
-             EXPECT_EQ(Focused(t, "MatchEndScreen"), "ReviewButton");
+             EXPECT_EQ(Focused(t, "MatchEndButtons"), "ReviewButton");
          }},
         {"match end's About",
          [](GameTable& t) {
@@ -156,7 +156,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
          {"Tab", "Return"},
          [](GameTable& t) {
              EXPECT_FALSE(t.Shown("AboutScreen"));
-             EXPECT_EQ(Focused(t, "MatchEndScreen"), "AboutButton");
+             EXPECT_EQ(Focused(t, "MatchEndButtons"), "AboutButton");
          }},
         {"settings",
          [](GameTable& t) {
@@ -192,7 +192,7 @@ TEST(ScreenFocus, EveryScreenTakesTheKeysFromItsMainActionWhileItIsShown) {
          [](GameTable& t) {
              EXPECT_FALSE(t.Shown("SettingsScreen"));
              EXPECT_FALSE(t.Shown("NewMatchScreen"));
-             EXPECT_EQ(Focused(t, "MatchEndScreen"), "PlayAgainButton");
+             EXPECT_EQ(Focused(t, "MatchEndButtons"), "PlayAgainButton");
          }},
         // No advertising choice is made for the player: Return alone does
         // nothing until an arrow picks one.
@@ -245,7 +245,7 @@ TEST(ScreenFocus, FadedOutScreensLeaveTheKeysToTheHand) {
     Press(t, "Right");
     Press(t, "Left");
     EXPECT_NE(t.Find("KeyboardPlay")->GetComponent<KeyboardHandPlay>()->FocusedTile(), nullptr);
-    EXPECT_EQ(Focused(t, "MatchEndScreen"), "");
-    EXPECT_EQ(Focused(t, "RoundEndScreen"), "");
-    EXPECT_FLOAT_EQ(t.Find("MatchEndScreen/PlayAgainButton")->LocalScale().x, 1.0f);
+    EXPECT_EQ(Focused(t, "MatchEndButtons"), "");
+    EXPECT_EQ(Focused(t, "RoundEndButtons"), "");
+    EXPECT_FLOAT_EQ(t.Find("MatchEndButtons/PlayAgainButton")->LocalScale().x, 1.0f);
 }

@@ -40,7 +40,7 @@ TEST(Statistics, AMatchThePersonPlayedIsCountedRoundByRoundAndKept) {
     });
     for (int i = 0; i < 400 && winner < 0; ++i) {
         t.Run(1);
-        t.Tap("RoundEndScreen/NextRoundButton");
+        t.Tap("RoundEndButtons/NextRoundButton");
         if (t.Shown("HouseAdverts/Interstitial")) t.Tap("HouseAdverts/Interstitial/CloseButton");
     }
     t.Asset<MatchTraceSO>("matchTrace")->SetObserver(nullptr);

@@ -256,7 +256,7 @@ TEST(GameScreens, RoundEndShowsOutcomeLeftoverTilesTotalsAndNewScores) {
                   std::to_string(s.Asset<IntVariableSO>("teamBScore")->value));
         EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonFewerPips") > 0.95f, locked) << "partner wins on fewer pips";
         EXPECT_EQ(s.Alpha("RoundEndScreen/LockReasonTie"), 0.0f);
-        EXPECT_GT(s.Alpha("RoundEndScreen/NextRoundButton"), 0.95f);
+        EXPECT_GT(s.Alpha("RoundEndButtons/NextRoundButton"), 0.95f);
         EXPECT_EQ(s.Alpha("MatchEndScreen/Shade"), 0.0f);
         const std::string shot = s.Screenshot(std::string("round-end-") + c.channel);
         if (!shot.empty()) std::printf("round-end screen: %s\n", shot.c_str());
@@ -328,14 +328,14 @@ TEST(GameScreens, TextsStayOnScreenAndLeftoverTilesAreCentredInEveryLanguage) {
 TEST(GameScreens, NextRoundReloadsTheGameScene) {
     Screens s;
     s.EndRound("roundEndedNormally", 1, 1);
-    s.Tap("RoundEndScreen/NextRoundButton");  // not shown yet: the tap is not taken
+    s.Tap("RoundEndButtons/NextRoundButton");  // not shown yet: the tap is not taken
     s.Run(1);
     EXPECT_GT(s.Alpha("RoundEndScreen/Shade"), 0.5f);
     s.Run(2.5f);
-    s.Tap("RoundEndScreen/NextRoundButton");
+    s.Tap("RoundEndButtons/NextRoundButton");
     EXPECT_EQ(s.world->CurrentScene(), "Game");
     EXPECT_EQ(s.Alpha("RoundEndScreen/Shade"), 0.0f);  // a fresh scene
-    EXPECT_EQ(s.Alpha("RoundEndScreen/NextRoundButton"), 0.0f);
+    EXPECT_EQ(s.Alpha("RoundEndButtons/NextRoundButton"), 0.0f);
 }
 
 TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
@@ -349,16 +349,16 @@ TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
         s.Asset<BoolVariableSO>("isFirstTurnOfMatch")->value = false;
         s.EndRound("roundEndedNormally", usWon ? 0 : 1, 0);
         s.Run(3.5f);
-        EXPECT_EQ(s.Alpha("RoundEndScreen/NextRoundButton"), 0.0f);  // the match is over: no next round
+        EXPECT_EQ(s.Alpha("RoundEndButtons/NextRoundButton"), 0.0f);  // the match is over: no next round
         s.Run(3);
         EXPECT_GT(s.Alpha(usWon ? "MatchEndScreen/MatchWon" : "MatchEndScreen/MatchLost"), 0.95f);
         EXPECT_EQ(s.Alpha(usWon ? "MatchEndScreen/MatchLost" : "MatchEndScreen/MatchWon"), 0.0f);
         EXPECT_EQ(s.Text("MatchEndScreen/UsFinal")->GetText(), usWon ? "211" : "150");
         EXPECT_EQ(s.Text("MatchEndScreen/ThemFinal")->GetText(), usWon ? "36" : "204");
-        EXPECT_EQ(s.Text("MatchEndScreen/PlayAgainButton/Label")->GetText(), "Play again");
+        EXPECT_EQ(s.Text("MatchEndButtons/PlayAgainButton/Label")->GetText(), "Play again");
 
         // No web page is configured: About shows the game's own panel.
-        s.Tap("MatchEndScreen/AboutButton");
+        s.Tap("MatchEndButtons/AboutButton");
         EXPECT_TRUE(s.opener->opened.empty());
         ASSERT_TRUE(s.Find("AboutScreen")->ActiveSelf());
         const std::string about = s.Text("AboutScreen/Text")->GetText();
@@ -373,7 +373,7 @@ TEST(GameScreens, MatchEndShowsTheResultAndPlayAgainStartsANewMatch) {
         EXPECT_FALSE(s.Find("AboutScreen")->ActiveSelf());
 
         // Play again opens the new-match screen; its Play starts the match.
-        s.Tap("MatchEndScreen/PlayAgainButton");
+        s.Tap("MatchEndButtons/PlayAgainButton");
         EXPECT_TRUE(s.Find("NewMatchScreen")->ActiveSelf());
         s.Tap("NewMatchScreen/PlayButton");
         EXPECT_EQ(s.Asset<IntVariableSO>("teamAScore")->value, 0);
@@ -516,6 +516,8 @@ constexpr const char* kKeptScreens[] = {"ScorePanel", "OtherSeatsPassNotices", "
 std::string ScreensState(Screens& s) {
     std::ostringstream out;
     for (const char* screen : kKeptScreens) NoteScreen(*s.Find(screen), out);
+    // Their buttons, built with every round, are faded in and out with them.
+    for (const char* buttons : {"RoundEndButtons", "MatchEndButtons"}) NoteScreen(*s.Find(buttons), out);
     return out.str();
 }
 
@@ -609,7 +611,7 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
             }
             if (!c.nextEndsMatch) {
                 // Next round still reaches this round's wait: the round after starts.
-                s.Tap("RoundEndScreen/NextRoundButton");
+                s.Tap("RoundEndButtons/NextRoundButton");
                 EXPECT_EQ(s.Alpha("RoundEndScreen/Shade"), 0.0f);
                 seen[rebuilt].push_back(ScreensState(s));
             }
