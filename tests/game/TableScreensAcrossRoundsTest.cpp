@@ -144,8 +144,8 @@ struct Table {
             std::ostringstream line;
             line << static_cast<int>(c.kind) << " " << c.sortingOrder << " " << c.picture << " '" << c.text << "' "
                  << c.box.x << "," << c.box.y << "," << c.box.w << "," << c.box.h << " " << c.center.x << ","
-                 << c.center.y << " " << c.rotationDegrees << " " << c.color.r << "," << c.color.g << ","
-                 << c.color.b << "," << c.color.a;
+                 << c.center.y << " " << c.rotationDegrees << " " << c.color.r << "," << c.color.g << "," << c.color.b
+                 << "," << c.color.a;
             drawn.push_back({line.str(), c.sortingOrder, c.Bounds()});
         }
         return drawn;
