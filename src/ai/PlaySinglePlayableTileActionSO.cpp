@@ -5,15 +5,17 @@
 #include "platform/engine/TypeRegistry.h"
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PlaySinglePlayableTileActionSO::Act(TurnDecisionContext& turn) {
-    // Exactly one listing, end by end (a tile that fits both ends is listed twice).
+    // Exactly one listing, end by end (a tile that fits both ends is listed
+    // twice): one end with tiles that fit it, and one tile.
     const HandNumbers& hand = turn.Numbers();
-    int listed = 0;
     HandNumbers::Mask fitting = 0;
+    int endsWithTiles = 0;
     for (size_t e = 0; e < turn.Ends().size(); ++e) {
-        listed += hand.TilesWithNumber(turn.EndNumber(e));
-        fitting |= turn.EndFits(e);
+        const HandNumbers::Mask fits = turn.EndFits(e);
+        fitting |= fits;
+        endsWithTiles += fits != 0 ? 1 : 0;
     }
-    if (listed != 1) return std::nullopt;
+    if (endsWithTiles != 1 || (fitting & (fitting - 1)) != 0) return std::nullopt;
     const HandNumbers::Tile& only = hand.FirstOf(fitting);
     TableSideEnumSO* suggested = turn.SuggestedEnd(*playerMemoryAnalizerSO);
     if (tile_numbers::Fits(only.first, only.second, turn.NumberOf(suggested)))

@@ -19,6 +19,8 @@ TEST(PlaySinglePlayableTileActionSO, PlaysOnlyWhenOneEntryIsPlayable) {
         {"does not fit the suggested end", {{3, 2}, {6, 6}}, 3, 5, {3}, "3-2@0"},
         {"fits the suggested end", {{5, 2}, {6, 6}}, 3, 5, {3}, "5-2@1"},
         {"nothing playable", {{6, 6}}, 3, 5, {}, "none"},
+        {"a double is one listing", {{6, 6}, {5, 5}}, 3, 5, {}, "5-5@1"},
+        {"two tiles on one end", {{5, 2}, {5, 1}}, 3, 5, {}, "none"},
     };
     for (const Case& c : cases) {
         ActionTable t;

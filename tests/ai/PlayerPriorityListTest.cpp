@@ -167,3 +167,28 @@ TEST(PlayedTilesTallyMap, RemovesSymmetricallyAndListsPassNumbers) {
     EXPECT_TRUE(map.MayHoldTile(4, 4));
     EXPECT_EQ(map.getListOfPassNumbers(), (std::vector<int>{0, 3}));
 }
+
+TEST(PlayedTilesTallyMap, PassNumbersAreTheNumbersWithoutAPossibleTile) {
+    // Maps emptied tile by tile and suit by suit, in a seeded order.
+    uint64_t state = 3;
+    const auto next = [&state](int n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((state >> 33) % static_cast<uint64_t>(n));
+    };
+    for (int map = 0; map < 200; ++map) {
+        PlayedTilesTallyMap tally;
+        for (int step = 0; step < 40; ++step) {
+            if (next(8) == 0)
+                tally.removeCompleteSuit(next(7));
+            else
+                tally.removeTile(next(7), next(7));
+            int expected = 0;
+            for (int n = 0; n <= 6; ++n) {
+                bool any = false;
+                for (int other = 0; other <= 6; ++other) any = any || tally.MayHoldTile(n, other);
+                expected |= any ? 0 : 1 << n;
+            }
+            ASSERT_EQ(tally.PassNumbersMask(), expected) << "map " << map << ", step " << step;
+        }
+    }
+}
