@@ -61,7 +61,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
         if (cb.slot >= 0) build.components[cb.slot] = component;
         scratch.blueprints.push_back(&cb);
         scratch.made.push_back(component);
-        scratch.keptAsBuilt.push_back(false);
+        scratch.fieldsToSet.push_back(BuildScratch::kAllFields);
     }
     object->DropRecycled();
     for (const ObjectBlueprint& child : bp.children) MakeObject(world, child, object, scratch);
@@ -86,7 +86,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     build.objects.assign(group.objectSlots, nullptr);
     scratch.blueprints.clear();
     scratch.made.clear();
-    scratch.keptAsBuilt.clear();
+    scratch.fieldsToSet.clear();
     scratch.roots.clear();
     scratch.kept.clear();
     scratch.keptComponents.clear();
@@ -107,14 +107,24 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
         const ComponentBlueprint* cb = scratch.blueprints[i];
         Component* component = scratch.made[i];
         char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
-        if (scratch.keptAsBuilt[i]) {
+        const unsigned char which = scratch.fieldsToSet[i];
+        if (which == BuildScratch::kRenewedReferences) {
             for (size_t field : cb->renewedReferences) {
                 const FieldSetting& f = cb->fields[field];
                 if (f.set) f.set(base + f.offset, build);
             }
         } else {
-            for (const FieldSetting& f : cb->fields)
+            // Renewed in place: the carried callback lists are passed over.
+            const bool carry = which == BuildScratch::kInPlaceFields;
+            size_t next = 0;
+            for (size_t k = 0; k < cb->fields.size(); ++k) {
+                if (carry && next < cb->carriedLists.size() && cb->carriedLists[next] == k) {
+                    ++next;
+                    continue;
+                }
+                const FieldSetting& f = cb->fields[k];
                 if (f.set) f.set(base + f.offset, build);
+            }
         }
         if (!cb->enabled) component->SetEnabled(false);
     }

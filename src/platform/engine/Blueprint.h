@@ -39,6 +39,10 @@ struct ComponentBlueprint {
     // On a persistent root: the fields naming objects or components of a root
     // renewed in place, set again when such a root had to be built anew.
     std::vector<size_t> inPlaceReferences;
+    // Under a root renewed in place: its callback lists (indices into
+    // `fields`, in order) carried over its renewal, as nothing changes them
+    // and they name only what stays; the renewal sets every other field.
+    std::vector<size_t> carriedLists;
 };
 
 struct ObjectBlueprint {
@@ -99,9 +103,11 @@ struct BuildScratch {
     // The components made, in declaration order, beside their blueprints.
     std::vector<const ComponentBlueprint*> blueprints;
     std::vector<Component*> made;
-    // Beside `made`: renewed in place and kept as built, so that only its
-    // fields naming what is built anew are set.
-    std::vector<unsigned char> keptAsBuilt;
+    // Beside `made`: which of its fields the build sets (see FieldsToSet).
+    enum FieldsToSet : unsigned char { kAllFields, kRenewedReferences, kInPlaceFields };
+    std::vector<unsigned char> fieldsToSet;
+    // The callback lists of a component renewed in place, while it is.
+    std::vector<std::vector<Callback>> carried;
     // Roots renewed in place are renewed where they are (see
     // World::PrepareRenewalInPlace), or were built anew, in which case kept
     // roots set again what they name of them.

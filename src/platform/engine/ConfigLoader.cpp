@@ -114,7 +114,7 @@ private:
     void SetAssetFields(const PendingAsset& pending);
     void CollectIds(const Json& obj, const std::string& path, Scope& scope, bool kept, bool inPlace);
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
-                       int& nextComponent, bool kept);
+                       int& nextComponent, bool kept, bool inPlace);
     void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene);
     void CompileTemplates();
 
@@ -298,7 +298,7 @@ void Loader::CollectIds(const Json& obj, const std::string& path, Scope& scope, 
 }
 
 void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
-                           int& nextComponent, bool kept) {
+                           int& nextComponent, bool kept, bool inPlace) {
     out.slot = nextObject++;
     if (!obj.is_object()) {
         Expected(*this, path, "a scene object", obj);
@@ -399,6 +399,12 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
                     if (kept && reachesRenewed_) cb.renewedReferences.push_back(cb.fields.size() - 1);
                     if (kept && reachesInPlace_) cb.inPlaceReferences.push_back(cb.fields.size() - 1);
                 }
+                if (inPlace)
+                    for (size_t k = 0; k < cb.fields.size(); ++k)
+                        if (cb.fields[k].field->callbackList &&
+                            std::find(cb.renewedReferences.begin(), cb.renewedReferences.end(), k) ==
+                                cb.renewedReferences.end())
+                            cb.carriedLists.push_back(k);
                 CheckRequired(*cb.cls, comp, *this, cpath);
                 out.components.push_back(std::move(cb));
             }
@@ -412,7 +418,7 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
             for (size_t i = 0; i < children.size(); ++i) {
                 out.children.emplace_back();
                 CompileObject(children[i], path + "/children/" + std::to_string(i), out.children.back(), nextObject,
-                              nextComponent, kept);
+                              nextComponent, kept, inPlace);
             }
         }
     }
@@ -456,7 +462,7 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
         group.roots.emplace_back();
         ObjectBlueprint& root = group.roots.back();
         const bool inPlace = InPlaceRoot(*r.json, scene);
-        CompileObject(*r.json, r.path, root, nextObject, nextComponent, KeptRoot(*r.json, scene) || inPlace);
+        CompileObject(*r.json, r.path, root, nextObject, nextComponent, KeptRoot(*r.json, scene) || inPlace, inPlace);
         if (root.renewedInPlace && !inPlace)
             Error(r.path + "/renewedInPlace",
                   scene ? "a persistent root is kept as it is; it cannot also be renewed in place"

@@ -30,6 +30,9 @@ struct FieldInfo {
     // The configuration must give it, not null: a reference the class uses
     // without looking whether it is set.
     bool required = false;
+    // A callback list (a CallbackListBase): connections nothing changes once
+    // built.
+    bool callbackList = false;
 };
 
 // The object an operation is called on, and how to tell it is still alive.
@@ -488,6 +491,7 @@ ClassBuilder<T>& ClassBuilder<T>::Field(const char* name, F C::*member) {
     f.name = name;
     f.parse = [](const Json& v, LoadContext& c, const std::string& path) { return ParseField<F>(v, c, path); };
     f.access = [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); };
+    f.callbackList = std::is_base_of_v<CallbackListBase, F>;
     info_.fields.push_back(std::move(f));
     return *this;
 }

@@ -239,7 +239,18 @@ void World::RenewInPlace(const BlueprintGroup& group, const ObjectBlueprint& bp,
         if (kept) {
             c->Revive();
         } else {
+            // Its callback lists outlive the renewal: their room and
+            // connections are those a build would make again.
+            char* base = reinterpret_cast<char*>(static_cast<Object*>(c));
+            auto list = [base](std::ptrdiff_t offset) -> std::vector<Callback>& {
+                return reinterpret_cast<CallbackListBase*>(base + offset)->calls;
+            };
+            if (scratch.carried.size() < cb.carriedLists.size()) scratch.carried.resize(cb.carriedLists.size());
+            for (size_t k = 0; k < cb.carriedLists.size(); ++k)
+                scratch.carried[k] = std::move(list(cb.fields[cb.carriedLists[k]].offset));
             cb.cls->renew(c);
+            for (size_t k = 0; k < cb.carriedLists.size(); ++k)
+                list(cb.fields[cb.carriedLists[k]].offset) = std::move(scratch.carried[k]);
             c->SetClass(cb.cls);
             c->owner_ = object;
             if (!cb.id.empty()) c->SetId(cb.id);
@@ -248,7 +259,7 @@ void World::RenewInPlace(const BlueprintGroup& group, const ObjectBlueprint& bp,
         if (cb.slot >= 0) build.components[static_cast<size_t>(cb.slot)] = c;
         scratch.blueprints.push_back(&cb);
         scratch.made.push_back(c);
-        scratch.keptAsBuilt.push_back(kept);
+        scratch.fieldsToSet.push_back(kept ? BuildScratch::kRenewedReferences : BuildScratch::kInPlaceFields);
     }
     for (size_t i = 0; i < bp.children.size(); ++i) RenewInPlace(group, bp.children[i], object->children_[i], scratch);
 }

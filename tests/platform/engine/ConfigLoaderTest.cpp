@@ -141,12 +141,15 @@ TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
     for (const bool renew : {true, false}) {
         SCOPED_TRACE(renew ? "renewed in place" : "built anew");
         auto world = MakeTestWorld({kAssets, R"({"format": 1, "scenes": [{"name": "S", "objects": [
-            {"id": "zone", "name": "Zone", "active": false},
+            {"id": "zone", "name": "Zone", "active": false, "components": [
+              {"type": "AllSeatsReadyChecker", "id": "zoneReady", "numberOfSeatsToCheck": 1,
+               "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 9}]}]},
             {"name": "Ready", "renewedInPlace": true, "components": [
               {"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": 2,
                "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}]}]},
             {"name": "Caller", "renewedInPlace": true, "components": [
-              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]},
+              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag",
+               "onValueIsTrue": ["#zoneReady.NotifySeatReady", "#ready.NotifySeatReady"]},
               {"type": "ScreenVisibility", "screenObject": "#zone"}]},
             {"name": "Control", "persistent": true, "components": [
               {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]}]}
@@ -165,7 +168,7 @@ TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
             auto* count = world->Asset<IntVariableSO>("count");
             count->value = 0;
             caller->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
-            EXPECT_EQ(count->value, 0) << "the checker counts from nothing again";
+            EXPECT_EQ(count->value, 9) << "the caller reached this round's zone, and its checker counts from nothing";
             world->FindObject("Control")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
             EXPECT_EQ(count->value, 5) << "both reached this round's checker";
             caller->GetComponent<ScreenVisibility>()->Show();
