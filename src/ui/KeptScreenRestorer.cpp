@@ -26,7 +26,6 @@ void KeptScreenRestorer::Note(engine::SceneObject& object) {
     LocalizedText* localized = nullptr;
     for (const auto& c : object.Components()) {
         engine::Component* component = c.get();
-        if (component != this) components_.push_back(component);
         if (auto* image = dynamic_cast<engine::UIImage*>(component))
             images_.push_back({image, image->color, image->sprite});
         else if (auto* text = dynamic_cast<engine::UIText*>(component))
@@ -35,8 +34,12 @@ void KeptScreenRestorer::Note(engine::SceneObject& object) {
             buttons_.push_back(button);
         else if (auto* focus = dynamic_cast<engine::KeyboardButtonFocus*>(component))
             focuses_.push_back(focus);
-        else if (auto* l = dynamic_cast<LocalizedText*>(component); l && !localized)
-            localized = l;
+        else if (auto* l = dynamic_cast<LocalizedText*>(component)) {
+            if (!localized) localized = l;
+        } else if (component != this) {
+            // The classes above start no routines; the others may.
+            components_.push_back(component);
+        }
     }
     // A localized text writes the first text of its object.
     if (localized && texts_.size() > firstText)

@@ -64,7 +64,7 @@ private:
     std::vector<ObjectState> objects_;
     std::vector<ImageState> images_;
     std::vector<TextState> texts_;
-    std::vector<engine::Component*> components_;
+    std::vector<engine::Component*> components_;  // those that may run routines
     std::vector<engine::UIButton*> buttons_;
     std::vector<engine::KeyboardButtonFocus*> focuses_;
     std::vector<LocalizedText*> localizedTexts_;  // those without a text of their object
