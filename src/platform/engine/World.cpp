@@ -202,14 +202,13 @@ bool World::PrepareRenewalInPlace(const BlueprintGroup& group) {
         if (o->Parent() || !BuiltAsConfigured(bp, *o)) whole = false;
     }
     if (!any) return false;
-    std::vector<SceneObject*> retired;
-    for (auto& o : objects_)
-        if (o->retired_) retired.push_back(o.get());
     if (!whole) {
         // Their hooks have run: they go without running them again.
+        std::vector<SceneObject*> retired;
+        for (auto& o : objects_)
+            if (o->retired_ && !o->Parent()) retired.push_back(o.get());
         table_.HoldReleases();
-        for (SceneObject* o : retired)
-            if (!o->Parent()) DestroyNow(o);
+        for (SceneObject* o : retired) DestroyNow(o);
         table_.PublishReleases();
         CompactComponents();
         return false;
