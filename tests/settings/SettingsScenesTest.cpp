@@ -190,21 +190,19 @@ TEST_F(SettingsScenes, TheSettingsScreenSwitchesMusicAtOnceAndSavesIt) {
 }
 
 TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaitsForItsClose) {
-    // A round's objects are told apart by handle: a new round's object may
-    // take the address of the one it replaces. The round's own logic is
-    // renewed in place (its objects keep their handles); a marker of the
-    // table is built anew with every round.
+    // Rounds are told apart by the scene's builds: a new round renews much
+    // of the last one where it is.
     Start("UTC");
     auto endWait = [this] { return Object("RoundEnd")->GetComponent<RoundEndWait>(); };
-    const engine::ObjectRef firstRound = Object("DragLineDots")->Ref();
+    const uint64_t firstRound = world->SceneBuilds();
     endWait()->BeginWait();  // the first round's end: no advert
     endWait()->EndWaitNow();
     Frames(1);
-    EXPECT_FALSE(firstRound) << "the next round started";
+    EXPECT_EQ(world->SceneBuilds(), firstRound + 1) << "the next round started";
     EXPECT_NE(Object("RoundEnd"), nullptr);
     EXPECT_FALSE(Shown("Interstitial"));
 
-    const engine::ObjectRef secondRound = Object("DragLineDots")->Ref();
+    const uint64_t secondRound = world->SceneBuilds();
     endWait()->BeginWait();
     endWait()->EndWaitNow();
     EXPECT_TRUE(Shown("Interstitial") || sdk->InterstitialShowing());
@@ -212,7 +210,7 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     Frames(12 * 60);  // longer than the round-end wait
     EXPECT_TRUE(Shown("Interstitial"));
     EXPECT_FALSE(TakesTap("GearButton"));
-    EXPECT_TRUE(secondRound) << "the round waits while the advert is shown";
+    EXPECT_EQ(world->SceneBuilds(), secondRound) << "the round waits while the advert is shown";
 
     // Closed from the keyboard: the advert's focus is on its Close button.
     auto input = std::make_shared<engine::HeadlessInput>();
@@ -221,7 +219,7 @@ TEST_F(SettingsScenes, AnInterstitialFollowsEverySecondRoundAndTheNextRoundWaits
     Frames(1);
     EXPECT_FALSE(Shown("Interstitial"));
     Frames(2);  // the closed notification arrives with the next frame, then the scene changes
-    EXPECT_FALSE(secondRound);
+    EXPECT_EQ(world->SceneBuilds(), secondRound + 1);
     EXPECT_NE(Object("RoundEnd"), nullptr);
     EXPECT_FALSE(world->Asset<TableCoverSO>("tableCover")->IsCovered());
     int created = 0;

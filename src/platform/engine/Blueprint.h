@@ -54,7 +54,11 @@ struct ObjectBlueprint {
     bool active = true;
     bool persistent = false;
     // A root whose objects and components a later build of the scene renews
-    // where they are (see World::ChangeToScene) instead of making them anew.
+    // where they are (see World::PrepareRenewalInPlace) instead of making
+    // them anew. Their handles stay good across builds, so it suits roots
+    // whose objects nothing outside the scene holds on to and that keep
+    // their configured children under them (what moves under a tile goes
+    // with the tile, and makes every such root be built anew).
     bool renewedInPlace = false;
     Vec3 position{};
     float rotation = 0;

@@ -76,6 +76,7 @@ void World::LoadScene(const std::string& name) {
         return;
     }
     currentScene_ = name;
+    ++sceneBuilds_;
     std::shared_ptr<const SceneBlueprint> keep = it->second;
     BuildGroup(*this, keep->group, nullptr, nullptr, true);
 }

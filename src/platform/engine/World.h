@@ -93,6 +93,8 @@ public:
     void ChangeToScene(const std::string& name);
     void SetRenewScenesInPlace(bool renew) { renewInPlace_ = renew; }
     const std::string& CurrentScene() const { return currentScene_; }
+    // How many times a scene was built (each round's renewal counts).
+    uint64_t SceneBuilds() const { return sceneBuilds_; }
     // Destroys every non-persistent object now, running their hooks.
     void UnloadScene();
 
@@ -220,6 +222,7 @@ private:
     std::unordered_map<std::string, DataAsset*> assetsById_;
     std::map<std::string, std::shared_ptr<const SceneBlueprint>> scenes_;
     std::string currentScene_;
+    uint64_t sceneBuilds_ = 0;
     std::string pendingScene_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
