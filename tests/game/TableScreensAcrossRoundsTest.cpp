@@ -1,15 +1,14 @@
 // The table's own screens that live on across rounds (the score panel, the
 // other seats' pass marks, the bonus notices, the round-end and match-end
-// screens) and the adverts' start-up checks and round counter: a player who
-// plays several rounds and matches by keyboard, with the house adverts shown,
-// sees in every frame exactly what a table that builds them anew for every
-// round shows.
+// screens), the adverts' start-up checks and round counter, and the table's
+// controls renewed in place: a player who plays several rounds and matches by
+// keyboard, with the house adverts shown, sees in every frame exactly what a
+// table that builds them anew for every round shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,23 +26,11 @@
 #include "platform/ui/UIGraphic.h"
 #include "support/GameTable.h"
 #include "support/RunProgram.h"
+#include "support/ShippedDocuments.h"
+#include "support/TableBuiltEveryRound.h"
 #include "support/TestWorld.h"
 
 namespace {
-
-// The roots made persistent for speed, as a table built anew every round has them.
-std::vector<engine::ConfigDocument> BuiltEveryRound(std::vector<engine::ConfigDocument> documents) {
-    const std::regex kept(
-        R"re(("name": "(ScorePanel|OtherSeatsPassNotices|BonusNotices|RoundEndScreen|MatchEndScreen|Startup|BetweenRounds)"), "persistent": true)re");
-    int found = 0;
-    for (engine::ConfigDocument& d : documents) {
-        const std::string text = std::regex_replace(d.text, kept, "$1");
-        found += text != d.text;
-        d.text = text;
-    }
-    EXPECT_EQ(found, 2) << "the kept roots live in Game.ui.json and Game.ads.json";
-    return documents;
-}
 
 struct Drawn {
     std::string command;
@@ -155,11 +142,9 @@ struct Table {
 }  // namespace
 
 TEST(TableScreensAcrossRounds, KeptScreensShowInEveryFrameWhatScreensBuiltEveryRoundShow) {
-    std::vector<engine::ConfigError> errors;
-    const std::vector<engine::ConfigDocument> documents = ReadWorldDocuments(DOMINOES_CONFIG_DIR, errors);
-    ASSERT_TRUE(errors.empty());
+    const std::vector<engine::ConfigDocument> documents = ShippedDocuments();
     Table kept(documents, "kept-screens");
-    Table built(BuiltEveryRound(documents), "built-screens");
+    Table built(TableBuiltEveryRound(documents), "built-screens");
     ASSERT_TRUE(kept.world && built.world);
     auto* scoreA = kept.world->Asset<IntVariableSO>("teamAScore");
     int matches = 0, scoreChanges = 0, advertFrames = 0;

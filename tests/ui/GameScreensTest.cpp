@@ -31,6 +31,8 @@
 #include "platform/ui/UIText.h"
 #include "support/GameTable.h"
 #include "support/RunProgram.h"
+#include "support/ShippedDocuments.h"
+#include "support/TableBuiltEveryRound.h"
 #include "support/TestWorld.h"
 #include "ui/AboutPanelText.h"
 #if DOMINOES_HAS_SDL
@@ -57,9 +59,12 @@ public:
     std::unique_ptr<sdl::OffscreenRenderer> renderer;
 #endif
 
-    explicit Screens(const std::string& language = "en", int width = 540, int height = 960) {
+    // From the shipped configuration, or from `documents`.
+    explicit Screens(const std::string& language = "en", int width = 540, int height = 960,
+                     const std::vector<engine::ConfigDocument>* documents = nullptr) {
         std::vector<engine::ConfigError> errors;
-        world = CreateGameWorld(DOMINOES_CONFIG_DIR, 7, errors);
+        world = documents ? CreateGameWorldFromDocuments(*documents, 7, errors)
+                          : CreateGameWorld(DOMINOES_CONFIG_DIR, 7, errors);
         for (auto& e : errors) ADD_FAILURE() << e.ToString();
         if (!world) return;
         world->GetLog().SetEcho(false);
@@ -557,12 +562,13 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
         {"after the whole sequence", "roundEndedLocked", 4.0f, false, "roundEndedNormally", false},
         {"a new match after the match end", "roundEndedNormally", 7.0f, true, "roundEndedLocked", true},
     };
+    const std::vector<engine::ConfigDocument> builtEveryRound = TableBuiltEveryRound(ShippedDocuments());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The same table twice; in the second the screens are built anew.
+        // The same table twice; the second builds the screens anew every round.
         std::vector<std::string> seen[2];
         for (const bool rebuilt : {false, true}) {
-            Screens s;
+            Screens s("en", 540, 960, rebuilt ? &builtEveryRound : nullptr);
             engine::SceneObject* roundEnd = s.Find("RoundEndScreen");
             if (c.firstEndsMatch) {
                 s.Asset<IntVariableSO>("teamAScore")->value = 190;
@@ -579,8 +585,6 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
             s.Run(c.firstSeconds);
             s.input->ScheduleKey(s.world->GetTime().FrameCount() + 1, "Tab");  // moves the focus when shown
             s.Run(3 * kFrame);
-            if (rebuilt)
-                for (const char* screen : kKeptScreens) s.world->Destroy(s.Find(screen));
             s.Run(kFrame);
             s.world->SetService(std::make_shared<SystemLanguage>(SystemLanguage{"es"}));
             if (c.firstEndsMatch)
@@ -588,7 +592,9 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
             else
                 s.world->ChangeToScene("Game");
             s.Run(0.2f);
-            EXPECT_EQ(s.Find("RoundEndScreen") == roundEnd, !rebuilt);
+            if (!rebuilt) {
+                EXPECT_EQ(s.Find("RoundEndScreen"), roundEnd);
+            }
 
             if (c.nextEndsMatch) {
                 s.Asset<IntVariableSO>("teamBScore")->value = 180;
