@@ -16,15 +16,17 @@ int HandNumbers::Tile::ResultingSideNumberOnWildcard(int number) const {
     // Without a branch on the numbers (they are data no branch predictor
     // learns): a number that is no pip goes to slot 7, which is then dropped,
     // and a double's second number marks its tile again and counts nothing.
-    int read = 0;
+    // Tiles past the 64th are not read.
+    const auto items = hand.items.begin();
+    const int read = static_cast<int>(std::min<size_t>(hand.items.size(), Capacity));
     std::array<Mask, 8> carrying{};
     std::array<int, 8> counted{};
     Mask doublesRead = 0;
-    for (DominoTileValues* tile : hand.items) {
-        if (read == Capacity) break;
+    for (int i = 0; i < read; ++i) {
+        DominoTileValues* const tile = items[i];
         const int first = tile->firstValue.Value(), second = tile->secondValue.Value();
-        const Mask bit = Mask{1} << read;
-        tiles[static_cast<size_t>(read++)] = Tile{tile, first, second};
+        const Mask bit = Mask{1} << i;
+        tiles[static_cast<size_t>(i)] = Tile{tile, first, second};
         const size_t a = SlotOf(first), b = SlotOf(second);
         carrying[a] |= bit;
         carrying[b] |= bit;

@@ -4,6 +4,7 @@
 
 #include "ai/AiFixture.h"
 #include "ai/PlayerPriorityList.h"
+#include "model/DominoTileValues.h"
 #include "model/TileNumbers.h"
 
 TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
@@ -55,4 +56,17 @@ TEST(HandNumbers, AnswersAsTheHandsOwnQueries) {
             }
         }
     }
+}
+
+TEST(HandNumbers, ReadsTheFirstSixtyFourTilesOfALongerHand) {
+    // More tiles than any set has: the masks hold the first 64.
+    AiTable t;
+    t.hand[0]->items.clear();
+    for (int i = 0; i < 70; ++i) t.hand[0]->items.push_back(t.Tile(i % 7, 6));
+    HandNumbers numbers;
+    numbers.Read(*t.hand[0]);
+    EXPECT_EQ(numbers.Count(), 64);
+    EXPECT_EQ(numbers.All(), ~HandNumbers::Mask{0});
+    EXPECT_EQ(numbers.TilesWithNumber(6), 64);
+    EXPECT_EQ(numbers[63].tile, t.hand[0]->items[63]);
 }
