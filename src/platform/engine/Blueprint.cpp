@@ -15,12 +15,12 @@ namespace {
 void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scratch) {
     if (!bp.keptMapping) return;
     BuildContext& build = scratch.build;
-    if (bp.slot >= 0) build.objects[bp.slot] = object;
+    if (bp.slot >= 0 && bp.mappedWhenKept) build.objects[bp.slot] = object;
     const auto& components = object->Components();
     for (size_t i = 0; i < bp.components.size() && i < components.size(); ++i) {
         const ComponentBlueprint& cb = bp.components[i];
         Component* component = components[i].get();
-        if (cb.slot >= 0) build.components[cb.slot] = component;
+        if (cb.slot >= 0 && cb.mappedWhenKept) build.components[cb.slot] = component;
         if (cb.cls->rebuilds) scratch.keptComponents.push_back(component);
         if (!cb.renewedReferences.empty() || (scratch.inPlaceRebuilt && !cb.inPlaceReferences.empty()))
             scratch.keptReferences.emplace_back(&cb, component);

@@ -43,6 +43,9 @@ struct ComponentBlueprint {
     // `fields`, in order) carried over its renewal, as nothing changes them
     // and they name only what stays; the renewal sets every other field.
     std::vector<size_t> carriedLists;
+    // On a persistent root: whether something built with every build names
+    // this component, so that a build keeping the root notes where it is.
+    bool mappedWhenKept = true;
 };
 
 struct ObjectBlueprint {
@@ -69,6 +72,9 @@ struct ObjectBlueprint {
     // slot, a component with a slot or an OnSceneRebuilt, or a field naming
     // what is built anew, which a later build keeping the root must note.
     bool keptMapping = true;
+    // On a persistent root: whether something built with every build names
+    // this object (see ComponentBlueprint::mappedWhenKept).
+    bool mappedWhenKept = true;
 };
 
 struct BlueprintGroup {

@@ -61,6 +61,14 @@ public:
             reachesInPlace_ = true;
         else if (!it->second.kept)
             reachesRenewed_ = true;
+        // Named by what every build sets again: a build keeping its root
+        // must note where it is.
+        if (!compilingKept_ && it->second.kept) {
+            std::vector<char>& named = it->second.isObject ? namedObjects_ : namedComponents_;
+            const size_t at = static_cast<size_t>(it->second.slot);
+            if (named.size() <= at) named.resize(at + 1, 0);
+            named[at] = 1;
+        }
         return &it->second;
     }
     bool InScene() const override { return scope_ != nullptr; }
@@ -136,6 +144,10 @@ private:
     bool reachesRenewed_ = false;
     // Set when it names one of a root renewed in place.
     bool reachesInPlace_ = false;
+    // While a persistent root is compiled; and the slots of kept objects and
+    // components that the rest of the scene names.
+    bool compilingKept_ = false;
+    std::vector<char> namedObjects_, namedComponents_;
 };
 
 bool Loader::CheckDocument(ParsedDocument& doc) {
@@ -456,13 +468,18 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
         CollectIds(*r.json, r.path, scope, KeptRoot(*r.json, scene), InPlaceRoot(*r.json, scene));
     }
     scope_ = &scope;
+    namedObjects_.clear();
+    namedComponents_.clear();
+    const size_t firstRoot = group.roots.size();
     int nextObject = 0, nextComponent = 0;
     for (const GroupRoot& r : roots) {
         file_ = r.file;
         group.roots.emplace_back();
         ObjectBlueprint& root = group.roots.back();
         const bool inPlace = InPlaceRoot(*r.json, scene);
+        compilingKept_ = KeptRoot(*r.json, scene);
         CompileObject(*r.json, r.path, root, nextObject, nextComponent, KeptRoot(*r.json, scene) || inPlace, inPlace);
+        compilingKept_ = false;
         if (root.renewedInPlace && !inPlace)
             Error(r.path + "/renewedInPlace",
                   scene ? "a persistent root is kept as it is; it cannot also be renewed in place"
@@ -485,6 +502,26 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
     scope_ = nullptr;
     group.objectSlots = nextObject;
     group.componentSlots = nextComponent;
+    // A build keeping a persistent root notes only the places of what the
+    // rest of the scene names in it; a subtree with nothing to note is
+    // passed over.
+    auto named = [](const std::vector<char>& marks, int slot) {
+        return slot >= 0 && static_cast<size_t>(slot) < marks.size() && marks[static_cast<size_t>(slot)];
+    };
+    std::function<bool(ObjectBlueprint&)> note = [&](ObjectBlueprint& o) {
+        o.mappedWhenKept = named(namedObjects_, o.slot);
+        bool mapping = o.mappedWhenKept;
+        for (ComponentBlueprint& cb : o.components) {
+            cb.mappedWhenKept = named(namedComponents_, cb.slot);
+            mapping = mapping || cb.mappedWhenKept || (cb.cls && cb.cls->rebuilds) || !cb.renewedReferences.empty() ||
+                      !cb.inPlaceReferences.empty();
+        }
+        for (ObjectBlueprint& child : o.children) mapping = note(child) || mapping;
+        o.keptMapping = mapping;
+        return mapping;
+    };
+    for (size_t i = 0; i < roots.size() && firstRoot + i < group.roots.size(); ++i)
+        if (KeptRoot(*roots[i].json, scene)) note(group.roots[firstRoot + i]);
 }
 
 void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<ConfigDocument>* placed) {

@@ -82,19 +82,11 @@ void World::LoadScene(const std::string& name) {
 }
 
 SceneObject* World::KeptObject(const ObjectBlueprint& blueprint) const {
-    for (const auto& [bp, ref] : kept_)
-        if (bp == &blueprint) return ref.Get();
-    return nullptr;
+    auto it = kept_.find(&blueprint);
+    return it == kept_.end() ? nullptr : it->second.Get();
 }
 
-void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) {
-    for (auto& [bp, ref] : kept_)
-        if (bp == &blueprint) {
-            ref = object->Ref();
-            return;
-        }
-    kept_.emplace_back(&blueprint, object->Ref());
-}
+void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) { kept_[&blueprint] = object->Ref(); }
 
 World::ScratchLease::ScratchLease(World& world) : world_(world) {
     if (world.buildDepth_ == world.buildScratch_.size())

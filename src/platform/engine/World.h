@@ -268,8 +268,9 @@ private:
     bool componentsDirty_ = false;  // something was destroyed
     bool frameListsDirty_ = false;  // a component was found to need no frame call
 
-    // Persistent roots by the blueprint they were built from.
-    std::vector<std::pair<const ObjectBlueprint*, ObjectRef>> kept_;
+    // Persistent roots, and roots renewed in place, by the blueprint they
+    // were built from.
+    std::unordered_map<const ObjectBlueprint*, ObjectRef> kept_;
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;

@@ -58,7 +58,11 @@ void Physics2D::Add(Collider2D& collider) {
 }
 
 void Physics2D::Remove(Collider2D& collider) {
-    std::erase(colliders_, &collider);
+    // Listed once, at its serial (see Add): a renewal removes dozens.
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), collider.serial_,
+                               [](const Collider2D* c, uint64_t serial) { return c->Serial() < serial; });
+    if (at != colliders_.end() && *at == &collider) colliders_.erase(at);
+    if (contacts_.empty()) return;
     // Told at the next step rather than now: this runs inside OnDisable, maybe
     // in the middle of tearing an object down.
     std::erase_if(contacts_, [&](const Contact& k) {
