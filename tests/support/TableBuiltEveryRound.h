@@ -5,23 +5,37 @@
 // the reference a faster table must look exactly like.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/engine/ConfigLoader.h"
 
 inline std::vector<engine::ConfigDocument> TableBuiltEveryRound(std::vector<engine::ConfigDocument> documents) {
-    const std::regex kept(
-        R"re(("name": "(ScorePanel|OtherSeatsPassNotices|BonusNotices|RoundEndScreen|MatchEndScreen|Startup|BetweenRounds)"), "persistent": true)re");
-    const std::regex inPlace(
-        R"re(("name": "(ScorePanelUpdates|TurnNotices|RoundEndScreenStart|RoundEndButtons|MatchEndButtons|KeyboardPlay|HintButton|GearButton|HouseAdverts)"), "renewedInPlace": true)re");
-    int changed = 0;
-    for (engine::ConfigDocument& d : documents) {
-        const std::string text = std::regex_replace(std::regex_replace(d.text, kept, "$1"), inPlace, "$1");
-        changed += text != d.text;
-        d.text = text;
-    }
-    EXPECT_EQ(changed, 4) << "they live in Game.ui.json, Game.ads.json, Game.hint.json and Game.settings.json";
+    struct Root {
+        const char* name;
+        const char* flag;
+    };
+    const Root roots[] = {
+        {"ScorePanel", "persistent"},          {"OtherSeatsPassNotices", "persistent"},
+        {"BonusNotices", "persistent"},        {"RoundEndScreen", "persistent"},
+        {"MatchEndScreen", "persistent"},      {"Startup", "persistent"},
+        {"BetweenRounds", "persistent"},       {"ScorePanelUpdates", "renewedInPlace"},
+        {"TurnNotices", "renewedInPlace"},     {"RoundEndScreenStart", "renewedInPlace"},
+        {"RoundEndButtons", "renewedInPlace"}, {"MatchEndButtons", "renewedInPlace"},
+        {"KeyboardPlay", "renewedInPlace"},    {"HintButton", "renewedInPlace"},
+        {"GearButton", "renewedInPlace"},      {"HouseAdverts", "renewedInPlace"},
+    };
+    int found = 0;
+    for (engine::ConfigDocument& d : documents)
+        for (const Root& r : roots) {
+            const std::string name = std::string("\"name\": \"") + r.name + "\"";
+            const std::string flagged = name + ", \"" + r.flag + "\": true";
+            for (size_t at = d.text.find(flagged); at != std::string::npos; at = d.text.find(flagged, at)) {
+                d.text.replace(at, flagged.size(), name);
+                ++found;
+            }
+        }
+    EXPECT_EQ(found, static_cast<int>(std::size(roots))) << "each root once, as the configuration marks it";
     return documents;
 }
