@@ -228,6 +228,12 @@ Object* AssetRef(const Json& v, LoadContext& c, const std::string& path, const s
     return o;
 }
 
+std::string SceneIdOf(const Json& v) {
+    if (!v.is_string()) return {};
+    const std::string& s = v.get_ref<const std::string&>();
+    return s.size() >= 2 && s[0] == '#' ? s.substr(1) : std::string();
+}
+
 int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
                       const std::function<bool(Object*)>& fits) {
     if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '#') {
