@@ -338,7 +338,6 @@ SceneObject* World::FindObject(const std::string& name) const {
 }
 
 void World::RegisterComponent(Component* component) {
-    components_.push_back(component);
     component->sequence_ = nextSequence_++;
     // A configured class known to keep the empty frame calls never enters
     // their frame lists; called, they would only note that they are empty.
@@ -470,7 +469,6 @@ void World::CompactComponents() {
     }
     // The rest changes only when something was destroyed.
     if (!componentsDirty_) return;
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     const size_t firstDead = spareObjects_.size();
     std::erase_if(objects_, [&](std::unique_ptr<SceneObject>& o) {
         if (!o->dead_) return false;

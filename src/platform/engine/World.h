@@ -243,7 +243,6 @@ private:
     size_t lastParkedGroup_ = 0;
     bool parking_ = false;
     bool renewInPlace_ = true;
-    std::vector<Component*> components_;  // creation order
     // A frame list, in the order components were registered, of enabled ones
     // only: those of hidden objects are not looked at every frame. A frame
     // walks the components registered before it began, as they stand when
