@@ -179,6 +179,9 @@ void World::RetireNow(SceneObject* object) {
 bool World::PrepareRenewalInPlace(const BlueprintGroup& group) {
     bool any = false, whole = true;
     for (const ObjectBlueprint& bp : group.roots) {
+        // A persistent root destroyed at run time is built anew: what the
+        // roots renewed in place kept of it would name the old one.
+        if (bp.persistent && !KeptObject(bp)) whole = false;
         if (!bp.renewedInPlace) continue;
         SceneObject* o = KeptObject(bp);
         if (!o) {

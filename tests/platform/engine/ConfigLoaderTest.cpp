@@ -136,7 +136,8 @@ TEST(ConfigLoader, APersistentRootReachesWhatTheNextBuildMakesAndAnOpenScreenClo
 // scene and start every round afresh; their connections to each other stay,
 // those to what is built anew reach the new objects, and so do a persistent
 // root's; what was put under them at run time goes. One destroyed at run
-// time is built anew, together with the others, and every reference follows.
+// time is built anew, together with the others, and every reference follows;
+// so are they all when a persistent root they name was destroyed.
 TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
     for (const bool renew : {true, false}) {
         SCOPED_TRACE(renew ? "renewed in place" : "built anew");
@@ -146,24 +147,34 @@ TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
                "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 9}]}]},
             {"name": "Ready", "renewedInPlace": true, "components": [
               {"type": "AllSeatsReadyChecker", "id": "ready", "numberOfSeatsToCheck": 2,
-               "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}]}]},
+               "onAllSeatsReady": [{"call": "@count.SetValue", "arg": 5}, "#panelShow.Show"]}]},
             {"name": "Caller", "renewedInPlace": true, "components": [
               {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag",
                "onValueIsTrue": ["#zoneReady.NotifySeatReady", "#ready.NotifySeatReady"]},
               {"type": "ScreenVisibility", "screenObject": "#zone"}]},
             {"name": "Control", "persistent": true, "components": [
-              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]}]}
+              {"type": "BoolReferenceEvent", "valueToEvaluate": "@flag", "onValueIsTrue": ["#ready.NotifySeatReady"]}]},
+            {"id": "panel", "name": "Panel", "active": false},
+            {"name": "PanelControl", "persistent": true, "components": [
+              {"type": "ScreenVisibility", "id": "panelShow", "screenObject": "#panel"}]}
           ]}]})"});
         world->SetRenewScenesInPlace(renew);
         world->LoadScene("S");
         const engine::ObjectRef firstCaller = world->FindObject("Caller")->Ref();
-        for (int round = 0; round < 4; ++round) {
+        engine::ObjectRef lastCaller;
+        for (int round = 0; round < 5; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             engine::SceneObject* caller = world->FindObject("Caller");
             ASSERT_NE(caller, nullptr);
             // Round 1 puts an object under the caller, round 2 destroys it:
-            // round 3 builds the roots anew.
-            EXPECT_EQ(firstCaller.Get() == caller, round == 0 || (renew && round < 3));
+            // round 3 builds the roots anew; round 4 does after the
+            // persistent panel control was destroyed in round 3.
+            const bool sameCaller = firstCaller.Get() == caller;
+            EXPECT_EQ(sameCaller, round == 0 || (renew && round < 3));
+            if (round == 4) {
+                EXPECT_FALSE(lastCaller) << "built anew";
+            }
+            lastCaller = caller->Ref();
             EXPECT_EQ(caller->Children().size(), 0u);
             auto* count = world->Asset<IntVariableSO>("count");
             count->value = 0;
@@ -171,10 +182,12 @@ TEST(ConfigLoader, RootsRenewedInPlaceReachWhatEachBuildMakes) {
             EXPECT_EQ(count->value, 9) << "the caller reached this round's zone, and its checker counts from nothing";
             world->FindObject("Control")->GetComponent<BoolReferenceEvent>()->EvaluateBoolValue();
             EXPECT_EQ(count->value, 5) << "both reached this round's checker";
+            EXPECT_TRUE(world->FindObject("Panel")->ActiveSelf()) << "the checker reached the panel control";
             caller->GetComponent<ScreenVisibility>()->Show();
             EXPECT_TRUE(world->FindObject("Zone")->ActiveSelf()) << "the reference reached this round's object";
             if (round == 1) world->CreateObject("Extra", caller);
             if (round == 2) world->Destroy(caller);
+            if (round == 3) world->Destroy(world->FindObject("PanelControl"));
             world->ChangeToScene("S");
             world->Step(kFrame);
         }
