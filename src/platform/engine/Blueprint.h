@@ -63,6 +63,9 @@ struct ObjectBlueprint {
     // their configured children under them (what moves under a tile goes
     // with the tile, and makes every such root be built anew).
     bool renewedInPlace = false;
+    // Of a scene's root that is persistent or renewed in place: its number
+    // among the world's kept roots (see World::KeptObject); -1 for others.
+    int keptIndex = -1;
     Vec3 position{};
     float rotation = 0;
     Vec3 scale{1, 1, 1};

@@ -485,6 +485,7 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
                   scene ? "a persistent root is kept as it is; it cannot also be renewed in place"
                         : "only a scene's root object can be renewed in place");
         root.renewedInPlace = inPlace;
+        if (inPlace || KeptRoot(*r.json, scene)) root.keptIndex = world_.ReserveKeptIndex();
         // Only a root says it; its objects go along.
         std::function<void(ObjectBlueprint&, const std::string&)> checkChildren = [&](ObjectBlueprint& o,
                                                                                       const std::string& at) {

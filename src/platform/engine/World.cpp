@@ -82,11 +82,23 @@ void World::LoadScene(const std::string& name) {
 }
 
 SceneObject* World::KeptObject(const ObjectBlueprint& blueprint) const {
+    if (blueprint.keptIndex >= 0) {
+        const size_t at = static_cast<size_t>(blueprint.keptIndex);
+        return at < keptByIndex_.size() ? keptByIndex_[at].Get() : nullptr;
+    }
     auto it = kept_.find(&blueprint);
     return it == kept_.end() ? nullptr : it->second.Get();
 }
 
-void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) { kept_[&blueprint] = object->Ref(); }
+void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) {
+    if (blueprint.keptIndex < 0) {
+        kept_[&blueprint] = object->Ref();
+        return;
+    }
+    const size_t at = static_cast<size_t>(blueprint.keptIndex);
+    if (at >= keptByIndex_.size()) keptByIndex_.resize(at + 1);
+    keptByIndex_[at] = object->Ref();
+}
 
 World::ScratchLease::ScratchLease(World& world) : world_(world) {
     if (world.buildDepth_ == world.buildScratch_.size())

@@ -165,6 +165,9 @@ public:
     // build then makes it and notes it with KeepObject.
     SceneObject* KeptObject(const ObjectBlueprint& blueprint) const;
     void KeepObject(const ObjectBlueprint& blueprint, SceneObject* object);
+    // A number for a root kept across builds (ObjectBlueprint::keptIndex),
+    // so that finding it is one read.
+    int ReserveKeptIndex() { return nextKeptIndex_++; }
 
     // Roots renewed in place (see ObjectBlueprint::renewedInPlace): whether
     // the build of `group` about to start can renew every such root where it
@@ -269,7 +272,9 @@ private:
 
     // Persistent roots, and roots renewed in place, by the blueprint they
     // were built from.
-    std::unordered_map<const ObjectBlueprint*, ObjectRef> kept_;
+    std::unordered_map<const ObjectBlueprint*, ObjectRef> kept_;  // those without a number
+    std::vector<ObjectRef> keptByIndex_;
+    int nextKeptIndex_ = 0;
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
