@@ -539,6 +539,21 @@ void EndRoundWithScores(Screens& s, const char* channel, int winnerSeat, int cur
     s.EndRound(channel, winnerSeat, currentSeat);
 }
 
+// The match won (by us or them, at `score`) before the round's end comes.
+void SetMatchOver(Screens& s, const char* scoreOf, int score, bool usWon) {
+    s.Asset<IntVariableSO>(scoreOf)->value = score;
+    s.Asset<BoolVariableSO>("matchIsOver")->value = true;
+    s.Asset<BoolVariableSO>("usWonMatch")->value = usWon;
+}
+
+// A bonus notice, a seat's turn bar and a pass mark under way.
+void RaiseBonusTurnAndPass(Screens& s, const char* bonus, const char* turnStart, const char* passingSeat) {
+    s.Asset<GameEventSO>(bonus)->Raise();
+    s.Asset<GameEventSO>(turnStart)->Raise();
+    s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>(passingSeat));
+    s.Asset<GameEventSO>("turnPassed")->Raise();
+}
+
 }  // namespace
 
 // The score panel, the other seats' pass marks, the bonus notices and the
@@ -570,16 +585,9 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
         for (const bool rebuilt : {false, true}) {
             Screens s("en", 540, 960, rebuilt ? &builtEveryRound : nullptr);
             engine::SceneObject* roundEnd = s.Find("RoundEndScreen");
-            if (c.firstEndsMatch) {
-                s.Asset<IntVariableSO>("teamAScore")->value = 190;
-                s.Asset<BoolVariableSO>("matchIsOver")->value = true;
-                s.Asset<BoolVariableSO>("usWonMatch")->value = true;
-            }
+            if (c.firstEndsMatch) SetMatchOver(s, "teamAScore", 190, true);
             // A bonus notice, the turn bar and a pass mark under way too.
-            s.Asset<GameEventSO>("openingPassBonusGranted")->Raise();
-            s.Asset<GameEventSO>("seat1TurnStart")->Raise();
-            s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat3"));
-            s.Asset<GameEventSO>("turnPassed")->Raise();
+            RaiseBonusTurnAndPass(s, "openingPassBonusGranted", "seat1TurnStart", "seat3");
             s.Run(0.5f);
             EndRoundWithScores(s, c.firstEnd, 0, 3, 3);
             s.Run(c.firstSeconds);
@@ -596,15 +604,8 @@ TEST(GameScreens, KeptScreensShowInTheNextRoundWhatScreensBuiltAnewShow) {
                 EXPECT_EQ(s.Find("RoundEndScreen"), roundEnd);
             }
 
-            if (c.nextEndsMatch) {
-                s.Asset<IntVariableSO>("teamBScore")->value = 180;
-                s.Asset<BoolVariableSO>("matchIsOver")->value = true;
-                s.Asset<BoolVariableSO>("usWonMatch")->value = false;
-            }
-            s.Asset<GameEventSO>("capicuaBonusGranted")->Raise();
-            s.Asset<GameEventSO>("seat2TurnStart")->Raise();
-            s.Asset<TurnOrderRecordSO>("turnOrder")->RecordCurrentTurnPlayer(s.Asset<PlayerSeatEnumSO>("seat1"));
-            s.Asset<GameEventSO>("turnPassed")->Raise();
+            if (c.nextEndsMatch) SetMatchOver(s, "teamBScore", 180, false);
+            RaiseBonusTurnAndPass(s, "capicuaBonusGranted", "seat2TurnStart", "seat1");
             EndRoundWithScores(s, c.nextEnd, 1, 0, 1);
             for (int frame = 0; frame < 400; frame += 5) {
                 seen[rebuilt].push_back(ScreensState(s));

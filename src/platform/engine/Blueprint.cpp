@@ -69,6 +69,14 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     return object;
 }
 
+// The fields of `cb` at `indices`, on the component at `base`.
+void SetFields(const ComponentBlueprint& cb, const std::vector<size_t>& indices, char* base, BuildContext& build) {
+    for (size_t field : indices) {
+        const FieldSetting& f = cb.fields[field];
+        if (f.set) f.set(base + f.offset, build);
+    }
+}
+
 // Inactive flags last, so nothing is enabled and disabled again.
 void ApplyInactiveFlags(const ObjectBlueprint& bp, SceneObject* object) {
     if (!bp.active) object->SetActive(false);
@@ -109,10 +117,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
         char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
         const unsigned char which = scratch.fieldsToSet[i];
         if (which == BuildScratch::kRenewedReferences) {
-            for (size_t field : cb->renewedReferences) {
-                const FieldSetting& f = cb->fields[field];
-                if (f.set) f.set(base + f.offset, build);
-            }
+            SetFields(*cb, cb->renewedReferences, base, build);
         } else {
             // Renewed in place: the carried callback lists are passed over.
             const bool carry = which == BuildScratch::kInPlaceFields;
@@ -131,15 +136,8 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     // A kept root's references to what was just built anew.
     for (const auto& [cb, component] : scratch.keptReferences) {
         char* base = reinterpret_cast<char*>(static_cast<Object*>(component));
-        for (size_t field : cb->renewedReferences) {
-            const FieldSetting& f = cb->fields[field];
-            if (f.set) f.set(base + f.offset, build);
-        }
-        if (scratch.inPlaceRebuilt)
-            for (size_t field : cb->inPlaceReferences) {
-                const FieldSetting& f = cb->fields[field];
-                if (f.set) f.set(base + f.offset, build);
-            }
+        SetFields(*cb, cb->renewedReferences, base, build);
+        if (scratch.inPlaceRebuilt) SetFields(*cb, cb->inPlaceReferences, base, build);
     }
     for (size_t i = 0; i < group.roots.size(); ++i)
         if (std::find(scratch.kept.begin(), scratch.kept.end(), scratch.roots[i]) == scratch.kept.end())

@@ -71,9 +71,10 @@ struct ObjectBlueprint {
     Vec3 scale{1, 1, 1};
     std::vector<ComponentBlueprint> components;
     std::vector<ObjectBlueprint> children;
-    // Under a persistent root: whether this object or one below it has a
-    // slot, a component with a slot or an OnSceneRebuilt, or a field naming
-    // what is built anew, which a later build keeping the root must note.
+    // Under a persistent root: whether this object or one below it is named
+    // by the rest of the scene, has a component so named or with an
+    // OnSceneRebuilt, or has a field naming what is built anew: what a later
+    // build keeping the root must note (worked out by the loader).
     bool keptMapping = true;
     // On a persistent root: whether something built with every build names
     // this object (see ComponentBlueprint::mappedWhenKept).

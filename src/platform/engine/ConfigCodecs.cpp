@@ -228,14 +228,8 @@ Object* AssetRef(const Json& v, LoadContext& c, const std::string& path, const s
     return o;
 }
 
-std::string SceneIdOf(const Json& v) {
-    if (!v.is_string()) return {};
-    const std::string& s = v.get_ref<const std::string&>();
-    return s.size() >= 2 && s[0] == '#' ? s.substr(1) : std::string();
-}
-
 int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
-                      const std::function<bool(Object*)>& fits) {
+                      const std::function<bool(Object*)>& fits, const ClassInfo** cls) {
     if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '#') {
         Expected(c, path, "\"#id\" of a " + expected + " component", v);
         return -1;
@@ -258,6 +252,7 @@ int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, co
         c.Error(path, "\"#" + Excerpt(id) + "\" is a " + sid->cls->name + ", expected a " + expected);
         return -1;
     }
+    if (cls) *cls = sid->cls;
     return sid->slot;
 }
 

@@ -124,6 +124,7 @@ private:
     void CompileObject(const Json& obj, const std::string& path, ObjectBlueprint& out, int& nextObject,
                        int& nextComponent, bool kept, bool inPlace);
     void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene);
+    void RefuseInPlaceChildren(ObjectBlueprint& object, const std::string& path);
     void CompileTemplates();
 
     World& world_;
@@ -435,17 +436,12 @@ void Loader::CompileObject(const Json& obj, const std::string& path, ObjectBluep
         }
     }
     if (kept) {
-        // Only an id is looked up by the setters: under a persistent root the
-        // rest take no slot, so that a later build keeping the root passes
-        // over what nothing names.
+        // Only an id is looked up by the setters: under a kept root the rest
+        // take no slot (what a later build keeping the root must note is
+        // worked out once the whole scene is compiled, see CompileGroup).
         if (out.id.empty()) out.slot = -1;
         for (ComponentBlueprint& cb : out.components)
             if (cb.id.empty()) cb.slot = -1;
-        out.keptMapping = out.slot >= 0;
-        for (const ComponentBlueprint& cb : out.components)
-            out.keptMapping = out.keptMapping || cb.slot >= 0 || (cb.cls && cb.cls->rebuilds) ||
-                              !cb.renewedReferences.empty() || !cb.inPlaceReferences.empty();
-        for (const ObjectBlueprint& child : out.children) out.keptMapping = out.keptMapping || child.keptMapping;
     }
 }
 
@@ -456,9 +452,22 @@ bool RootFlag(const Json& root, bool scene, const char* key) {
 }
 bool KeptRoot(const Json& root, bool scene) { return RootFlag(root, scene, "persistent"); }
 // A scene's root renewed in place keeps its objects across builds too, but
-// they start again at every build (see World::ChangeToScene).
+// they start again at every build (see World::PrepareRenewalInPlace).
 bool InPlaceRoot(const Json& root, bool scene) {
     return RootFlag(root, scene, "renewedInPlace") && !KeptRoot(root, scene);
+}
+
+// Only a root says it is renewed in place; its objects go along.
+void Loader::RefuseInPlaceChildren(ObjectBlueprint& object, const std::string& path) {
+    for (size_t i = 0; i < object.children.size(); ++i) {
+        ObjectBlueprint& child = object.children[i];
+        const std::string at = path + "/children/" + std::to_string(i);
+        if (child.renewedInPlace) {
+            Error(at + "/renewedInPlace", "only a scene's root object can be renewed in place");
+            child.renewedInPlace = false;
+        }
+        RefuseInPlaceChildren(child, at);
+    }
 }
 
 void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene) {
@@ -486,19 +495,7 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
                         : "only a scene's root object can be renewed in place");
         root.renewedInPlace = inPlace;
         if (inPlace || KeptRoot(*r.json, scene)) root.keptIndex = world_.ReserveKeptIndex();
-        // Only a root says it; its objects go along.
-        std::function<void(ObjectBlueprint&, const std::string&)> checkChildren = [&](ObjectBlueprint& o,
-                                                                                      const std::string& at) {
-            for (size_t i = 0; i < o.children.size(); ++i) {
-                const std::string childAt = at + "/children/" + std::to_string(i);
-                if (o.children[i].renewedInPlace) {
-                    Error(childAt + "/renewedInPlace", "only a scene's root object can be renewed in place");
-                    o.children[i].renewedInPlace = false;
-                }
-                checkChildren(o.children[i], childAt);
-            }
-        };
-        checkChildren(root, r.path);
+        RefuseInPlaceChildren(root, r.path);
     }
     scope_ = nullptr;
     group.objectSlots = nextObject;

@@ -271,11 +271,10 @@ Setter StringList(const Json& v, LoadContext& c, const std::string& path);
 // "@id" of an asset that must pass `fits`; null on error (reported).
 Object* AssetRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
                  const std::function<bool(Object*)>& fits);
-// "#id" of a scene component that must pass `fits`, or of an object; -1 on error.
-// The id of a "#id" (the text after '#'); empty for anything else.
-std::string SceneIdOf(const Json& v);
+// "#id" of a scene component that must pass `fits`: its slot, -1 on error;
+// `cls`, when given, receives the component's class.
 int SceneComponentRef(const Json& v, LoadContext& c, const std::string& path, const std::string& expected,
-                      const std::function<bool(Object*)>& fits);
+                      const std::function<bool(Object*)>& fits, const ClassInfo** cls = nullptr);
 int SceneObjectRef(const Json& v, LoadContext& c, const std::string& path);
 bool IsNull(const Json& v);
 // A value for an error message ("the string \"x\"", "an array"), cut short.
@@ -375,16 +374,17 @@ Setter ParseField(const Json& v, LoadContext& c, const std::string& path) {
                          detail::IsComponentRef<F>::value) {
         using T = typename detail::ComponentTarget<F>::Type;
         if (codec::IsNull(v)) return detail::Assign<F>(F{});
-        const int slot = codec::SceneComponentRef(v, c, path, c.Registry().template NameOf<T>(),
-                                                  [](Object* x) { return dynamic_cast<T*>(x) != nullptr; });
+        const ClassInfo* cls = nullptr;
+        const int slot = codec::SceneComponentRef(
+            v, c, path, c.Registry().template NameOf<T>(), [](Object* x) { return dynamic_cast<T*>(x) != nullptr; },
+            &cls);
         // Every build puts a component of the id's own class at the slot:
         // its T is found at the offset its class's prototype shows, with no
         // cast to look it up at each build.
         std::ptrdiff_t offset = 0;
-        if (slot >= 0)
-            if (const LoadContext::SceneId* sid = c.FindSceneId(codec::SceneIdOf(v)))
-                if (Object* prototype = c.Prototype(sid->cls))
-                    offset = reinterpret_cast<char*>(dynamic_cast<T*>(prototype)) - reinterpret_cast<char*>(prototype);
+        if (slot >= 0 && cls)
+            if (Object* prototype = c.Prototype(cls))
+                offset = reinterpret_cast<char*>(dynamic_cast<T*>(prototype)) - reinterpret_cast<char*>(prototype);
         return [slot, offset](void* field, BuildContext& b) {
             Object* o = slot >= 0 ? b.components[slot] : nullptr;
             T* t = o ? reinterpret_cast<T*>(reinterpret_cast<char*>(o) + offset) : nullptr;

@@ -178,14 +178,20 @@ void World::RetireNow(SceneObject* object) {
         else
             DestroyNow(child);
     }
-    for (auto& c : object->components_) DisableComponent(c.get());
-    for (auto& c : object->components_) {
+    RunDestroyHooks(*object);
+    object->retired_ = true;
+    componentsDirty_ = true;
+}
+
+void World::RunDestroyHooks(SceneObject& object) {
+    for (auto& c : object.components_) DisableComponent(c.get());
+    for (auto& c : object.components_) {
+        if (c->destroyed_) continue;  // retired: its hooks have run
+        // Asked here, not in the call: a renewal destroys hundreds.
         if (c->mayHaveRoutines_) routines_.StopAllOf(c.get());
         c->OnDestroy();
         c->destroyed_ = true;
     }
-    object->retired_ = true;
-    componentsDirty_ = true;
 }
 
 bool World::PrepareRenewalInPlace(const BlueprintGroup& group) {
@@ -426,14 +432,7 @@ void World::DestroyNow(SceneObject* object) {
     // Children first, then the object itself. Memory is released only in
     // CompactComponents, so OnDestroy may still look at other dying objects.
     while (!object->children_.empty()) DestroyNow(object->children_.back());
-    for (auto& c : object->components_) DisableComponent(c.get());
-    for (auto& c : object->components_) {
-        if (c->destroyed_) continue;  // retired: its hooks have run
-        // Asked here, not in the call: a renewal destroys hundreds.
-        if (c->mayHaveRoutines_) routines_.StopAllOf(c.get());
-        c->OnDestroy();
-        c->destroyed_ = true;
-    }
+    RunDestroyHooks(*object);
     if (object->parent_) {
         // Children die last first: the one dying is mostly its parent's last.
         std::vector<SceneObject*>& siblings = object->parent_->children_;

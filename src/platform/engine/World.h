@@ -197,6 +197,9 @@ private:
     // runs, but the object and its configured children stay, waiting for the
     // next build; what was put under them at run time is destroyed.
     void RetireNow(SceneObject* object);
+    // OnDisable, the end of its routines and OnDestroy of each component of
+    // `object` not yet destroyed.
+    void RunDestroyHooks(SceneObject& object);
     void FlushDestroyed();
     void CompactComponents();
     void UnloadScene(bool park);
