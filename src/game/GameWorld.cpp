@@ -83,6 +83,8 @@ std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesyste
     namespace fs = std::filesystem;
     std::vector<engine::ConfigDocument> docs = ReadWorldDocuments(configDirectory, errors);
     if (!errors.empty()) return {};
+    // Read once for the check, the split and every table's world.
+    engine::ConfigLoader::Parse(docs);
     // The files left out are checked all the same, so that a fault in one
     // stops these tables as it stops the game.
     if (!LoadCheckedWorld(docs, 1, errors)) return {};
@@ -95,6 +97,7 @@ std::vector<engine::ConfigDocument> LogicOnlyWorldDocuments(const std::filesyste
     }
     std::vector<engine::ConfigDocument> part = engine::ConfigLoader::ReadDirectory(arena, {}, errors);
     if (!errors.empty()) return {};
+    engine::ConfigLoader::Parse(part);
     docs.insert(docs.end(), part.begin(), part.end());
     return docs;
 }

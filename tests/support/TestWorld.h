@@ -13,17 +13,22 @@
 
 // A world with every game type registered and the game's pictures, loaded from inline JSON
 // documents. Fails the test on configuration errors.
-inline std::unique_ptr<engine::World> MakeTestWorld(const std::vector<std::string>& documents, uint64_t seed = 1) {
+inline std::unique_ptr<engine::World> MakeTestWorldFrom(const std::vector<engine::ConfigDocument>& docs,
+                                                        uint64_t seed = 1) {
     auto world = std::make_unique<engine::World>(seed);
     world->GetLog().SetEcho(false);
     world->SetService<art::PictureSource>(std::make_shared<GamePictures>());
     RegisterGameTypes(world->Registry());
-    std::vector<engine::ConfigDocument> docs;
-    for (size_t i = 0; i < documents.size(); ++i) docs.push_back({"test" + std::to_string(i) + ".json", documents[i]});
     auto errors = engine::ConfigLoader::LoadDocuments(*world, docs);
     for (auto& e : errors) ADD_FAILURE() << e.ToString();
     world->EnableAssets();
     return world;
+}
+
+inline std::unique_ptr<engine::World> MakeTestWorld(const std::vector<std::string>& documents, uint64_t seed = 1) {
+    std::vector<engine::ConfigDocument> docs;
+    for (size_t i = 0; i < documents.size(); ++i) docs.push_back({"test" + std::to_string(i) + ".json", documents[i]});
+    return MakeTestWorldFrom(docs, seed);
 }
 
 // The errors a set of documents produces, as text.

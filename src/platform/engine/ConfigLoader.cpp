@@ -30,7 +30,11 @@ using codec::Quote;
 
 struct ParsedDocument {
     std::string file;
-    Json json;
+    // The reading kept with the document, when nothing is placed into it; or
+    // the loader's own copy, which template instances are placed into.
+    std::shared_ptr<const Json> shared;
+    Json own;
+    const Json& json() const { return shared ? *shared : own; }
 };
 
 // One top-level object of a scene or template, with where it was written.
@@ -153,7 +157,7 @@ private:
 
 bool Loader::CheckDocument(ParsedDocument& doc) {
     file_ = doc.file;
-    const Json& j = doc.json;
+    const Json& j = doc.json();
     if (!j.is_object()) {
         Error("", "expected a JSON object at the top, found " + Describe(j));
         return false;
@@ -234,7 +238,7 @@ void Loader::CreateAssets(const ParsedDocument& doc) {
         world_.AddAsset(std::unique_ptr<DataAsset>(asset));
         return asset;
     };
-    const Json& j = doc.json;
+    const Json& j = doc.json();
     if (j.contains("assets"))
         for (size_t i = 0; i < j["assets"].size(); ++i) {
             const std::string path = "/assets/" + std::to_string(i);
@@ -529,7 +533,12 @@ void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<Confi
         file_ = d.file;
         auto doc = std::make_unique<ParsedDocument>();
         doc->file = d.file;
-        if (!ParseConfigText(d.file, d.text, doc->json, errors_)) {
+        if (d.parsed) {
+            if (TemplateInstances::HasInstances(*d.parsed))
+                doc->own = *d.parsed;
+            else
+                doc->shared = d.parsed;
+        } else if (!ParseConfigText(d.file, d.text, doc->own, errors_)) {
             unreadable = true;
             continue;
         }
@@ -538,11 +547,11 @@ void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<Confi
     // Without a file's ids every reference to them would be reported too:
     // the texts that cannot be read are the errors to show.
     if (unreadable) return;
-    for (auto& doc : docs) instances_.AddTemplates(doc->json, doc->file);
+    for (auto& doc : docs) instances_.AddTemplates(doc->json(), doc->file);
     for (auto& doc : docs) {
         file_ = doc->file;
-        instances_.PlaceInstances(doc->json, doc->file, *this);
-        if (placed) placed->push_back({doc->file, doc->json.dump()});
+        if (!doc->shared) instances_.PlaceInstances(doc->own, doc->file, *this);
+        if (placed) placed->push_back({doc->file, doc->json().dump()});
     }
     for (auto& doc : docs) CreateAssets(*doc);
     for (auto& pending : pendingAssets_) SetAssetFields(pending);
@@ -558,8 +567,8 @@ void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<Confi
     std::vector<std::pair<std::string, GroupRoot>> extensions;
     for (auto& doc : docs) {
         file_ = doc->file;
-        if (!doc->json.contains("scenes")) continue;
-        const Json& scenes = doc->json["scenes"];
+        if (!doc->json().contains("scenes")) continue;
+        const Json& scenes = doc->json()["scenes"];
         for (size_t i = 0; i < scenes.size(); ++i) {
             const std::string path = "/scenes/" + std::to_string(i);
             const Json& def = scenes[i];
@@ -637,7 +646,7 @@ void Loader::CompileTemplates() {
             file_ = doc->file;
             const Json* obj = templateObjects_[tmpl];
             std::string path;
-            const Json& list = doc->json["templates"];
+            const Json& list = doc->json()["templates"];
             for (size_t i = 0; i < list.size(); ++i)
                 if (&list[i]["object"] == obj) path = "/templates/" + std::to_string(i) + "/object";
             CompileGroup({{obj, path, doc->file}}, tmpl->group, false);
@@ -704,7 +713,20 @@ std::vector<ConfigDocument> ConfigLoader::ReadDirectory(const std::filesystem::p
 
 bool ConfigLoader::IsPresentation(const ConfigDocument& document) {
     // Unreadable texts count as logic, so the loader reports them.
-    return ConfigTextMarks(document.text, "presentation");
+    if (!document.parsed) return ConfigTextMarks(document.text, "presentation");
+    const Json& json = *document.parsed;
+    if (!json.is_object()) return false;
+    const auto mark = json.find("presentation");
+    return mark != json.end() && mark->is_boolean() && mark->get<bool>();
+}
+
+void ConfigLoader::Parse(std::vector<ConfigDocument>& documents) {
+    std::vector<ConfigError> unread;
+    for (ConfigDocument& d : documents) {
+        if (d.parsed) continue;
+        auto json = std::make_shared<Json>();
+        if (ParseConfigText(d.file, d.text, *json, unread)) d.parsed = std::move(json);
+    }
 }
 
 std::vector<ConfigError> ConfigLoader::LoadDirectory(World& world, const std::filesystem::path& directory,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct ConfigError {
 struct ConfigDocument {
     std::string file;
     std::string text;
+    // `text` read and checked by ConfigLoader::Parse, so that each load and
+    // question after it does not read the text again; empty until then, and
+    // for a text that does not read. Whoever changes `text` empties it.
+    std::shared_ptr<const nlohmann::json> parsed = nullptr;
 };
 
 // One checked connection of a callback list: where it is written and what it
@@ -70,6 +76,9 @@ public:
                                                   const std::vector<std::string>& skipFolders = {});
     // True for a document marked "presentation": true.
     static bool IsPresentation(const ConfigDocument& document);
+    // Reads the text of each document not yet read into its `parsed`. A text
+    // that does not read is left as it is: loading it reports why.
+    static void Parse(std::vector<ConfigDocument>& documents);
     static std::vector<ConfigDocument> ReadDirectory(const std::filesystem::path& directory,
                                                      const std::vector<std::string>& skipFolders,
                                                      std::vector<ConfigError>& errors);

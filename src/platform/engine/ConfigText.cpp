@@ -170,6 +170,36 @@ private:
     bool marked_ = false;
 };
 
+// The checks of TextChecker, building the document in the same pass: each
+// value is checked before it is added, so nothing past a limit is built.
+class DocumentReader : public TextChecker {
+public:
+    DocumentReader(const std::string& file, std::string_view text, std::vector<ConfigError>& errors, Json& out)
+        : TextChecker(file, text, errors), dom_(out, false) {}
+
+    bool null() override { return TextChecker::null() && dom_.null(); }
+    bool boolean(bool value) override { return TextChecker::boolean(value) && dom_.boolean(value); }
+    bool number_integer(number_integer_t value) override {
+        return TextChecker::number_integer(value) && dom_.number_integer(value);
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return TextChecker::number_unsigned(value) && dom_.number_unsigned(value);
+    }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return TextChecker::number_float(value, text) && dom_.number_float(value, text);
+    }
+    bool string(string_t& value) override { return TextChecker::string(value) && dom_.string(value); }
+    bool binary(binary_t& value) override { return TextChecker::binary(value) && dom_.binary(value); }
+    bool start_object(std::size_t n) override { return TextChecker::start_object(n) && dom_.start_object(n); }
+    bool start_array(std::size_t n) override { return TextChecker::start_array(n) && dom_.start_array(n); }
+    bool end_object() override { return TextChecker::end_object() && dom_.end_object(); }
+    bool end_array() override { return TextChecker::end_array() && dom_.end_array(); }
+    bool key(string_t& name) override { return TextChecker::key(name) && dom_.key(name); }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+};
+
 }  // namespace
 
 bool ConfigTextMarks(std::string_view text, std::string_view marker) {
@@ -188,16 +218,16 @@ bool ParseConfigText(const std::string& file, std::string_view text, Json& out, 
                               Bytes(ConfigLimits::kMaxFileBytes)});
         return false;
     }
-    TextChecker checker(file, text, errors);
-    Json::sax_parse(text, &checker, nlohmann::detail::input_format_t::json, true, true);
-    if (checker.Failed()) return false;
-    try {
-        out = Json::parse(text, nullptr, true, true);
-    } catch (const Json::exception& e) {
-        // The check above reads the same grammar; kept as a last guard.
-        errors.push_back({file, "", std::string("not valid JSON: ") + Excerpt(e.what())});
+    Json document;
+    DocumentReader reader(file, text, errors, document);
+    const bool read = Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true, true);
+    if (reader.Failed()) return false;
+    if (!read) {
+        // The reader reports every failure of the grammar; kept as a last guard.
+        errors.push_back({file, "", "not valid JSON"});
         return false;
     }
+    out = std::move(document);
     return true;
 }
 

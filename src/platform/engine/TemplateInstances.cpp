@@ -1,5 +1,7 @@
 #include "platform/engine/TemplateInstances.h"
 
+#include <algorithm>
+
 #include "platform/engine/ConfigCodecs.h"
 #include "platform/engine/ConfigText.h"
 #include "platform/engine/TypeRegistry.h"
@@ -111,6 +113,17 @@ void TemplateInstances::PlaceInstances(nlohmann::json& document, const std::stri
         for (size_t k = 0; k < objects.size(); ++k)
             PlaceIn(objects[k], "/scenes/" + std::to_string(i) + "/objects/" + std::to_string(k), file, c);
     }
+}
+
+bool TemplateInstances::HasInstances(const nlohmann::json& document) {
+    const auto scenes = document.find("scenes");
+    if (scenes == document.end() || !scenes->is_array()) return false;
+    for (const nlohmann::json& scene : *scenes) {
+        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) continue;
+        const nlohmann::json& objects = scene["objects"];
+        if (std::any_of(objects.begin(), objects.end(), HoldsInstance)) return true;
+    }
+    return false;
 }
 
 bool TemplateInstances::IsPlaced(const std::string& templateId) const {

@@ -32,6 +32,8 @@ public:
     // which reads `file` now. An instance in error is replaced by an empty
     // object, so that nothing else reports it again.
     void PlaceInstances(nlohmann::json& document, const std::string& file, LoadContext& c);
+    // Whether PlaceInstances has anything to place in `document`.
+    static bool HasInstances(const nlohmann::json& document);
     bool IsPlaced(const std::string& templateId) const;
 
     // A JSON pointer of `file` as its reader finds it: inside a placed

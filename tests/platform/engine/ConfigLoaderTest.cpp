@@ -459,8 +459,13 @@ TEST(ConfigLoader, IsPresentationReadsOnlyATrueMarker) {
                           {R"({"presentation": [true], "format": 1})", false},
                           {"[1, 2]", false},
                           {"[true]", false}};
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(engine::ConfigLoader::IsPresentation({"f.json", c.text}), c.presentation) << c.text;
+        // The same answer from the reading kept with a document.
+        std::vector<engine::ConfigDocument> read = {{"f.json", c.text}};
+        engine::ConfigLoader::Parse(read);
+        EXPECT_EQ(engine::ConfigLoader::IsPresentation(read[0]), c.presentation) << "read first: " << c.text;
+    }
 }
 
 TEST(ConfigLoader, RealConfigurationLoadsWithoutErrors) {

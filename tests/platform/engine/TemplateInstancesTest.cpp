@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/WiringMap.h"
 #include "model/AllSeatsReadyChecker.h"
 #include "model/BoolReferenceEvent.h"
@@ -42,6 +44,22 @@ const std::string kSeat1 = R"({"instance": "@seat", "overrides": {
     "/components/1/id": "check1", "/components/1/onValueIsTrue/0": "#ready1.NotifySeatReady"}})";
 
 }  // namespace
+
+TEST(TemplateInstances, DocumentsReadOnceArePlacedByEveryLoad) {
+    std::vector<engine::ConfigDocument> docs = {{"templates.json", kTemplates},
+                                                {"scene.json", SceneWith(R"({"instance": "@seat"}, )" + kSeat1)}};
+    engine::ConfigLoader::Parse(docs);
+    ASSERT_TRUE(docs[0].parsed && docs[1].parsed);
+    const nlohmann::json asRead = *docs[1].parsed;
+    for (int load = 0; load < 2; ++load) {
+        auto world = MakeTestWorldFrom(docs);
+        world->LoadScene("S");
+        auto* seat1 = world->FindObject("Seat1");
+        ASSERT_NE(seat1, nullptr) << "load " << load;
+        EXPECT_EQ(seat1->Position(), (engine::Vec3{3, 4, 0})) << "load " << load;
+    }
+    EXPECT_EQ(*docs[1].parsed, asRead) << "the reading kept with a document is not placed into";
+}
 
 TEST(TemplateInstances, PlaceTheTemplateWithEachInstancesOverrides) {
     auto world = MakeTestWorld({kTemplates, SceneWith(R"({"instance": "@seat"}, )" + kSeat1)});
