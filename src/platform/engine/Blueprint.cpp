@@ -30,6 +30,35 @@ void MapKept(const ObjectBlueprint& bp, SceneObject* object, BuildScratch& scrat
         MapKept(bp.children[i], children[i], scratch);
 }
 
+// The component at `index` of `object`: the one it had, renewed in its
+// memory, or a new one.
+Component* MakeComponent(SceneObject* object, size_t index, const ComponentBlueprint& cb, BuildContext& build) {
+    Component* component = object->AttachRenewed(index, *cb.cls);
+    if (!component) {
+        std::unique_ptr<Object> created = cb.cls->create();
+        component = static_cast<Component*>(created.release());
+        component->SetClass(cb.cls);
+        object->AttachBuilt(std::unique_ptr<Component>(component));
+    }
+    if (!cb.id.empty()) component->SetId(cb.id);
+    if (cb.slot >= 0) build.components[cb.slot] = component;
+    return component;
+}
+
+// Every configured field of a component at `base`, but for the carried
+// callback lists of one renewed in place.
+void SetAllFields(const ComponentBlueprint& cb, char* base, BuildContext& build, bool carry) {
+    size_t next = 0;
+    for (size_t k = 0; k < cb.fields.size(); ++k) {
+        if (carry && next < cb.carriedLists.size() && cb.carriedLists[next] == k) {
+            ++next;
+            continue;
+        }
+        const FieldSetting& f = cb.fields[k];
+        if (f.set) f.set(base + f.offset, build);
+    }
+}
+
 SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* parent, BuildScratch& scratch) {
     BuildContext& build = scratch.build;
     if (scratch.renewInPlace && bp.renewedInPlace && !parent) {
@@ -50,15 +79,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     if (bp.slot >= 0) build.objects[bp.slot] = object;
     for (size_t i = 0; i < bp.components.size(); ++i) {
         const ComponentBlueprint& cb = bp.components[i];
-        Component* component = object->AttachRenewed(i, *cb.cls);
-        if (!component) {
-            std::unique_ptr<Object> created = cb.cls->create();
-            component = static_cast<Component*>(created.release());
-            component->SetClass(cb.cls);
-            object->AttachBuilt(std::unique_ptr<Component>(component));
-        }
-        if (!cb.id.empty()) component->SetId(cb.id);
-        if (cb.slot >= 0) build.components[cb.slot] = component;
+        Component* component = MakeComponent(object, i, cb, build);
         scratch.blueprints.push_back(&cb);
         scratch.made.push_back(component);
         scratch.fieldsToSet.push_back(BuildScratch::kAllFields);
@@ -119,17 +140,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
         if (which == BuildScratch::kRenewedReferences) {
             SetFields(*cb, cb->renewedReferences, base, build);
         } else {
-            // Renewed in place: the carried callback lists are passed over.
-            const bool carry = which == BuildScratch::kInPlaceFields;
-            size_t next = 0;
-            for (size_t k = 0; k < cb->fields.size(); ++k) {
-                if (carry && next < cb->carriedLists.size() && cb->carriedLists[next] == k) {
-                    ++next;
-                    continue;
-                }
-                const FieldSetting& f = cb->fields[k];
-                if (f.set) f.set(base + f.offset, build);
-            }
+            SetAllFields(*cb, base, build, which == BuildScratch::kInPlaceFields);
         }
         if (!cb->enabled) component->SetEnabled(false);
     }
@@ -147,9 +158,43 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     return firstRoot;
 }
 
+namespace {
+// A template of one object without children (a tile, cloned 28 times a
+// round): what BuildGroup does for it, without the lists a group needs, as
+// nothing is kept or renewed in place and the object's components are the
+// ones made, in order.
+SceneObject* BuildLoneObject(World& world, const BlueprintGroup& group, SceneObject* parent,
+                             const RootPlacement& placement) {
+    const ObjectBlueprint& bp = group.roots.front();
+    World::ScratchLease lease(world);
+    BuildContext& build = lease.Scratch().build;
+    build.components.assign(group.componentSlots, nullptr);
+    build.objects.assign(group.objectSlots, nullptr);
+    SceneObject* object = world.CreateObjectFor(group, bp, parent);
+    const size_t count = bp.components.size();
+    object->ReserveComponents(count);
+    if (bp.slot >= 0) build.objects[bp.slot] = object;
+    for (size_t i = 0; i < count; ++i) MakeComponent(object, i, bp.components[i], build);
+    object->DropRecycled();
+    object->SetPosition(placement.position);
+    object->SetRotation(placement.rotationDegrees);
+    for (size_t i = 0; i < count; ++i) {
+        const ComponentBlueprint& cb = bp.components[i];
+        Component* component = object->Components()[i].get();
+        SetAllFields(cb, reinterpret_cast<char*>(static_cast<Object*>(component)), build, false);
+        if (!cb.enabled) component->SetEnabled(false);
+    }
+    ApplyInactiveFlags(bp, object);
+    world.RunAwakeAndEnable(*object, count);
+    return object;
+}
+}  // namespace
+
 SceneObject* ObjectTemplate::Instantiate(World& world, Vec3 position, float rotationDegrees,
                                          SceneObject* parent) const {
     const RootPlacement placement{position, rotationDegrees};
+    if (group.roots.size() == 1 && group.roots.front().children.empty())
+        return BuildLoneObject(world, group, parent, placement);
     return BuildGroup(world, group, parent, &placement);
 }
 

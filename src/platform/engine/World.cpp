@@ -409,6 +409,19 @@ void World::RunAwakeAndEnable(std::span<Component* const> components) {
         if (c->IsActiveAndEnabled()) EnableComponent(c);
 }
 
+void World::RunAwakeAndEnable(SceneObject& object, size_t count) {
+    const auto& components = object.components_;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i].get();
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i].get();
+        if (c->IsActiveAndEnabled()) EnableComponent(c);
+    }
+}
+
 void World::RunSceneRebuilt(std::span<Component* const> components) {
     for (Component* c : components) c->OnSceneRebuilt();
 }

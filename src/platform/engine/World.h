@@ -185,6 +185,9 @@ public:
     // Called by SceneObject and Component to keep the frame lists in step.
     void RegisterComponent(Component* component);
     void RunAwakeAndEnable(std::span<Component* const> components);
+    // The same for the first `count` components of `object`, read by index
+    // as an Awake may add more.
+    void RunAwakeAndEnable(SceneObject& object, size_t count);
     // OnSceneRebuilt of the components of kept roots (see Component).
     void RunSceneRebuilt(std::span<Component* const> components);
     void EnableComponent(Component* component);

@@ -630,6 +630,60 @@ TEST(World, ARootRenewedInPlaceStartsAgainWhereItIs) {
     EXPECT_EQ(PlayTwoRounds(true, true, false).after, PlayTwoRounds(true, false, false).after);
 }
 
+// A template of one object is built without the lists of a group build: it
+// must come out as the group build makes it (hooks and their order, fields,
+// flags, place, frame order), when made anew and when a renewal of the scene
+// takes back the last round's clones.
+TEST(World, ATemplateOfOneObjectIsBuiltAsTheGroupBuildMakesIt) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "built inactive");
+        auto play = [active](bool throughTemplate) {
+            World world;
+            auto journal = std::make_shared<Journal>();
+            world.SetService(journal);
+            world.Registry().Component<Holder>("Holder");
+            const engine::ClassInfo* holder = world.Registry().Find<Holder>();
+            auto scene = std::make_shared<engine::SceneBlueprint>();
+            scene->name = "Round";
+            scene->group.roots = {HolderObject(holder, "table", 3)};
+            scene->group.roots.back().slot = 0;
+            scene->group.objectSlots = 1;
+            world.AddScene(scene);
+            engine::ObjectTemplate tile;
+            engine::ObjectBlueprint root = HolderObject(holder, "tile", 11);
+            root.components.push_back(HolderObject(holder, "-", 12).components.front());
+            root.components.back().enabled = false;
+            root.active = active;
+            root.slot = 0;
+            tile.group.roots.push_back(root);
+            tile.group.objectSlots = 1;
+            std::vector<std::string> placed;
+            auto deal = [&](engine::SceneObject* table) {
+                for (int i = 0; i < 3; ++i) {
+                    const engine::RootPlacement at{{static_cast<float>(i), 1, 0}, 90};
+                    engine::SceneObject* clone = throughTemplate ? tile.Instantiate(world, at.position, 90, table)
+                                                                 : engine::BuildGroup(world, tile.group, table, &at);
+                    const auto& components = clone->Components();
+                    placed.push_back(std::to_string(clone->Position().x) + " " + std::to_string(clone->Rotation()) +
+                                     (components[1]->Enabled() ? " on" : " off") + " " +
+                                     std::to_string(components.size()));
+                }
+            };
+            world.LoadScene("Round");
+            deal(world.FindObject("table"));
+            world.Step(0.02f);
+            world.ChangeToScene("Round");
+            world.Step(0.02f);
+            deal(world.FindObject("table"));
+            world.Step(0.02f);
+            std::vector<std::string> out = journal->lines;
+            for (const auto& lines : {Snapshot(world), placed}) out.insert(out.end(), lines.begin(), lines.end());
+            return out;
+        };
+        EXPECT_EQ(play(true), play(false));
+    }
+}
+
 namespace {
 // Shows an object when it updates.
 class Shower : public Recorder {
