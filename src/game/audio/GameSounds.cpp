@@ -9,17 +9,19 @@ namespace {
 struct Sound {
     const char* name;
     audio::PcmClip (*render)();
-    bool musicLoop;
+    // Its length is known without rendering it: a silent output plays every
+    // tile's click, and the clicks need not be made for that.
+    size_t (*frames)();
 };
 
 constexpr std::array<Sound, 7> kSounds{{
-    {"marimbaLead", audio::SynthMarimbaLead, true},
-    {"pluckLead", audio::SynthPluckLead, true},
-    {"shakerPercussion", audio::SynthShakerPercussion, true},
-    {"handDrumPercussion", audio::SynthHandDrumPercussion, true},
-    {"tileClick0", [] { return audio::SynthTileClick(0); }, false},
-    {"tileClick1", [] { return audio::SynthTileClick(1); }, false},
-    {"tileClick2", [] { return audio::SynthTileClick(2); }, false},
+    {"marimbaLead", audio::SynthMarimbaLead, audio::MusicLoopFrameCount},
+    {"pluckLead", audio::SynthPluckLead, audio::MusicLoopFrameCount},
+    {"shakerPercussion", audio::SynthShakerPercussion, audio::MusicLoopFrameCount},
+    {"handDrumPercussion", audio::SynthHandDrumPercussion, audio::MusicLoopFrameCount},
+    {"tileClick0", [] { return audio::SynthTileClick(0); }, audio::TileClickFrameCount},
+    {"tileClick1", [] { return audio::SynthTileClick(1); }, audio::TileClickFrameCount},
+    {"tileClick2", [] { return audio::SynthTileClick(2); }, audio::TileClickFrameCount},
 }};
 static_assert(audio::kTileClickVariants == 3, "one name per tile click variant");
 
@@ -43,8 +45,8 @@ std::vector<std::string> GameSounds::Names() const {
 
 std::optional<double> GameSounds::KnownSeconds(int sound) const {
     const Sound* s = At(sound);
-    if (!s || !s->musicLoop) return std::nullopt;
-    return static_cast<double>(audio::MusicLoopFrameCount()) / audio::kSynthSampleRate;
+    if (!s) return std::nullopt;
+    return static_cast<double>(s->frames()) / audio::kSynthSampleRate;
 }
 
 audio::PcmClip GameSounds::Render(int sound) const {

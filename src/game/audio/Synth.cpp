@@ -24,6 +24,7 @@ static_assert(kSynthSampleRate * 60L % kMusicTempoBpm == 0 && kFramesPerBeat % 4
 constexpr float kLeadPeak = 0.46f;
 constexpr float kPercussionPeak = 0.40f;
 constexpr float kClickPeak = 0.80f;
+constexpr double kClickSeconds = 0.08;
 
 // The game's own noise source (xorshift32): same numbers on every platform.
 class Noise {
@@ -553,14 +554,15 @@ PcmClip SynthHandDrumPercussion() {
     return mix.ToClip(kPercussionPeak);
 }
 
+size_t TileClickFrameCount() { return static_cast<size_t>(std::lround(kClickSeconds * kRate)); }
+
 PcmClip SynthTileClick(int variant) {
     const int index = ((variant % kTileClickVariants) + kTileClickVariants) % kTileClickVariants;
     const ClickColour& colour = kClickColours[static_cast<size_t>(index)];
-    constexpr double kSeconds = 0.08;
-    Bus bus(static_cast<size_t>(std::lround(kSeconds * kRate)), false);
-    ClickStrike(bus, 0, kSeconds, colour, 1.0f);
+    Bus bus(TileClickFrameCount(), false);
+    ClickStrike(bus, 0, kClickSeconds, colour, 1.0f);
     if (colour.bounceSeconds > 0)
-        ClickStrike(bus, std::lround(colour.bounceSeconds * kRate), kSeconds - colour.bounceSeconds, colour, 0.3f);
+        ClickStrike(bus, std::lround(colour.bounceSeconds * kRate), kClickSeconds - colour.bounceSeconds, colour, 0.3f);
     return bus.ToClip(kClickPeak);
 }
 

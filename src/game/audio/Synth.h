@@ -42,6 +42,8 @@ PcmClip SynthHandDrumPercussion();
 // at once and fading to silence. Variants 0 … kTileClickVariants − 1 differ
 // in pitch and colour; other numbers are taken modulo the count.
 PcmClip SynthTileClick(int variant);
+// Frames in every tile click, whatever its variant.
+size_t TileClickFrameCount();
 
 // The clips above as the lists the sound player picks from.
 std::vector<PcmClip> SynthLeadLoops();

@@ -10,22 +10,21 @@ namespace {
 struct Named {
     const char* name;
     audio::PcmClip (*make)();
-    bool musicLoop;
 };
 
 const Named kNamed[] = {
-    {"marimbaLead", audio::SynthMarimbaLead, true},
-    {"pluckLead", audio::SynthPluckLead, true},
-    {"shakerPercussion", audio::SynthShakerPercussion, true},
-    {"handDrumPercussion", audio::SynthHandDrumPercussion, true},
-    {"tileClick0", [] { return audio::SynthTileClick(0); }, false},
-    {"tileClick1", [] { return audio::SynthTileClick(1); }, false},
-    {"tileClick2", [] { return audio::SynthTileClick(2); }, false},
+    {"marimbaLead", audio::SynthMarimbaLead},
+    {"pluckLead", audio::SynthPluckLead},
+    {"shakerPercussion", audio::SynthShakerPercussion},
+    {"handDrumPercussion", audio::SynthHandDrumPercussion},
+    {"tileClick0", [] { return audio::SynthTileClick(0); }},
+    {"tileClick1", [] { return audio::SynthTileClick(1); }},
+    {"tileClick2", [] { return audio::SynthTileClick(2); }},
 };
 
 }  // namespace
 
-TEST(GameSounds, EveryNameRendersItsSoundAndALoopsKnownLengthIsItsRenderedLength) {
+TEST(GameSounds, EveryNameRendersItsSoundAndItsKnownLengthIsItsRenderedLength) {
     const GameSounds& sounds = GameSounds::Instance();
     ASSERT_EQ(sounds.Names().size(), std::size(kNamed));
     for (const Named& n : kNamed) {
@@ -36,11 +35,10 @@ TEST(GameSounds, EveryNameRendersItsSoundAndALoopsKnownLengthIsItsRenderedLength
         EXPECT_EQ(clip.samples, n.make().samples);
         EXPECT_EQ(clip.sampleRate, audio::kOutputSampleRate);
         EXPECT_EQ(clip.channels, audio::kOutputChannels);
+        // The silent output times a sound by the length it knows: to the bit.
         const std::optional<double> known = sounds.KnownSeconds(sound);
-        ASSERT_EQ(known.has_value(), n.musicLoop);
-        if (known) {
-            EXPECT_DOUBLE_EQ(*known, clip.Seconds());
-        }
+        ASSERT_TRUE(known.has_value());
+        EXPECT_EQ(*known, clip.Seconds());
     }
 }
 
