@@ -41,12 +41,6 @@ Touch* Input::FindTouch(int fingerId) {
     return nullptr;
 }
 
-bool Input::KeyDown(std::string_view name) const {
-    for (const std::string& key : keysDown_)
-        if (key == name) return true;
-    return false;
-}
-
 void Input::BeginFrame(World&) {
     keysDown_.clear();
     keysDown_.swap(keyQueue_);

@@ -58,7 +58,12 @@ public:
     void EnqueueKey(std::string name) { keyQueue_.push_back(std::move(name)); }
     // The keys pressed in this frame, in the order they came.
     const std::vector<std::string>& KeysDown() const { return keysDown_; }
-    bool KeyDown(std::string_view name) const;
+    // Asked by every key shortcut at every frame, mostly with no key down.
+    bool KeyDown(std::string_view name) const {
+        for (const std::string& key : keysDown_)
+            if (key == name) return true;
+        return false;
+    }
     size_t QueuedCount() const { return queue_.size(); }
 
     // Applies the queued events for the frame that begins now.

@@ -15,11 +15,6 @@ void UIButton::Start() {
     if (!targetGraphic) targetGraphic = Owner().GetComponent<UIGraphic>();
 }
 
-bool UIButton::IsPressable() const {
-    if (!interactable || !IsActiveAndEnabled() || !targetGraphic || !targetGraphic->IsActiveAndEnabled()) return false;
-    return targetGraphic->GetColor().a >= kMinimumAlphaForTaps;
-}
-
 bool UIButton::IsTappableAt(Vec2 point) const { return IsPressable() && targetGraphic->ScreenRect().Contains(point); }
 
 bool UIButton::TakesPressAt(Vec2 point) const {

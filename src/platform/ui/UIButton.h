@@ -3,11 +3,11 @@
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/UIGraphic.h"
 
 namespace engine {
 
 class TypeRegistry;
-class UIGraphic;
 class World;
 
 // Makes an on-screen graphic tappable: a press and a release of the primary
@@ -29,7 +29,12 @@ public:
     bool TakesPressAt(Vec2 point) const;
     bool IsTappableAt(Vec2 point) const;
     // Whether it takes taps anywhere: interactable, active, its graphic shown.
-    bool IsPressable() const;
+    // Screens with a keyboard focus ask it of their buttons at every frame,
+    // mostly while they are faded out: the opacity is read first.
+    bool IsPressable() const {
+        return interactable && targetGraphic && targetGraphic->GetColor().a >= kMinimumAlphaForTaps &&
+               IsActiveAndEnabled() && targetGraphic->IsActiveAndEnabled();
+    }
     // The highest drawing order of the buttons that would take a tap at
     // `point` (a screen's shade covers the whole screen), or the lowest int.
     static int TopTappableOrderAt(World& world, Vec2 point);
