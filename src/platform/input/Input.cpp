@@ -13,8 +13,7 @@ namespace {
 struct InputFrameHook {};
 }  // namespace
 
-Input& Input::Of(World& world) {
-    if (Input* existing = world.Service<Input>()) return *existing;
+Input& Input::InstallHeadless(World& world) {
     auto input = std::make_shared<HeadlessInput>();
     Install(world, input);
     return *input;

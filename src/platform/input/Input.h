@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/World.h"
 #include "platform/input/PointerEvent.h"
 
 namespace engine {
-
-class World;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -39,7 +38,11 @@ public:
     virtual ~Input() = default;
 
     // The world's input; a HeadlessInput with nothing scheduled on first use.
-    static Input& Of(World& world);
+    // Inline: every button and key shortcut asks at every frame.
+    static Input& Of(World& world) {
+        if (Input* existing = world.Service<Input>()) return *existing;
+        return InstallHeadless(world);
+    }
     // Makes `input` the world's input; it is advanced at the start of every
     // frame.
     static void Install(World& world, std::shared_ptr<Input> input);
@@ -70,6 +73,7 @@ public:
     virtual void BeginFrame(World& world);
 
 private:
+    static Input& InstallHeadless(World& world);
     bool Apply(const PointerEvent& event, bool& buttonChanged, std::vector<int>& touchesChanged);
     Touch* FindTouch(int fingerId);
 
