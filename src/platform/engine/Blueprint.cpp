@@ -184,7 +184,7 @@ SceneObject* BuildLoneObject(World& world, const BlueprintGroup& group, SceneObj
         SetAllFields(cb, reinterpret_cast<char*>(static_cast<Object*>(component)), build, false);
         if (!cb.enabled) component->SetEnabled(false);
     }
-    ApplyInactiveFlags(bp, object);
+    if (!bp.active) object->SetActive(false);
     world.RunAwakeAndEnable(*object, count);
     return object;
 }

@@ -62,7 +62,10 @@ Component* SceneObject::AttachRenewed(size_t index, const ClassInfo& cls) {
     if (old->Class() != &cls) return nullptr;
     cls.renew(old);
     old->SetClass(&cls);
-    return Attach(std::move(recycled_[index]), false);
+    old->owner_ = this;
+    components_.push_back(std::move(recycled_[index]));
+    world_->RegisterComponent(old);
+    return old;
 }
 
 ObjectRef SceneObject::Ref() const { return ObjectRef(&world_->Objects(), slot_, generation_); }
@@ -89,7 +92,7 @@ void SceneObject::PropagateActive(bool nowActive) {
         if (nowActive) {
             if (c->enabled_) world_->EnableComponent(c.get());
         } else {
-            world_->DisableComponent(c.get());
+            if (c->enabledCalled_) world_->DisableComponent(c.get());
             if (c->mayHaveRoutines_) world_->Routines().StopAllOf(c.get());
         }
     }

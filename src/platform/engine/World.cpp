@@ -100,13 +100,7 @@ void World::KeepObject(const ObjectBlueprint& blueprint, SceneObject* object) {
     keptByIndex_[at] = object->Ref();
 }
 
-World::ScratchLease::ScratchLease(World& world) : world_(world) {
-    if (world.buildDepth_ == world.buildScratch_.size())
-        world.buildScratch_.push_back(std::make_unique<BuildScratch>());
-    scratch_ = world.buildScratch_[world.buildDepth_++].get();
-}
-
-World::ScratchLease::~ScratchLease() { --world_.buildDepth_; }
+void World::AddBuildScratch() { buildScratch_.push_back(std::make_unique<BuildScratch>()); }
 
 void World::ChangeToScene(const std::string& name) { pendingScene_ = name; }
 
@@ -184,7 +178,8 @@ void World::RetireNow(SceneObject* object) {
 }
 
 void World::RunDestroyHooks(SceneObject& object) {
-    for (auto& c : object.components_) DisableComponent(c.get());
+    for (auto& c : object.components_)
+        if (c->enabledCalled_) DisableComponent(c.get());
     for (auto& c : object.components_) {
         if (c->destroyed_) continue;  // retired: its hooks have run
         // Asked here, not in the call: a renewal destroys hundreds.
@@ -418,7 +413,7 @@ void World::RunAwakeAndEnable(SceneObject& object, size_t count) {
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i].get();
-        if (c->IsActiveAndEnabled()) EnableComponent(c);
+        if (c->enabled_ && object.activeInHierarchy_ && !c->enabledCalled_) EnableComponent(c);
     }
 }
 

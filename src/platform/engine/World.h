@@ -150,8 +150,12 @@ public:
     // held for the lifetime of the lease.
     class ScratchLease {
     public:
-        explicit ScratchLease(World& world);
-        ~ScratchLease();
+        // Taken for every build (each tile): kept here, to be inlined.
+        explicit ScratchLease(World& world) : world_(world) {
+            if (world.buildDepth_ == world.buildScratch_.size()) world.AddBuildScratch();
+            scratch_ = world.buildScratch_[world.buildDepth_++].get();
+        }
+        ~ScratchLease() { --world_.buildDepth_; }
         ScratchLease(const ScratchLease&) = delete;
         ScratchLease& operator=(const ScratchLease&) = delete;
         BuildScratch& Scratch() { return *scratch_; }
@@ -284,6 +288,7 @@ private:
 
     std::vector<Hook> frameEndHooks_, frameStartHooks_, physicsHooks_;
     std::vector<std::unique_ptr<BuildScratch>> buildScratch_;
+    void AddBuildScratch();
     size_t buildDepth_ = 0;
     // The services in the order first set (they are let go in reverse), and
     // each one's pointer at its type's slot.
