@@ -56,6 +56,7 @@ UIButton* KeyboardButtonFocus::PressableButtonOf(SceneObject* entry) {
 
 bool KeyboardButtonFocus::Shown() const {
     if (!IsActiveAndEnabled()) return false;
+    if (shade && !(shade->IsActiveAndEnabled() && shade->GetColor().a > 0)) return false;
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
         if (PressableButton(i)) return true;
     return false;
@@ -179,7 +180,8 @@ void KeyboardButtonFocus::Register(TypeRegistry& registry) {
         .Field("focusScale", &KeyboardButtonFocus::focusScale)
         .Field("startFocused", &KeyboardButtonFocus::startFocused)
         .Field("arrowKeys", &KeyboardButtonFocus::arrowKeys)
-        .Field("escapeButton", &KeyboardButtonFocus::escapeButton);
+        .Field("escapeButton", &KeyboardButtonFocus::escapeButton)
+        .Field("shade", &KeyboardButtonFocus::shade);
 }
 
 }  // namespace engine

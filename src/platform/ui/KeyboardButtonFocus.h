@@ -10,6 +10,7 @@ namespace engine {
 class SceneObject;
 class TypeRegistry;
 class UIButton;
+class UIGraphic;
 class World;
 
 // Keyboard focus over a screen's buttons, put on the screen's root. The
@@ -36,6 +37,11 @@ public:
     bool arrowKeys = true;
     // Optional: the button Escape presses.
     ObjectRef escapeButton;
+    // Optional: the screen's shade, which its buttons show only over. While
+    // the shade is hidden or fully transparent the screen is not shown and
+    // its buttons are not looked at: a screen kept for the whole round is
+    // down nearly every frame, and finding each button's state is the cost.
+    UIGraphic* shade = nullptr;
 
     int FocusIndex() const { return focus_; }
     // Drops the focus and takes the screen as not shown, as when it is
