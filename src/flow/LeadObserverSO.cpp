@@ -25,7 +25,7 @@
     return best ? best->playerSeat : nullptr;
 }
 
-[[gnu::hot]] [[gnu::hot]] bool LeadObserverSO::IsOnLead(const PlayerSeatEnumSO* seat) const {
+[[gnu::hot]] bool LeadObserverSO::IsOnLead(const PlayerSeatEnumSO* seat) const {
     constexpr size_t MaxSeats = 8;
     const size_t n = playerSeatItems.size();
     if (n == 0 || n > MaxSeats) return GetPlayerOnLead() == seat;
@@ -41,6 +41,9 @@
     bool among = false;
     for (size_t i = 0; i < n; ++i) among = among || (counts[i] == fewest && playerSeatItems[i].playerSeat == seat);
     if (!among) return false;
+    // The seat at turn, which is asked of at every decision, is the closest
+    // to itself: it wins every tie the order can break.
+    if (seat == turnOrderRecord->currentTurnPlayer && turnOrderRecord->HoldsSeat(seat)) return true;
     const PlayerSeatItem* best = nullptr;
     for (size_t i = 0; i < n; ++i) {
         if (counts[i] != fewest) continue;

@@ -23,6 +23,13 @@ public:
     // Of the two, the seat whose turn comes first counting from the current
     // turn player (which counts as closest to itself).
     PlayerSeatEnumSO* GetClosestTurnPlayerSeat(PlayerSeatEnumSO* firstPlayer, PlayerSeatEnumSO* secondPlayer) const;
+    // Whether the order names the seat. When it names the current turn
+    // player, that seat is the closest of any two that include it.
+    bool HoldsSeat(const PlayerSeatEnumSO* seat) const {
+        for (const PlayerSeatEnumSO* s : FixedArrayOfTurnOrderedSeatsForConsulting)
+            if (s == seat) return true;
+        return false;
+    }
 
     static void Register(engine::TypeRegistry& registry);
 };
