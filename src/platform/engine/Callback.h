@@ -28,13 +28,15 @@ public:
             *reinterpret_cast<T**>(buffer_) = new T(std::forward<F>(f));
         }
         ops_ = &kOps<T>;
+        call_ = kOps<T>.call;
     }
-    Callback(const Callback& other) : ops_(other.ops_) {
+    Callback(const Callback& other) : ops_(other.ops_), call_(other.call_) {
         if (ops_) ops_->copy(buffer_, other.buffer_);
     }
-    Callback(Callback&& other) noexcept : ops_(other.ops_) {
+    Callback(Callback&& other) noexcept : ops_(other.ops_), call_(other.call_) {
         if (ops_) ops_->move(buffer_, other.buffer_);
         other.ops_ = nullptr;
+        other.call_ = nullptr;
     }
     Callback& operator=(const Callback& other) {
         if (this != &other) *this = Callback(other);
@@ -44,8 +46,10 @@ public:
         if (this == &other) return *this;
         Reset();
         ops_ = other.ops_;
+        call_ = other.call_;
         if (ops_) ops_->move(buffer_, other.buffer_);
         other.ops_ = nullptr;
+        other.call_ = nullptr;
         return *this;
     }
     ~Callback() { Reset(); }
@@ -53,7 +57,7 @@ public:
     explicit operator bool() const { return ops_ != nullptr; }
     // Calling an empty callback does nothing.
     void operator()(const void* argument) const {
-        if (ops_) ops_->call(const_cast<unsigned char*>(buffer_), argument);
+        if (call_) call_(const_cast<unsigned char*>(buffer_), argument);
     }
 
 private:
@@ -104,10 +108,14 @@ private:
     void Reset() {
         if (ops_) ops_->destroy(buffer_);
         ops_ = nullptr;
+        call_ = nullptr;
     }
 
     alignas(std::max_align_t) unsigned char buffer_[kInlineSize];
     const Ops* ops_ = nullptr;
+    // ops_->call, held beside it: a call is the one operation raising makes,
+    // so it costs one load fewer.
+    void (*call_)(void* self, const void* argument) = nullptr;
 };
 
 }  // namespace engine

@@ -16,8 +16,9 @@ struct CallbackListBase {
 
 protected:
     void InvokeWith(const void* argument) const {
-        // By index: a call may append listeners to this very list.
-        for (size_t i = 0; i < calls.size(); ++i) calls[i](argument);
+        // By place, read afresh at every step: a call may append listeners to
+        // this very list, which may move it.
+        for (size_t i = 0; calls.data() + i < calls.data() + calls.size(); ++i) calls.data()[i](argument);
     }
 };
 
