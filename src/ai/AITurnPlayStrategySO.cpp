@@ -34,32 +34,30 @@ void AITurnPlayStrategySO::handleTurnPlay(DominoesRuntimeSetSO* playerHand, Seat
     std::optional<TurnPlayDecision> decision;
     if (strategyAITurnProcessor) decision = strategyAITurnProcessor->ProcessTurnForPlayer(playerHand, playerMemory);
 
-    if (!decision || !IsPlayableDecision(*decision, *playerHand)) {
-        ReportFallback(playerMemory, decision ? "chose a tile that is not playable" : "made no play");
-        decision = strategyAITurnProcessor ? FirstPlayableTile(*playerHand, strategyAITurnProcessor->TableSides())
-                                           : std::nullopt;
-        if (!decision) {
-            // Also reached without ends configured.
-            return EndTurnWithoutPlay(GetWorld(), "AITurnPlayStrategySO \"" + Id() + "\"", turnEndEvent);
-        }
-    }
+    if (!decision || !IsPlayableDecision(*decision, *playerHand))
+        return PlayFallback(decision.has_value(), playerHand, playerMemory, turnEndEvent);
     CompleteComputerTurn(onTurnPlayDecided, *decision, playerHand, turnEndEvent);
 }
 
-bool AITurnPlayStrategySO::OwnsState(const PlayerStateSO* state) {
-    if (!startingState) return true;
-    if (!state) return false;
-    if (ownStates.empty()) {
-        // Every state reachable through the transitions, the remain marker
-        // included (it never becomes the current state).
-        ownStates.push_back(startingState);
-        for (size_t i = 0; i < ownStates.size(); ++i)
-            for (const StatesTransition& t : ownStates[i]->transitions)
-                for (const PlayerStateSO* target : {t.trueState, t.falseState})
-                    if (target && std::find(ownStates.begin(), ownStates.end(), target) == ownStates.end())
-                        ownStates.push_back(target);
-    }
-    return std::find(ownStates.begin(), ownStates.end(), state) != ownStates.end();
+void AITurnPlayStrategySO::PlayFallback(bool decided, DominoesRuntimeSetSO* playerHand,
+                                        SeatedPlayerMemorySO* playerMemory, GameEventSO* turnEndEvent) {
+    ReportFallback(playerMemory, decided ? "chose a tile that is not playable" : "made no play");
+    const std::optional<TurnPlayDecision> decision =
+        strategyAITurnProcessor ? FirstPlayableTile(*playerHand, strategyAITurnProcessor->TableSides()) : std::nullopt;
+    // Also reached without ends configured.
+    if (!decision) return EndTurnWithoutPlay(GetWorld(), "AITurnPlayStrategySO \"" + Id() + "\"", turnEndEvent);
+    CompleteComputerTurn(onTurnPlayDecided, *decision, playerHand, turnEndEvent);
+}
+
+void AITurnPlayStrategySO::FindOwnStates() {
+    // Every state reachable through the transitions, the remain marker
+    // included (it never becomes the current state).
+    ownStates.push_back(startingState);
+    for (size_t i = 0; i < ownStates.size(); ++i)
+        for (const StatesTransition& t : ownStates[i]->transitions)
+            for (const PlayerStateSO* target : {t.trueState, t.falseState})
+                if (target && std::find(ownStates.begin(), ownStates.end(), target) == ownStates.end())
+                    ownStates.push_back(target);
 }
 
 void AITurnPlayStrategySO::ReportFallback(SeatedPlayerMemorySO* playerMemory, const char* what) {

@@ -22,7 +22,15 @@ public:
 
     // Whether `state` belongs to this strategy's states (those reachable from
     // its starting state); always true without a starting state.
-    bool OwnsState(const PlayerStateSO* state);
+    // Asked at every turn, so the walk stays inline.
+    bool OwnsState(const PlayerStateSO* state) {
+        if (!startingState) return true;
+        if (!state) return false;
+        if (ownStates.empty()) FindOwnStates();
+        for (const PlayerStateSO* own : ownStates)
+            if (own == state) return true;
+        return false;
+    }
 
     AIBrainSO* Brain() const { return strategyAITurnProcessor; }
 
@@ -32,7 +40,13 @@ protected:
     const TurnPlayDecisionEvent& OnTurnPlayDecided() const override { return onTurnPlayDecided; }
 
 private:
+    // The turn when the machine made no play (`decided` false) or an illegal
+    // one: reported, then the hand's first playable tile, out of the turn's
+    // usual way.
+    [[gnu::cold]] void PlayFallback(bool decided, DominoesRuntimeSetSO* playerHand, SeatedPlayerMemorySO* playerMemory,
+                                    GameEventSO* turnEndEvent);
     void ReportFallback(SeatedPlayerMemorySO* playerMemory, const char* what);
+    void FindOwnStates();
 
     AIBrainSO* strategyAITurnProcessor = nullptr;
     // The first state of this configuration. A seat's memory may serve

@@ -8,6 +8,10 @@
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::Act(TurnDecisionContext& turn) {
     if (!FirstTurnOfRoundIndicator.Value()) return std::nullopt;
+    return PlayOpening(turn);
+}
+
+std::optional<TurnPlayDecision> PlayFirstTurnOfTheRoundActionSO::PlayOpening(TurnDecisionContext& turn) {
     const DominoesRuntimeSetSO& hand = turn.Hand();
     SeatedPlayerMemorySO& memory = turn.Memory();
     const PlayerPriorityList& own = memory.OwnerMemory()->prioritiesList;

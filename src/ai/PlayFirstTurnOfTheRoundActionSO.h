@@ -13,5 +13,9 @@ public:
     static void Register(engine::TypeRegistry& registry);
 
 private:
+    // The rule's work once the indicator is true, out of line: every
+    // decision of a round asks the indicator, one in a round plays.
+    [[gnu::noinline]] std::optional<TurnPlayDecision> PlayOpening(TurnDecisionContext& turn);
+
     BoolReference FirstTurnOfRoundIndicator;
 };
