@@ -31,6 +31,13 @@ void SeatedPlayerMemorySO::SetPrioritiesForSelfUsingPlayerHand(DominoesRuntimeSe
     for (const DominoTileValues* tile : playerHand->items) {
         const int first = tile_numbers::First(tile), second = tile_numbers::Second(tile);
         dealt |= PlayedTilesTallyMap::TileBits(first, second);
+        if (entriesFollowSeats) {
+            // The owner's is the first entry, and the only one of its seat.
+            PlayerPriorityList& own = playersMemory[0].prioritiesList;
+            own.addToNumber(first);
+            if (first != second) own.addToNumber(second);
+            continue;
+        }
         for (PlayerEntityMemory& entry : playersMemory) {
             if (entry.assignedSeatedPlayerIdentifier != identifyingPlayerSeat) continue;
             entry.prioritiesList.addToNumber(first);
@@ -56,6 +63,12 @@ SeatedPlayerMemorySO::SeatPlay SeatedPlayerMemorySO::ReadPlay(TurnPlayDecision t
     // outlives the round's tiles (the asset keeps it across scene loads), so
     // an end still showing the empty-line wildcard also counts as no centre.
     play.opening = !side->centerDominoReference || play.playedNumber < 0;
+    // As tile_numbers::ResultingSideNumber(tile, playedNumber), by selection.
+    const bool fits = tile_numbers::Fits(play.first, play.second, play.playedNumber);
+    const int left = play.playedNumber == play.first ? play.second : play.first;
+    play.leftNumber = fits ? left : -1;
+    // Not asked for a double, nor when both ends show the same number.
+    play.asksOther = play.first != play.second && play.playedNumber != play.otherNumber;
     play.tileBits = PlayedTilesTallyMap::TileBits(play.first, play.second);
     play.otherSuitBits = PlayedTilesTallyMap::SuitBits(play.otherNumber);
     return play;
@@ -76,7 +89,6 @@ void SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(const SeatPlay& 
 }
 
 void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
-    const int first = play.first, second = play.second;
     const int playedNumber = play.playedNumber, otherNumber = play.otherNumber;
     PlayerSeatEnumSO* const targetPlayer = play.seat;
     int playedAt, partnerAt;
@@ -85,10 +97,9 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
     PlayerEntityMemory* const played = playedAt < 0 ? nullptr : &playersMemory[static_cast<size_t>(playedAt)];
     // Has the seat shown it holds nothing of the other end's number? It would
     // have kept a good number of its team open, or (not on team lead)
-    // followed its partner's numbers. Not asked for a double, nor when both
-    // ends show the same number: then the favoured numbers, which may need
-    // working out, are not read at all.
-    if (played && partnerAt >= 0 && first != second && playedNumber != otherNumber) {
+    // followed its partner's numbers. When the play does not ask, the
+    // favoured numbers, which may need working out, are not read at all.
+    if (played && partnerAt >= 0 && play.asksOther) {
         const PlayerEntityMemory& partner = playersMemory[static_cast<size_t>(partnerAt)];
         // The answers are worked out with & and | rather than && and ||: the
         // numbers are data no branch predictor learns, and every read here
@@ -110,12 +121,7 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
             lacksOther = leadObserver->GetPlayerOnLeadBetween(targetPlayer, partnerSeat) != targetPlayer;
         played->playedTilesMap.removeTiles(play.otherSuitBits & (uint64_t{0} - static_cast<uint64_t>(lacksOther)));
     }
-    if (played) {
-        // As tile_numbers::ResultingSideNumber(tile, playedNumber), by selection.
-        const bool fits = tile_numbers::Fits(first, second, playedNumber);
-        const int left = playedNumber == first ? second : first;
-        played->prioritiesList.addToNumber(fits ? left : -1);
-    }
+    if (played) played->prioritiesList.addToNumber(play.leftNumber);
     RemoveDominoFromMemoryMaps(play.tileBits);
 }
 

@@ -39,6 +39,8 @@ public:
         int first = 0, second = 0;         // the tile's numbers, as written on it
         int playedNumber = 0;              // the played end's number before the play
         int otherNumber = 0;               // the other end's number
+        int leftNumber = 0;                // what a side play leaves open, -1 for a tile that does not fit
+        bool asksOther = false;            // a side play that may show the seat lacks the other end's number
         bool opening = false;              // the round's first tile
         uint64_t tileBits = 0;             // the tile in a tally map (PlayedTilesTallyMap::TileBits)
         uint64_t otherSuitBits = 0;        // the other end's suit (PlayedTilesTallyMap::SuitBits)
