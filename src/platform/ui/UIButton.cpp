@@ -2,17 +2,38 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 
 namespace engine {
 
+namespace {
+
+// The object's first UI graphic. Both graphics there are, the image and the
+// text, are told by their exact class, so a button with its image first is
+// found without a cast; the buttons renewed with every round all start.
+UIGraphic* FirstGraphicOf(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        Component* raw = c.get();
+        const std::type_info& type = typeid(*raw);
+        if (&type == &typeid(UIImage)) return static_cast<UIImage*>(raw);
+        if (&type == &typeid(UIText)) return static_cast<UIText*>(raw);
+        if (auto* graphic = dynamic_cast<UIGraphic*>(raw)) return graphic;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void UIButton::Start() {
-    if (!targetGraphic) targetGraphic = Owner().GetComponent<UIGraphic>();
+    if (!targetGraphic) targetGraphic = FirstGraphicOf(Owner());
 }
 
 bool UIButton::IsTappableAt(Vec2 point) const { return IsPressable() && targetGraphic->ScreenRect().Contains(point); }
