@@ -27,7 +27,9 @@ float Gradient(int32_t i) {
 // Smooth 1D gradient noise in about -1..1, 0 at whole numbers. The unit step
 // x was last in and the gradients at its ends are kept: a shake's noise moves
 // on by a fraction of a step a frame, so most frames find the step they had.
-float CameraShaker::NoiseCell::At(float x) {
+// Inline in the offset's loop, which reads it three times for each running
+// shake at every frame.
+[[gnu::always_inline]] inline float CameraShaker::NoiseCell::At(float x) {
     // Within the kept step its lower end is x's floor, exactly (the ends are
     // whole numbers a float holds exactly, or x is outside them).
     if (!(known && x >= lowEnd && x < highEnd)) {
