@@ -18,8 +18,23 @@ public:
         uint32_t generation = 1;
     };
 
-    uint32_t Acquire(SceneObject* object);
-    void Release(uint32_t slot);
+    // Every object built and destroyed takes and gives back a slot: inline.
+    uint32_t Acquire(SceneObject* object) {
+        if (free_.empty()) return Append(object);
+        const uint32_t slot = free_.back();
+        free_.pop_back();
+        slots_[slot].object = object;
+        return slot;
+    }
+    void Release(uint32_t slot) {
+        slots_[slot].object = nullptr;
+        ++slots_[slot].generation;
+        free_.push_back(slot);
+        if (holds_ > 0)
+            unpublished_ = true;
+        else
+            ++releases_;
+    }
     SceneObject* Lookup(uint32_t slot, uint32_t generation) const {
         return slot < slots_.size() && slots_[slot].generation == generation ? slots_[slot].object : nullptr;
     }
@@ -39,6 +54,8 @@ public:
     }
 
 private:
+    uint32_t Append(SceneObject* object);
+
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     uint64_t releases_ = 0;

@@ -450,7 +450,8 @@ void World::DestroyNow(SceneObject* object) {
             std::erase(siblings, object);
     }
     object->parent_ = nullptr;
-    object->RefreshActiveInHierarchy();
+    // Without a parent its own flag decides (most dying objects are roots).
+    if (object->activeInHierarchy_ != object->active_) object->RefreshActiveInHierarchy();
     object->dead_ = true;
     object->park_ = parking_ && object->blueprint_ && object->blueprint_->slot >= 0;
     table_.Release(object->slot_);
