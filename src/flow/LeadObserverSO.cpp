@@ -66,6 +66,9 @@ PlayerSeatEnumSO* LeadObserverSO::GetPlayerOnLeadBetween(PlayerSeatEnumSO* first
         if (firstCount < secondCount) return firstPlayer;
         if (secondCount < firstCount) return secondPlayer;
     }
+    // A seat asking about itself at its turn is the closest (as in IsOnLead).
+    if (firstPlayer == turnOrderRecord->currentTurnPlayer && turnOrderRecord->HoldsSeat(firstPlayer))
+        return firstPlayer;
     return turnOrderRecord->GetClosestTurnPlayerSeat(firstPlayer, secondPlayer);
 }
 
