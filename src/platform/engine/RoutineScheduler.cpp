@@ -88,19 +88,25 @@ void RoutineScheduler::Invoke(ComponentRef<Component> owner, double delay, std::
     invocations_.push_back({owner, time_.SinceStart() + delay, time_.FrameCount(), std::move(call)});
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& wait, bool physicsPhase) const {
+// Asked of every waiting routine in every frame: inline in the passes.
+inline bool RoutineScheduler::ReadyInFrame(const RoutineWait& wait) const {
     switch (wait.kind) {
-        case RoutineWait::Kind::Nothing: return !physicsPhase;
-        case RoutineWait::Kind::Frame: return !physicsPhase && time_.FrameCount() > wait.sinceFrame;
+        case RoutineWait::Kind::Nothing: return true;
+        case RoutineWait::Kind::Frame: return time_.FrameCount() > wait.sinceFrame;
         case RoutineWait::Kind::Seconds:
-            return !physicsPhase && time_.FrameCount() > wait.sinceFrame && time_.SinceStart() + 1e-9 >= wait.until;
+            return time_.FrameCount() > wait.sinceFrame && time_.SinceStart() + 1e-9 >= wait.until;
         case RoutineWait::Kind::ClockSeconds:
-            return !physicsPhase && time_.FrameCount() > wait.sinceFrame && !wait.clock->Paused() &&
+            return time_.FrameCount() > wait.sinceFrame && !wait.clock->Paused() &&
                    wait.clock->Now() + 1e-9 >= wait.until;
-        case RoutineWait::Kind::PhysicsStep: return physicsPhase && time_.PhysicsStepCount() > wait.sinceFrame;
-        case RoutineWait::Kind::Routine: return !physicsPhase && !IsRunning({wait.routineId});
+        case RoutineWait::Kind::PhysicsStep: return false;
+        case RoutineWait::Kind::Routine: return !IsRunning({wait.routineId});
     }
     return false;
+}
+
+// Only a wait for a physics step ends in the physics phase.
+inline bool RoutineScheduler::ReadyInPhysicsStep(const RoutineWait& wait) const {
+    return wait.kind == RoutineWait::Kind::PhysicsStep && time_.PhysicsStepCount() > wait.sinceFrame;
 }
 
 void RoutineScheduler::Resume(size_t index) {
@@ -118,7 +124,7 @@ void RoutineScheduler::RunFrame() {
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.stopped || e.handle.done()) continue;
-        if (Ready(e.handle.promise().wait, false)) Resume(i);
+        if (ReadyInFrame(e.handle.promise().wait)) Resume(i);
     }
     const size_t invocationCount = invocations_.size();
     for (size_t i = 0; i < invocationCount; ++i) {
@@ -143,7 +149,7 @@ void RoutineScheduler::RunPhysicsStep() {
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.stopped || e.handle.done()) continue;
-        if (Ready(e.handle.promise().wait, true)) Resume(i);
+        if (ReadyInPhysicsStep(e.handle.promise().wait)) Resume(i);
     }
     Sweep();
 }

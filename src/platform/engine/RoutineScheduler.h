@@ -57,7 +57,9 @@ private:
         std::function<void()> call;
     };
 
-    bool Ready(const RoutineWait& wait, bool physicsPhase) const;
+    // Whether the wait is over in the frame phase, and in the physics phase.
+    bool ReadyInFrame(const RoutineWait& wait) const;
+    bool ReadyInPhysicsStep(const RoutineWait& wait) const;
     void Resume(size_t index);
     // Erases the entries of routines that ended or were stopped, if any did.
     void Sweep();
