@@ -1,6 +1,7 @@
 #include "ai/PlayerPriorityList.h"
 
 #include <algorithm>
+#include <cstring>
 
 // The ranking is the small-list branch of an introspective sort (lists of up
 // to 16 items), run after every count on the list as it was ranked (the
@@ -126,9 +127,66 @@ namespace {
 // learn, and a top three of eight numbers is asked for at every count.
 uint64_t Higher(uint64_t a, uint64_t b) { return a ^ ((a ^ b) & (0 - static_cast<uint64_t>(a < b))); }
 uint64_t Lower(uint64_t a, uint64_t b) { return b ^ ((a ^ b) & (0 - static_cast<uint64_t>(a < b))); }
+
+// Eight 16-bit lanes, four 32-bit ones: the compiler's vectors (SSE2 on
+// x86-64, plain code where there is none).
+using Lanes16 = int16_t __attribute__((vector_size(16)));
+using Lanes32 = int32_t __attribute__((vector_size(16)));
+using Lanes16x4 = int16_t __attribute__((vector_size(8)));
+
+Lanes16 Highest(Lanes16 a, Lanes16 b) { return a > b ? a : b; }
+// Every lane holds the highest of the eight.
+Lanes16 HighestEverywhere(Lanes16 v) {
+    v = Highest(v, __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3));
+    v = Highest(v, __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5));
+    return Highest(v, __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6));
+}
 }  // namespace
 
+[[gnu::hot]] bool PlayerPriorityList::FindPackedTableLeaders() const {
+    Lanes32 countsLow, countsHigh, keysLow, keysHigh;
+    std::memcpy(&countsLow, counts.data(), sizeof countsLow);
+    std::memcpy(&countsHigh, counts.data() + 4, sizeof countsHigh);
+    std::memcpy(&keysLow, keys.data(), sizeof keysLow);
+    std::memcpy(&keysHigh, keys.data() + 4, sizeof keysHigh);
+    // Counts are never negative: any at the limit or above shows in the
+    // bits above it.
+    const Lanes32 high = (countsLow | countsHigh) & ~(PackedCountLimit - 1);
+    uint64_t highHalves[2];
+    std::memcpy(highHalves, &high, sizeof highHalves);
+    if ((highHalves[0] | highHalves[1]) != 0) return false;
+
+    // ScoreOf in 16 bits: count, 2 * KeyLimit - key (key turned while
+    // runsTurned) and the slot; 0 for a number not counted. Scores of two
+    // counted numbers never tie (their keys differ), and all are positive.
+    static_assert(3 * KeyLimit < 1 << 7 && (PackedCountLimit - 1) << 10 < 1 << 15);
+    const int32_t turn = runsTurned ? -1 : 0;
+    const auto scores = [turn](Lanes32 count, Lanes32 key, Lanes32 slot) {
+        const Lanes32 turnedKey = (key ^ turn) - turn;
+        const Lanes32 score = count << 10 | (2 * KeyLimit - turnedKey) << 3 | slot;
+        return score & (count != 0);
+    };
+    const Lanes32 low = scores(countsLow, keysLow, Lanes32{0, 1, 2, 3});
+    const Lanes32 highScores = scores(countsHigh, keysHigh, Lanes32{4, 5, 6, 7});
+    // Each score fits 16 bits: the conversion keeps its value.
+    Lanes16 v = __builtin_shufflevector(__builtin_convertvector(low, Lanes16x4),
+                                        __builtin_convertvector(highScores, Lanes16x4), 0, 1, 2, 3, 4, 5, 6, 7);
+    int top[3];
+    for (int& t : top) {
+        const Lanes16 highest = HighestEverywhere(v);
+        t = highest[0];
+        v = v == highest ? Lanes16{} : v;
+    }
+    const auto numberOf = [](int score) { return (score & 7) + LowestTableNumber; };
+    leaders[0] = top[0] == 0 ? NoNumber : numberOf(top[0]);
+    leaders[1] = top[1] == 0 ? leaders[0] : numberOf(top[1]);
+    leaders[2] = top[2] == 0 ? leaders[1] : numberOf(top[2]);
+    leadersStale = false;
+    return true;
+}
+
 [[gnu::hot]] void PlayerPriorityList::FindTableLeaders() const {
+    if (FindPackedTableLeaders()) return;
     // The three highest scores; the slot rides in the low bits (the scores of
     // two counted numbers never tie: their keys differ).
     uint64_t first = 0, second = 0, third = 0;

@@ -33,8 +33,11 @@ private:
     static constexpr int TableNumbers = 8;  // -1 .. 6
     static constexpr int LowestTableNumber = -1;
     // Keys stay within +-KeyLimit (the table is keyed afresh from its ranks
-    // when one would not), so that a count and a key pack into one score.
-    static constexpr int KeyLimit = 1 << 12;
+    // when one would not), so that a count and a key pack into one score,
+    // and, while counts stay below PackedCountLimit, into 16 bits with the
+    // slot (a round's lists never come near either).
+    static constexpr int KeyLimit = 1 << 5;
+    static constexpr int PackedCountLimit = 1 << 5;
 
     struct Entry {
         int number;
@@ -63,6 +66,9 @@ private:
         return leaders;
     }
     void FindTableLeaders() const;
+    // The same, with the eight scores side by side in 16 bits each; false
+    // (nothing set) when a count is too high for them.
+    bool FindPackedTableLeaders() const;
     // Turns the table into ranked entries.
     void LeaveTable();
 

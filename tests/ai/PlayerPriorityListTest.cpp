@@ -98,14 +98,20 @@ public:
 
 TEST(PlayerPriorityList, RanksAsThePlainSortAfterEveryCount) {
     // Long random runs over the pip numbers, and over enough made-up numbers
-    // to pass the sixteen that the small-list rules cover.
+    // to pass the sixteen that the small-list rules cover; the longest runs
+    // count numbers past the counts and keys that the packed ranking holds.
     std::mt19937 random(7);
-    for (int range : {2, 4, 7, 7, 7, 20}) {
-        for (int run = 0; run < 200; ++run) {
+    struct Runs {
+        int range, runs, steps;
+    };
+    for (const Runs runs :
+         {Runs{2, 200, 40}, Runs{4, 200, 40}, Runs{7, 600, 40}, Runs{20, 200, 40}, Runs{5, 20, 200}}) {
+        const int range = runs.range;
+        for (int run = 0; run < runs.runs; ++run) {
             PlayerPriorityList list;
             PlainRanking plain;
             std::uniform_int_distribution<int> pick(0, range - 1);
-            for (int step = 0; step < 40; ++step) {
+            for (int step = 0; step < runs.steps; ++step) {
                 const int number = pick(random);
                 list.addToNumber(number);
                 plain.Add(number);
