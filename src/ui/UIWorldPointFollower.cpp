@@ -13,9 +13,11 @@ void UIWorldPointFollower::Update() {
     engine::Camera* camera = MainCamera();
     if (!point || !graphic || !camera) return;
     const engine::Vec3 at = point->Position() + engine::Vec3{worldOffset.x, worldOffset.y, 0};
-    const engine::Vec3 pixel = camera->WorldToScreenPoint(at);
+    // The screen is looked up once for the camera's view and the UI's scale.
     const engine::Screen& screen = engine::Screen::Of(GetWorld());
-    const float perPoint = engine::UIGraphic::PixelsPerPoint(GetWorld());
+    const engine::Vec2 pixel = camera->View(screen.Width(), screen.Height()).WorldToScreen(at.xy());
+    const float perPoint =
+        engine::UIGraphic::PixelsPerPoint(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
     if (perPoint <= 0) return;
     engine::Vec3 p = Owner().Position();
     if (followX) p.x = (pixel.x - graphic->anchor.x * static_cast<float>(screen.Width())) / perPoint + offsetInPoints.x;
