@@ -1,7 +1,5 @@
 #include "platform/engine/Blueprint.h"
 
-#include <algorithm>
-
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -70,7 +68,7 @@ SceneObject* MakeObject(World& world, const ObjectBlueprint& bp, SceneObject* pa
     if (keep && bp.persistent) {
         if (SceneObject* kept = world.KeptObject(bp)) {
             MapKept(bp, kept, scratch);
-            scratch.kept.push_back(kept);
+            scratch.rootKept.back() = 1;
             return kept;
         }
     }
@@ -117,14 +115,17 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
     scratch.made.clear();
     scratch.fieldsToSet.clear();
     scratch.roots.clear();
-    scratch.kept.clear();
+    scratch.rootKept.clear();
     scratch.keptComponents.clear();
     scratch.keptReferences.clear();
     scratch.keepPersistentRoots = keepPersistentRoots;
     scratch.renewInPlace = keepPersistentRoots && world.PrepareRenewalInPlace(group);
     scratch.inPlaceRebuilt = keepPersistentRoots && !scratch.renewInPlace;
     scratch.group = &group;
-    for (const ObjectBlueprint& bp : group.roots) scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
+    for (const ObjectBlueprint& bp : group.roots) {
+        scratch.rootKept.push_back(0);
+        scratch.roots.push_back(MakeObject(world, bp, parent, scratch));
+    }
     SceneObject* firstRoot = scratch.roots.empty() ? nullptr : scratch.roots.front();
     if (placeFirstRoot && firstRoot) {
         firstRoot->SetPosition(placeFirstRoot->position);
@@ -151,8 +152,7 @@ SceneObject* BuildGroup(World& world, const BlueprintGroup& group, SceneObject* 
         if (scratch.inPlaceRebuilt) SetFields(*cb, cb->inPlaceReferences, base, build);
     }
     for (size_t i = 0; i < group.roots.size(); ++i)
-        if (std::find(scratch.kept.begin(), scratch.kept.end(), scratch.roots[i]) == scratch.kept.end())
-            ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
+        if (!scratch.rootKept[i]) ApplyInactiveFlags(group.roots[i], scratch.roots[i]);
     world.RunSceneRebuilt(scratch.keptComponents);
     world.RunAwakeAndEnable(scratch.made);
     return firstRoot;

@@ -128,10 +128,11 @@ struct BuildScratch {
     bool renewInPlace = false;
     bool inPlaceRebuilt = false;
     std::vector<SceneObject*> roots;
-    // Roots kept from an earlier build (persistent ones), not made anew,
-    // their components, and those of their fields to set again.
+    // Roots kept from an earlier build (persistent ones), not made anew
+    // (beside `roots`, a set flag; a scene has dozens of each), their
+    // components, and those of their fields to set again.
     bool keepPersistentRoots = false;
-    std::vector<SceneObject*> kept;
+    std::vector<unsigned char> rootKept;
     std::vector<Component*> keptComponents;
     std::vector<std::pair<const ComponentBlueprint*, Component*>> keptReferences;
 };
