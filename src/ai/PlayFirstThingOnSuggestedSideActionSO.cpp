@@ -5,7 +5,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PlayFirstThingOnSuggestedSideActionSO::Act(TurnDecisionContext& turn) {
-    return FirstOnEnd(turn, turn.SuggestedEnd(*playerMemoryAnalizerSO), false);
+    return FirstOnAnalysedEnd(turn, *playerMemoryAnalizerSO, true, false);
 }
 
 void PlayFirstThingOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {

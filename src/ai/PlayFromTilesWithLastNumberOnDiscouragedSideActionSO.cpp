@@ -6,7 +6,7 @@
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Act(
     TurnDecisionContext& turn) {
-    return FirstOnEnd(turn, turn.DiscouragedEnd(*playerMemoryAnalizerSO), true);
+    return FirstOnAnalysedEnd(turn, *playerMemoryAnalizerSO, false, true);
 }
 
 void PlayFromTilesWithLastNumberOnDiscouragedSideActionSO::Register(engine::TypeRegistry& registry) {

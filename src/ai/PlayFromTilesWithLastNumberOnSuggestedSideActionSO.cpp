@@ -6,7 +6,7 @@
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Act(
     TurnDecisionContext& turn) {
-    return FirstOnEnd(turn, turn.SuggestedEnd(*playerMemoryAnalizerSO), true);
+    return FirstOnAnalysedEnd(turn, *playerMemoryAnalizerSO, true, true);
 }
 
 void PlayFromTilesWithLastNumberOnSuggestedSideActionSO::Register(engine::TypeRegistry& registry) {

@@ -17,6 +17,11 @@
     }
     if (endsWithTiles != 1 || (fitting & (fitting - 1)) != 0) return std::nullopt;
     const HandNumbers::Tile& only = hand.FirstOf(fitting);
+    // The tile fits one end only: with two ends at most, that end is where
+    // the suggested end or the other one puts it, so the analyser is not asked.
+    if (turn.Ends().size() <= 2)
+        for (size_t e = 0; e < turn.Ends().size(); ++e)
+            if (turn.EndFits(e)) return TurnPlayDecision(only.tile, turn.Ends()[e]);
     TableSideEnumSO* suggested = turn.SuggestedEnd(*playerMemoryAnalizerSO);
     if (tile_numbers::Fits(only.first, only.second, turn.NumberOf(suggested)))
         return TurnPlayDecision(only.tile, suggested);

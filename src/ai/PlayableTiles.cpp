@@ -18,6 +18,14 @@ std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& ha
     return std::nullopt;
 }
 
+[[gnu::hot]] std::optional<TurnPlayDecision> FirstOnAnalysedEnd(TurnDecisionContext& turn,
+                                                                const SeatedPlayerMemoryAnalizerSO& analyser,
+                                                                bool suggested, bool unique) {
+    const HandNumbers::Mask uniques = turn.Numbers().Uniques();
+    if (!(turn.FitsSomeEnd() & (unique ? uniques : ~uniques))) return std::nullopt;
+    return FirstOnEnd(turn, suggested ? turn.SuggestedEnd(analyser) : turn.DiscouragedEnd(analyser), unique);
+}
+
 [[gnu::hot]] std::optional<TurnPlayDecision> FirstOnEnd(TurnDecisionContext& turn, TableSideEnumSO* end, bool unique) {
     const HandNumbers& hand = turn.Numbers();
     const HandNumbers::Mask candidates = turn.FitsOn(end) & (unique ? hand.Uniques() : ~hand.Uniques());

@@ -8,6 +8,7 @@
 
 class DominoTileValues;
 class DominoesRuntimeSetSO;
+class SeatedPlayerMemoryAnalizerSO;
 class TableSideEnumSO;
 class TurnDecisionContext;
 
@@ -24,3 +25,8 @@ std::optional<TurnPlayDecision> FirstPlayableTile(const DominoesRuntimeSetSO& ha
 // is unique (the last carrier of one of its numbers in the hand) or not, as
 // `unique` asks.
 std::optional<TurnPlayDecision> FirstOnEnd(TurnDecisionContext& turn, TableSideEnumSO* end, bool unique);
+// The same on the end the analyser suggests (`suggested`) or the other one,
+// which is asked for only when some end has such a tile.
+std::optional<TurnPlayDecision> FirstOnAnalysedEnd(TurnDecisionContext& turn,
+                                                   const SeatedPlayerMemoryAnalizerSO& analyser, bool suggested,
+                                                   bool unique);

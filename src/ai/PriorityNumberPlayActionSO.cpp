@@ -8,8 +8,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 [[gnu::hot]] std::optional<TurnPlayDecision> PriorityNumberPlayActionSO::Act(TurnDecisionContext& turn) {
-    TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
-                                                  : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
     SeatedPlayerMemorySO& memory = turn.Memory();
     const PlayerPriorityList& list =
         (whose_ == Whose::Owner ? memory.OwnerMemory() : memory.PartnerMemory())->prioritiesList;
@@ -18,10 +16,14 @@
     const int leaders[] = {list.getTopNumber(), list.getSecondNumber(), list.getThirdNumber()};
     const int number = leaders[static_cast<size_t>(rank_)];
 
-    // The earliest tile of the hand that fits the end and leaves the number open there.
+    // The earliest tile of the hand that fits the end and leaves the number
+    // open there; the end is asked for only when some end has one.
     const HandNumbers& hand = turn.Numbers();
-    HandNumbers::Mask candidates = hand.Leaving(turn.NumberOf(end), number);
-    if (holdsUniquesBack_) candidates &= ~hand.Uniques();
+    const HandNumbers::Mask kept = holdsUniquesBack_ ? ~hand.Uniques() : ~HandNumbers::Mask{0};
+    if (!(turn.LeavingOnSomeEnd(number) & kept)) return std::nullopt;
+    TableSideEnumSO* end = end_ == End::Suggested ? turn.SuggestedEnd(*playerMemoryAnalizerSO)
+                                                  : turn.DiscouragedEnd(*playerMemoryAnalizerSO);
+    const HandNumbers::Mask candidates = hand.Leaving(turn.NumberOf(end), number) & kept;
     if (!candidates) return std::nullopt;
     return TurnPlayDecision(hand.FirstOf(candidates).tile, end);
 }

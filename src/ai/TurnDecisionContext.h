@@ -75,6 +75,20 @@ public:
         return found ? number : NumberNow(end);
     }
     Mask FitsOn(const TableSideEnumSO* end) const { return Numbers().FittingOn(NumberOf(end)); }
+    // The tiles that fit some end, and those that leave `number` open on the
+    // end they are played on. A rule that plays only such tiles on an end an
+    // analyser names has nothing to play on any end when they are none, and
+    // need not ask which end (the analyser changes nothing).
+    Mask FitsSomeEnd() const {
+        Mask fits = 0;
+        for (const TurnDecisionRoom::End& end : room_.ends) fits |= end.fits;
+        return fits;
+    }
+    Mask LeavingOnSomeEnd(int number) const {
+        Mask leaving = 0;
+        for (const TurnDecisionRoom::End& end : room_.ends) leaving |= Numbers().Leaving(end.number, number);
+        return leaving;
+    }
 
     // As set.GetAmountOfDominoesInSetWithNumber(number), for a set other than
     // the hand (the tiles on the table): one set's pip counts are taken in one
