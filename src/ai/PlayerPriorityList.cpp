@@ -24,45 +24,6 @@
 // to three numbers, the sort runs on their ranked slots; the fourth number
 // finds them keyed by their ranks.
 
-[[gnu::hot]] void PlayerPriorityList::addToNumber(int number) {
-    const int slot = number - LowestTableNumber;
-    if (inTable && slot >= 0 && slot < TableNumbers) {
-        CountInTable(slot);
-        return;
-    }
-    if (inTable) LeaveTable();
-    CountInEntries(number);
-}
-
-[[gnu::hot]] void PlayerPriorityList::CountInTable(int slot) {
-    const size_t at = static_cast<size_t>(slot);
-    const bool isNew = counts[at] == 0;
-    ++counts[at];
-    if (size + (isNew ? 1 : 0) <= 3) {
-        size += isNew ? 1 : 0;
-        RankShortTable(slot, isNew);
-        return;
-    }
-    if (size == 3) {
-        // The fourth number: the three before take their ranks as keys.
-        KeyInOrder(shortRanked.data());
-    } else if (backKey >= KeyLimit || frontKey <= -KeyLimit) {
-        // Keys numbered afresh, as the list ranked before this count.
-        --counts[at];
-        std::array<int, TableNumbers> ranked{};
-        RankTableInto(ranked.data());
-        ++counts[at];
-        KeyInOrder(ranked.data());
-    }
-    size += isNew ? 1 : 0;
-    const int turned = runsTurned ? 1 : 0;
-    keys[at] = turned ? frontKey : backKey;
-    frontKey -= turned;
-    backKey += 1 - turned;
-    runsTurned = !runsTurned;
-    leadersStale = true;
-}
-
 namespace {
 // A slot with its count, ordered by selections rather than branches: the
 // counts are data the branch predictor cannot learn.
@@ -77,7 +38,7 @@ void SwapIfGreater(Counted& a, Counted& b) {
 }
 }  // namespace
 
-[[gnu::hot]] void PlayerPriorityList::RankShortTable(int slot, bool isNew) {
+[[gnu::always_inline]] inline void PlayerPriorityList::RankShortTable(int slot, bool isNew) {
     int* const r = shortRanked.data();
     if (isNew) r[size - 1] = slot;
     const auto counted = [this, r](int i) { return Counted{r[i], counts[static_cast<size_t>(r[i])]}; };
@@ -98,6 +59,56 @@ void SwapIfGreater(Counted& a, Counted& b) {
     const int top = r[0] + LowestTableNumber;
     const int second = size >= 2 ? r[1] + LowestTableNumber : top;
     leaders = {top, second, size >= 3 ? r[2] + LowestTableNumber : second};
+}
+
+[[gnu::hot]] void PlayerPriorityList::addToNumber(int number) {
+    const int slot = number - LowestTableNumber;
+    if (inTable && slot >= 0 && slot < TableNumbers) [[likely]] {
+        CountInTable(slot);
+        return;
+    }
+    CountOutsideTable(number);
+}
+
+void PlayerPriorityList::CountOutsideTable(int number) {
+    if (inTable) LeaveTable();
+    CountInEntries(number);
+}
+
+// Inlined into addToNumber, where every count of the game goes; the rare
+// renumbering of keys is out of line, so the common count needs no frame.
+[[gnu::always_inline]] inline void PlayerPriorityList::CountInTable(int slot) {
+    const size_t at = static_cast<size_t>(slot);
+    const bool isNew = counts[at] == 0;
+    ++counts[at];
+    if (size + (isNew ? 1 : 0) <= 3) {
+        size += isNew ? 1 : 0;
+        RankShortTable(slot, isNew);
+        return;
+    }
+    if (size == 3 || backKey >= KeyLimit || frontKey <= -KeyLimit) [[unlikely]]
+        KeyAfresh(at);
+    size += isNew ? 1 : 0;
+    const int turned = runsTurned ? 1 : 0;
+    keys[at] = turned ? frontKey : backKey;
+    frontKey -= turned;
+    backKey += 1 - turned;
+    runsTurned = !runsTurned;
+    leadersStale = true;
+}
+
+void PlayerPriorityList::KeyAfresh(size_t at) {
+    if (size == 3) {
+        // The fourth number: the three before take their ranks as keys.
+        KeyInOrder(shortRanked.data());
+        return;
+    }
+    // Keys numbered afresh, as the list ranked before this count.
+    --counts[at];
+    std::array<int, TableNumbers> ranked{};
+    RankTableInto(ranked.data());
+    ++counts[at];
+    KeyInOrder(ranked.data());
 }
 
 void PlayerPriorityList::RankTableInto(int* slots) const {

@@ -48,6 +48,11 @@ private:
     static constexpr int InlineCapacity = 16;
 
     void CountInTable(int slot);
+    [[gnu::cold]] void CountOutsideTable(int number);
+    // Before a count of the slot at `at` (already counted up) on a table of
+    // three numbers or more: keys for a fourth number, or numbered afresh
+    // when the next would pass KeyLimit.
+    [[gnu::cold]] void KeyAfresh(size_t at);
     void RankShortTable(int slot, bool isNew);
     // Of a counted number: higher for a higher rank.
     uint64_t ScoreOf(int slot) const {
