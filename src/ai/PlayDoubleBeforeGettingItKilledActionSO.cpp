@@ -12,9 +12,11 @@
     for (size_t e = 0; e < turn.Ends().size(); ++e) {
         for (HandNumbers::Mask doubles = turn.EndFits(e) & hand.Doubles(); doubles; doubles &= doubles - 1) {
             const HandNumbers::Tile& tile = hand.FirstOf(doubles);
-            const int onTable = turn.TilesWithNumberIn(*playedDominoesOnTable, tile.first);
+            // The hand's count first: the table's is counted on its first ask.
             const int inHand = hand.TilesWithNumber(tile.first);
-            if (onTable < 3 || inHand > 2 || (onTable == 5 && inHand == 2)) continue;
+            if (inHand > 2) continue;
+            const int onTable = turn.TilesWithNumberIn(*playedDominoesOnTable, tile.first);
+            if (onTable < 3 || (onTable == 5 && inHand == 2)) continue;
             return TurnPlayDecision(tile.tile, turn.Ends()[e]);
         }
     }

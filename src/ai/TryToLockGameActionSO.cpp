@@ -8,11 +8,13 @@
 [[gnu::hot]] std::optional<TurnPlayDecision> TryToLockGameActionSO::Act(TurnDecisionContext& turn) {
     // The end that can lock comes first: it is rare, and the score totals are
     // only needed when there is one (the questions change nothing, so the
-    // answer is the same in either order).
+    // answer is the same in either order). Either end needs the tile of the
+    // two ends' numbers, the same pair either way round: asked once.
+    if (!turn.Numbers().HoldsTile(turn.EndNumber(0), turn.EndNumber(1))) return std::nullopt;
     for (size_t i = 0; i < 2; ++i) {
         const int number = turn.EndNumber(i);
         const int other = turn.EndNumber((i + 1) % 2);
-        if (!CanLockGameOnTableSide(number, other, turn)) continue;
+        if (!CanLockGameOnTableSide(other, turn)) continue;
         const int own = turn.Hand().GetCurrentSetTotalScore();
         if (GetCalculatedScoreAverageForPlayerHands() < static_cast<float>(own)) return std::nullopt;
         return TurnPlayDecision(turn.Hand().GetDominoTileFromSetWithValues(number, other), turn.Ends()[i]);
@@ -27,16 +29,10 @@ float TryToLockGameActionSO::GetCalculatedScoreAverageForPlayerHands() const {
     return static_cast<float>(left / players);
 }
 
-[[gnu::hot]] bool TryToLockGameActionSO::CanLockGameOnTableSide(int sideNumber, int otherSideNumber,
-                                                                TurnDecisionContext& turn) const {
-    const int x = sideNumber;
+[[gnu::hot]] bool TryToLockGameActionSO::CanLockGameOnTableSide(int otherSideNumber, TurnDecisionContext& turn) const {
     const int n = otherSideNumber;
-    // Either way the hand needs the x-n tile; the short hand is asked before
-    // the table is counted.
-    const HandNumbers& hand = turn.Numbers();
-    if (!hand.HoldsTile(x, n)) return false;
     const int onTable = turn.TilesWithNumberIn(*playedDominoesOnTable, n);
-    return onTable == 6 || (onTable == 5 && hand.HoldsDouble(n));
+    return onTable == 6 || (onTable == 5 && turn.Numbers().HoldsDouble(n));
 }
 
 void TryToLockGameActionSO::Register(engine::TypeRegistry& registry) {

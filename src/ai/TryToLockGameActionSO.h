@@ -20,7 +20,10 @@ public:
 private:
     // Pips not yet on the table per hand (integer division); 0 without hands.
     float GetCalculatedScoreAverageForPlayerHands() const;
-    bool CanLockGameOnTableSide(int sideNumber, int otherSideNumber, TurnDecisionContext& turn) const;
+    // Whether the hand, holding the tile of the two ends' numbers, closes the
+    // game by playing it on the end that does not show `otherSideNumber`:
+    // both ends then show that number.
+    bool CanLockGameOnTableSide(int otherSideNumber, TurnDecisionContext& turn) const;
 
     DominoesRuntimeSetSO* playedDominoesOnTable = nullptr;  // every tile on the table, centre included
     DominoesRuntimeSetSO* completeDominoesSet = nullptr;    // the round's 28 tiles
