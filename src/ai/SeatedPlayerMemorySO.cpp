@@ -88,6 +88,25 @@ void SeatedPlayerMemorySO::ProcessCenterDominoTurnPlayForMemory(const SeatPlay& 
     if (play.first != play.second) entry->prioritiesList.addToNumber(play.second);
 }
 
+// Inlined: a side play asks it in every memory.
+[[gnu::always_inline]] inline PlayerSeatEnumSO* SeatedPlayerMemorySO::PlacesOfSeatAndPartner(
+    PlayerSeatEnumSO* playerSeat, int& seatAt, int& partnerAt) const {
+    if (entriesFollowSeats) {
+        // Entries in seat order: the partner of the entry at p stands at p ^ 1.
+        seatAt = EntryPlaceOf(playerSeat);
+        if (seatAt < 0) {
+            partnerAt = -1;
+            return playerSeat;
+        }
+        partnerAt = seatAt ^ 1;
+        return playersMemory[static_cast<size_t>(partnerAt)].assignedSeatedPlayerIdentifier;
+    }
+    seatAt = EntryPlaceOf(playerSeat);
+    PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(playerSeat);
+    partnerAt = EntryPlaceOf(partnerSeat);
+    return partnerSeat;
+}
+
 void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
     const int playedNumber = play.playedNumber, otherNumber = play.otherNumber;
     PlayerSeatEnumSO* const targetPlayer = play.seat;
@@ -125,33 +144,15 @@ void SeatedPlayerMemorySO::ProcessSideTurnPlayForMemory(const SeatPlay& play) {
     RemoveDominoFromMemoryMaps(play.tileBits);
 }
 
-PlayerSeatEnumSO* SeatedPlayerMemorySO::PlacesOfSeatAndPartner(PlayerSeatEnumSO* playerSeat, int& seatAt,
-                                                               int& partnerAt) const {
-    if (entriesFollowSeats) {
-        // Entries in seat order: the partner of the entry at p stands at p ^ 1.
-        seatAt = EntryPlaceOf(playerSeat);
-        if (seatAt < 0) {
-            partnerAt = -1;
-            return playerSeat;
-        }
-        partnerAt = seatAt ^ 1;
-        return playersMemory[static_cast<size_t>(partnerAt)].assignedSeatedPlayerIdentifier;
-    }
-    seatAt = EntryPlaceOf(playerSeat);
-    PlayerSeatEnumSO* const partnerSeat = GetPartnerPlayerSeatForPlayerSeat(playerSeat);
-    partnerAt = EntryPlaceOf(partnerSeat);
-    return partnerSeat;
-}
-
 void SeatedPlayerMemorySO::RemoveDominoFromMemoryMaps(uint64_t tileBits) {
     for (PlayerEntityMemory& entry : playersMemory) entry.playedTilesMap.removeTiles(tileBits);
 }
 
-void SeatedPlayerMemorySO::ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,
-                                                          const std::vector<TableSideEnumSO*>& tableSides) {
-    PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer);
-    if (!entry) return;
-    for (TableSideEnumSO* side : tableSides) entry->playedTilesMap.removeCompleteSuit(side->tableSideValue.Value());
+uint64_t SeatedPlayerMemorySO::EndSuitBits(const std::vector<TableSideEnumSO*>& tableSides) {
+    // Removing suits one by one or together gives the same map.
+    uint64_t bits = 0;
+    for (const TableSideEnumSO* side : tableSides) bits |= PlayedTilesTallyMap::SuitBits(side->tableSideValue.Value());
+    return bits;
 }
 
 PlayerEntityMemory* SeatedPlayerMemorySO::GetMemoryForPlayerSeatPartner(PlayerSeatEnumSO* playerSeat) {

@@ -65,7 +65,17 @@ public:
     void ProcessPlayForMemory(const SeatPlay& play);
     // `targetPlayer` passed with `tableSides` open: it lacks both numbers.
     void ProcessForcedTurnPassForMemory(PlayerSeatEnumSO* targetPlayer,
-                                        const std::vector<TableSideEnumSO*>& tableSides);
+                                        const std::vector<TableSideEnumSO*>& tableSides) {
+        ProcessPassForMemory(targetPlayer, EndSuitBits(tableSides));
+    }
+    // The tiles of the open ends' numbers (PlayedTilesTallyMap::SuitBits of
+    // each): what a pass shows the seat lacks, read once for every memory.
+    static uint64_t EndSuitBits(const std::vector<TableSideEnumSO*>& tableSides);
+    // The same pass, its ends already read.
+    void ProcessPassForMemory(PlayerSeatEnumSO* targetPlayer, uint64_t endSuitBits) {
+        if (PlayerEntityMemory* entry = GetMemoryForPlayerSeat(targetPlayer))
+            entry->playedTilesMap.removeTiles(endSuitBits);
+    }
 
     // Null for a seat that is not one of the four.
     PlayerEntityMemory* GetMemoryForPlayerSeat(PlayerSeatEnumSO* playerSeat) {

@@ -42,8 +42,10 @@ void TableTurnsPlaysObserver::ProcessTurnPlayForPlayerAtTurn(TurnPlayDecision tu
 void TableTurnsPlaysObserver::ProcessTurnPassForPlayerAtTurn() {
     if (!BothEnds()) return;
     PlayerSeatEnumSO* const seat = turnRecords->currentTurnPlayer;
+    // Read once: the ends are the same for every memory.
+    const uint64_t endSuitBits = SeatedPlayerMemorySO::EndSuitBits(tableSides);
     for (SeatedPlayerMemorySO* memory : playerMemories)
-        if (memory) memory->ProcessForcedTurnPassForMemory(seat, tableSides);
+        if (memory) memory->ProcessPassForMemory(seat, endSuitBits);
 }
 
 void TableTurnsPlaysObserver::Register(engine::TypeRegistry& registry) {
