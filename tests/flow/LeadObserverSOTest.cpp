@@ -55,10 +55,11 @@ TEST(LeadObserverSO, BetweenTwoSeatsFewerTilesThenTurnOrderDecide) {
     EXPECT_EQ(t.lead->GetPlayerOnLeadBetween(t.Seat(0), t.Seat(2)), t.Seat(2));
 }
 
-TEST(LeadObserverSO, IsOnLeadAgreesWithTheSeatOnLeadForAnyOrderOfSeats) {
+TEST(LeadObserverSO, LeadQuestionsAgreeWithThePlainRulesForAnyOrderOfSeats) {
     // Seat lists and turn orders a configuration may give: the table's,
     // another order, seats missing from the order or the list, a seat named
-    // twice, no order; the current seat may be none.
+    // twice, no order; the current seat may be none. The answers for the seat
+    // at turn take short ways, which must agree with the full comparisons.
     const char* lists[] = {"0123", "2031", "02013", "13", ""};
     const char* orders[] = {"0123", "3102", "013", "20213", ""};
     const auto json = [](const std::string& seats, bool records) {
@@ -99,6 +100,20 @@ TEST(LeadObserverSO, IsOnLeadAgreesWithTheSeatOnLeadForAnyOrderOfSeats) {
                     ASSERT_EQ(lead->IsOnLead(seat), lead->GetPlayerOnLead() == seat)
                         << "list " << list << ", order " << orderSeats << ", current " << current << ", tiles " << tiles
                         << ", seat " << seat;
+                // Between two seats: fewer tiles when both are at the table,
+                // else the turn order, whichever of the two is at turn.
+                const auto listed = [&](int seat) { return list.find(char('0' + seat)) != std::string::npos; };
+                for (int a = 0; a < 4; ++a) {
+                    for (int b = 0; b < 4; ++b) {
+                        const int countA = t.Hand(a)->ItemsCount(), countB = t.Hand(b)->ItemsCount();
+                        PlayerSeatEnumSO* const expected = listed(a) && listed(b) && countA != countB
+                                                               ? t.Seat(countA < countB ? a : b)
+                                                               : order->GetClosestTurnPlayerSeat(t.Seat(a), t.Seat(b));
+                        ASSERT_EQ(lead->GetPlayerOnLeadBetween(t.Seat(a), t.Seat(b)), expected)
+                            << "list " << list << ", order " << orderSeats << ", current " << current << ", tiles "
+                            << tiles << ", seats " << a << " and " << b;
+                    }
+                }
             }
         }
     }
