@@ -68,3 +68,19 @@ TEST(PriorityNumberPlayActionSO, RanksDoublesAndTheEmptyLine) {
     // An empty list never plays.
     EXPECT_EQ(t.Act("PlayTopNumberOnSuggestedSideActionSO"), "none");
 }
+
+TEST(PriorityNumberPlayActionSO, ATileThatFitsOneEndIsPlayedOnlyByTheRuleNamingThatEnd) {
+    // 5-2 fits only the end showing 2 (the second) and leaves 5 there; it
+    // is not unique (6-5 carries 5, 2-1 carries 2). Whichever end the
+    // analyser suggests, exactly one of the pair plays it.
+    ActionTable t;
+    t.Count(0, {5});
+    t.Hand(0, {{5, 2}, {2, 1}, {6, 5}});
+    for (const auto& [first, second] : {std::pair{3, 2}, std::pair{0, 2}}) {
+        t.Ends(first, second);
+        const std::string suggested = t.Act("PlayTopNumberOnSuggestedSideActionSO");
+        const std::string discouraged = t.Act("PlayTopNumberOnDiscouragedSideActionSO");
+        EXPECT_EQ(suggested == "none" ? discouraged : suggested, "5-2@1") << first;
+        EXPECT_EQ(suggested == "none" ? suggested : discouraged, "none") << first;
+    }
+}
