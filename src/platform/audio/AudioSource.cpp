@@ -34,8 +34,11 @@ void AudioSource::SetMute(bool m) {
 void AudioSource::Play() {
     if (clip == nullptr) return;
     const int voice = Voice();
-    ApplyGain();
-    AudioBackend::Of(GetWorld()).Play(voice, *clip, loop);
+    // One look-up of the backend for the gain and the play: every tile's
+    // click comes here.
+    AudioBackend& backend = AudioBackend::Of(GetWorld());
+    if (voice_ >= 0) backend.SetGain(voice_, mute ? 0.0f : volume);
+    backend.Play(voice, *clip, loop);
 }
 
 void AudioSource::Stop() {
