@@ -178,8 +178,15 @@ private:
 }  // namespace engine
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 
 namespace engine {
+inline SceneObject* World::KeptObject(const ObjectBlueprint& blueprint) const {
+    if (blueprint.keptIndex < 0) return KeptUnnumbered(blueprint);
+    const size_t at = static_cast<size_t>(blueprint.keptIndex);
+    return at < keptByIndex_.size() ? keptByIndex_[at].Get() : nullptr;
+}
+
 template <class T>
 T* Prefab<T>::Instantiate(World& world, Vec3 position, float rotationDegrees, SceneObject* parent) const {
     if (!template_) return nullptr;

@@ -81,11 +81,7 @@ void World::LoadScene(const std::string& name) {
     BuildGroup(*this, keep->group, nullptr, nullptr, true);
 }
 
-SceneObject* World::KeptObject(const ObjectBlueprint& blueprint) const {
-    if (blueprint.keptIndex >= 0) {
-        const size_t at = static_cast<size_t>(blueprint.keptIndex);
-        return at < keptByIndex_.size() ? keptByIndex_[at].Get() : nullptr;
-    }
+SceneObject* World::KeptUnnumbered(const ObjectBlueprint& blueprint) const {
     auto it = kept_.find(&blueprint);
     return it == kept_.end() ? nullptr : it->second.Get();
 }
@@ -401,7 +397,7 @@ void World::RunAwakeAndEnable(std::span<Component* const> components) {
         c->Awake();
     }
     for (Component* c : components)
-        if (c->IsActiveAndEnabled()) EnableComponent(c);
+        if (c->enabled_ && !c->enabledCalled_ && c->owner_ && c->owner_->activeInHierarchy_) EnableComponent(c);
 }
 
 void World::RunAwakeAndEnable(SceneObject& object, size_t count) {

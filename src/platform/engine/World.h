@@ -167,7 +167,9 @@ public:
 
     // The live persistent root object built from `blueprint`, or null: the
     // build then makes it and notes it with KeepObject.
-    SceneObject* KeptObject(const ObjectBlueprint& blueprint) const;
+    // Asked several times a round for every kept root: inline, defined
+    // with the blueprints (Blueprint.h).
+    inline SceneObject* KeptObject(const ObjectBlueprint& blueprint) const;
     void KeepObject(const ObjectBlueprint& blueprint, SceneObject* object);
     // A number for a root kept across builds (ObjectBlueprint::keptIndex),
     // so that finding it is one read.
@@ -221,6 +223,7 @@ private:
         return FindParkedAt(group, at);
     }
     std::vector<std::unique_ptr<SceneObject>>& FindParkedAt(const BlueprintGroup* group, size_t slot);
+    SceneObject* KeptUnnumbered(const ObjectBlueprint& blueprint) const;
     // Adds a component just enabled to the frame lists it may need.
     void Enlist(Component* component);
 
