@@ -558,14 +558,16 @@ void World::Step(float deltaTime) {
     routines_.RunFrame();
     for (auto& hook : frameEndHooks_) hook();
 
-    FlushDestroyed();
+    // Most frames destroy nothing and leave the frame lists as they are: the
+    // two tidy-ups are asked for only when there is something to do.
+    if (!toDestroy_.empty()) FlushDestroyed();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();
         UnloadScene(renewInPlace_ && next == currentScene_);
         LoadScene(next);
     }
-    CompactComponents();
+    if (componentsDirty_ || frameListsDirty_ || !toStart_.items.empty()) CompactComponents();
 }
 
 }  // namespace engine
