@@ -506,6 +506,13 @@ engine::ObjectBlueprint HolderObject(const engine::ClassInfo* holder, const char
     return bp;
 }
 
+// Holder registered in `world`, whose hooks write to `journal`.
+const engine::ClassInfo* JournalledHolders(World& world, const std::shared_ptr<Journal>& journal) {
+    world.SetService(journal);
+    world.Registry().Component<Holder>("Holder");
+    return world.Registry().Find<Holder>();
+}
+
 // Every live object: name, parent, active flag, place and what its holder holds.
 std::vector<std::string> Snapshot(World& world) {
     std::vector<std::string> out;
@@ -534,9 +541,7 @@ RoundPlay PlayTwoRounds(bool renew, bool tableInPlace = false, bool moveHand = t
     World world;
     world.SetRenewScenesInPlace(renew);
     auto journal = std::make_shared<Journal>();
-    world.SetService(journal);
-    world.Registry().Component<Holder>("Holder");
-    const engine::ClassInfo* holder = world.Registry().Find<Holder>();
+    const engine::ClassInfo* holder = JournalledHolders(world, journal);
     auto scene = std::make_shared<engine::SceneBlueprint>();
     scene->name = "Round";
     // Slots numbered in build order, as the loader numbers them.
@@ -640,9 +645,7 @@ TEST(World, ATemplateOfOneObjectIsBuiltAsTheGroupBuildMakesIt) {
         auto play = [active](bool throughTemplate) {
             World world;
             auto journal = std::make_shared<Journal>();
-            world.SetService(journal);
-            world.Registry().Component<Holder>("Holder");
-            const engine::ClassInfo* holder = world.Registry().Find<Holder>();
+            const engine::ClassInfo* holder = JournalledHolders(world, journal);
             auto scene = std::make_shared<engine::SceneBlueprint>();
             scene->name = "Round";
             scene->group.roots = {HolderObject(holder, "table", 3)};
