@@ -391,26 +391,25 @@ void World::Enlist(Component* c) {
     }
 }
 
-void World::RunAwakeAndEnable(std::span<Component* const> components) {
-    for (Component* c : components) {
+template <class At>
+void World::AwakeThenEnable(size_t count, At at) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = at(i);
         c->awoken_ = true;
         c->Awake();
     }
-    for (Component* c : components)
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = at(i);
         if (c->enabled_ && !c->enabledCalled_ && c->owner_ && c->owner_->activeInHierarchy_) EnableComponent(c);
+    }
+}
+
+void World::RunAwakeAndEnable(std::span<Component* const> components) {
+    AwakeThenEnable(components.size(), [components](size_t i) { return components[i]; });
 }
 
 void World::RunAwakeAndEnable(SceneObject& object, size_t count) {
-    const auto& components = object.components_;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i].get();
-        c->awoken_ = true;
-        c->Awake();
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i].get();
-        if (c->enabled_ && object.activeInHierarchy_ && !c->enabledCalled_) EnableComponent(c);
-    }
+    AwakeThenEnable(count, [&components = object.components_](size_t i) { return components[i].get(); });
 }
 
 void World::RunSceneRebuilt(std::span<Component* const> components) {

@@ -200,6 +200,11 @@ public:
     void DisableComponent(Component* component);
 
 private:
+    // Awake for each of `count` components (`at(i)` reads the i-th), then
+    // OnEnable for each that is enabled on an active object.
+    template <class At>
+    void AwakeThenEnable(size_t count, At at);
+
     friend class SceneObject;
     void DestroyNow(SceneObject* object);
     // As DestroyNow for an object of a root renewed in place: every hook
