@@ -129,6 +129,9 @@ private:
                        int& nextComponent, bool kept, bool inPlace);
     void CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& group, bool scene);
     void RefuseInPlaceChildren(ObjectBlueprint& object, const std::string& path);
+    // Notes under a persistent root what a later build keeping it must map;
+    // true when anything below `object` needs it.
+    bool NoteKeptMapping(ObjectBlueprint& object);
     void CompileTemplates();
 
     World& world_;
@@ -490,40 +493,41 @@ void Loader::CompileGroup(const std::vector<GroupRoot>& roots, BlueprintGroup& g
         group.roots.emplace_back();
         ObjectBlueprint& root = group.roots.back();
         const bool inPlace = InPlaceRoot(*r.json, scene);
-        compilingKept_ = KeptRoot(*r.json, scene);
-        CompileObject(*r.json, r.path, root, nextObject, nextComponent, KeptRoot(*r.json, scene) || inPlace, inPlace);
+        const bool kept = KeptRoot(*r.json, scene);
+        compilingKept_ = kept;
+        CompileObject(*r.json, r.path, root, nextObject, nextComponent, kept || inPlace, inPlace);
         compilingKept_ = false;
         if (root.renewedInPlace && !inPlace)
             Error(r.path + "/renewedInPlace",
                   scene ? "a persistent root is kept as it is; it cannot also be renewed in place"
                         : "only a scene's root object can be renewed in place");
         root.renewedInPlace = inPlace;
-        if (inPlace || KeptRoot(*r.json, scene)) root.keptIndex = world_.ReserveKeptIndex();
+        if (inPlace || kept) root.keptIndex = world_.ReserveKeptIndex();
         RefuseInPlaceChildren(root, r.path);
     }
     scope_ = nullptr;
     group.objectSlots = nextObject;
     group.componentSlots = nextComponent;
-    // A build keeping a persistent root notes only the places of what the
-    // rest of the scene names in it; a subtree with nothing to note is
-    // passed over.
-    auto named = [](const std::vector<char>& marks, int slot) {
+    for (size_t i = 0; i < roots.size() && firstRoot + i < group.roots.size(); ++i)
+        if (KeptRoot(*roots[i].json, scene)) NoteKeptMapping(group.roots[firstRoot + i]);
+}
+
+// A build keeping a persistent root notes only the places of what the rest
+// of the scene names in it; a subtree with nothing to note is passed over.
+bool Loader::NoteKeptMapping(ObjectBlueprint& object) {
+    const auto named = [](const std::vector<char>& marks, int slot) {
         return slot >= 0 && static_cast<size_t>(slot) < marks.size() && marks[static_cast<size_t>(slot)];
     };
-    std::function<bool(ObjectBlueprint&)> note = [&](ObjectBlueprint& o) {
-        o.mappedWhenKept = named(namedObjects_, o.slot);
-        bool mapping = o.mappedWhenKept;
-        for (ComponentBlueprint& cb : o.components) {
-            cb.mappedWhenKept = named(namedComponents_, cb.slot);
-            mapping = mapping || cb.mappedWhenKept || (cb.cls && cb.cls->rebuilds) || !cb.renewedReferences.empty() ||
-                      !cb.inPlaceReferences.empty();
-        }
-        for (ObjectBlueprint& child : o.children) mapping = note(child) || mapping;
-        o.keptMapping = mapping;
-        return mapping;
-    };
-    for (size_t i = 0; i < roots.size() && firstRoot + i < group.roots.size(); ++i)
-        if (KeptRoot(*roots[i].json, scene)) note(group.roots[firstRoot + i]);
+    object.mappedWhenKept = named(namedObjects_, object.slot);
+    bool mapping = object.mappedWhenKept;
+    for (ComponentBlueprint& cb : object.components) {
+        cb.mappedWhenKept = named(namedComponents_, cb.slot);
+        mapping = mapping || cb.mappedWhenKept || (cb.cls && cb.cls->rebuilds) || !cb.renewedReferences.empty() ||
+                  !cb.inPlaceReferences.empty();
+    }
+    for (ObjectBlueprint& child : object.children) mapping = NoteKeptMapping(child) || mapping;
+    object.keptMapping = mapping;
+    return mapping;
 }
 
 void Loader::Run(const std::vector<ConfigDocument>& documents, std::vector<ConfigDocument>* placed) {
